@@ -1,0 +1,87 @@
+#include "engine/Engine.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Screen.h"
+
+namespace ravel {
+
+namespace {
+Engine* gCurrent = nullptr;
+// A physics step is due when its time is reached within this margin (game time
+// is a sum of float steps).
+constexpr double kStepEpsilon = 1e-6;
+// The shortest physics step we take, so a mistaken setting cannot hang a frame.
+constexpr float kMinFixedDelta = 1e-4f;
+}  // namespace
+
+Engine::Engine(const EngineConfig& config)
+    : tweens_(config.tweenCapacity), renderer_(std::make_unique<NullRenderBackend>()), previous_(gCurrent) {
+    gCurrent = this;
+    Time::Reset();
+    Random::InitState(config.seed);
+    Screen::width = config.screenWidth;
+    Screen::height = config.screenHeight;
+}
+
+Engine::~Engine() {
+    if (gCurrent == this) gCurrent = previous_;
+}
+
+Engine& Engine::Current() {
+    assert(gCurrent && "no Engine exists");
+    return *gCurrent;
+}
+
+Engine* Engine::CurrentOrNull() { return gCurrent; }
+
+// One frame, always in this order:
+//   1. Start of the components enabled since the last frame;
+//   2. as many physics steps as are due, each: FixedUpdate, integration, then
+//      trigger and collision callbacks;
+//   3. input: the UI's pointer events;
+//   4. Update of every component, then the tweens;
+//   5. the delayed calls that are due;
+//   6. destruction of everything destroyed during the frame;
+//   7. drawing.
+// A frame longer than Time::maximumDeltaTime counts as that long.
+void Engine::Frame(float realSeconds) {
+    const float real = std::clamp(realSeconds, 0.0f, Time::maximumDeltaTime);
+    Time::unscaledDeltaTime = real;
+    Time::unscaledTime += real;
+    Time::deltaTime = real * Time::timeScale;
+    const double frameTime = Time::time + Time::deltaTime;
+    ++Time::frameCount;
+
+    world_.RunStarts();
+
+    const float frameDelta = Time::deltaTime;
+    for (;;) {
+        const float step = std::max(Time::fixedDeltaTime, kMinFixedDelta);
+        if (Time::fixedTime + step > frameTime + kStepEpsilon) break;
+        Time::fixedTime += step;
+        Time::time = Time::fixedTime;
+        Time::deltaTime = step;
+        Time::inFixedStep = true;
+        world_.RunFixedUpdate();
+        physics_.Step(step);
+        Time::inFixedStep = false;
+    }
+    Time::time = frameTime;
+    Time::deltaTime = frameDelta;
+
+    events_.ProcessPointerEvents(world_);
+
+    world_.RunUpdate();
+    tweens_.Update(Time::deltaTime);
+
+    world_.RunDueInvokes();
+    world_.FlushDestroyed();
+
+    renderer_->Draw(world_);
+}
+
+}  // namespace ravel
