@@ -19,7 +19,10 @@ constexpr float kMinFixedDelta = 1e-4f;
 }  // namespace
 
 Engine::Engine(const EngineConfig& config)
-    : tweens_(config.tweenCapacity), renderer_(std::make_unique<NullRenderBackend>()), previous_(gCurrent) {
+    : tweens_(config.tweenCapacity), renderer_(std::make_unique<NullRenderBackend>()),
+      audio_(std::make_unique<NullAudioBackend>()),
+      haptics_(std::make_unique<LoggingHaptics>()),
+      previous_(gCurrent) {
     gCurrent = this;
     Time::Reset();
     Random::InitState(config.seed);

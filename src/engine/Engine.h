@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "engine/core/World.h"
+#include "engine/platform/AudioBackend.h"
+#include "engine/platform/Haptics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/tween/TweenManager.h"
@@ -38,6 +40,10 @@ public:
 
     void SetRenderer(std::unique_ptr<RenderBackend> r) { renderer_ = std::move(r); }
     RenderBackend& renderer() { return *renderer_; }
+    void SetAudio(std::unique_ptr<AudioBackend> a) { audio_ = std::move(a); }
+    AudioBackend& audio() { return *audio_; }
+    void SetHaptics(std::unique_ptr<HapticsBackend> h) { haptics_ = std::move(h); }
+    HapticsBackend& haptics() { return *haptics_; }
 
     // One frame of realSeconds of real time. See Engine.cpp for the order.
     void Frame(float realSeconds);
@@ -47,6 +53,8 @@ private:
     TweenManager tweens_;
     EventSystem events_;
     std::unique_ptr<RenderBackend> renderer_;
+    std::unique_ptr<AudioBackend> audio_;
+    std::unique_ptr<HapticsBackend> haptics_;
     World world_;
     Engine* previous_ = nullptr;
 };

@@ -1,0 +1,24 @@
+#include "engine/platform/Haptics.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace ravel {
+
+std::string_view HapticName(HapticType type) {
+    switch (type) {
+        case HapticType::Selection: return "Selection";
+        case HapticType::Success: return "Success";
+        case HapticType::Warning: return "Warning";
+        case HapticType::Failure: return "Failure";
+        case HapticType::LightImpact: return "LightImpact";
+        case HapticType::MediumImpact: return "MediumImpact";
+        case HapticType::HeavyImpact: return "HeavyImpact";
+    }
+    return "Unknown";
+}
+
+void LoggingHaptics::Play(HapticType type) { Log::Info("haptic: " + std::string(HapticName(type))); }
+
+}  // namespace ravel
