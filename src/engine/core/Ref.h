@@ -23,6 +23,7 @@ public:
 
     bool operator==(const Ref& o) const { return get() == o.get(); }
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
+    bool operator==(T* p) const { return get() == p; }
     bool operator==(const T* p) const { return get() == p; }
 
     // The raw handle, for the copier's reference remapping.
