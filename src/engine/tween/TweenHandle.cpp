@@ -1,0 +1,63 @@
+#include "engine/tween/TweenHandle.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "engine/tween/TweenManager.h"
+
+namespace ravel {
+
+TweenHandle& TweenHandle::SetEase(Ease ease) {
+    if (auto* t = TweenManager::Resolve(manager_, slot_, serial_)) t->ease = ease;
+    return *this;
+}
+
+TweenHandle& TweenHandle::SetDelay(float seconds) {
+    auto* t = TweenManager::Resolve(manager_, slot_, serial_);
+    if (t && !t->started) t->delay = seconds > 0 ? seconds : 0;
+    return *this;
+}
+
+TweenHandle& TweenHandle::SetLoopPingPong(int loops) {
+    if (auto* t = TweenManager::Resolve(manager_, slot_, serial_)) {
+        t->pingPong = true;
+        t->legs = loops > 0 ? std::min(loops, INT_MAX / 2) * 2 : 0;
+    }
+    return *this;
+}
+
+TweenHandle& TweenHandle::SetLoopRestart(int loops) {
+    if (auto* t = TweenManager::Resolve(manager_, slot_, serial_)) {
+        t->pingPong = false;
+        t->legs = loops > 0 ? loops : 0;
+    }
+    return *this;
+}
+
+TweenHandle& TweenHandle::SetOnComplete(std::function<void()> onComplete) {
+    if (auto* t = TweenManager::Resolve(manager_, slot_, serial_))
+        t->onComplete = std::move(onComplete);
+    return *this;
+}
+
+TweenHandle& TweenHandle::SetOnUpdate(std::function<void(float)> onUpdate) {
+    auto* t = TweenManager::Resolve(manager_, slot_, serial_);
+    if (t && t->kind != TweenManager::Kind::Colour) t->onUpdate = std::move(onUpdate);
+    return *this;
+}
+
+TweenHandle& TweenHandle::SetOnUpdate(std::function<void(Color)> onUpdate) {
+    auto* t = TweenManager::Resolve(manager_, slot_, serial_);
+    if (t && t->kind == TweenManager::Kind::Colour) t->onUpdateColour = std::move(onUpdate);
+    return *this;
+}
+
+bool TweenHandle::valid() const {
+    return TweenManager::Resolve(manager_, slot_, serial_) != nullptr;
+}
+
+void TweenHandle::Cancel() {
+    if (TweenManager::Resolve(manager_, slot_, serial_)) manager_->Release(slot_);
+}
+
+}  // namespace ravel

@@ -1,0 +1,333 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/platform/HeadlessDriver.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/Tweens.h"
+
+using ravel::Color;
+using ravel::Ease;
+using ravel::Object;
+using ravel::TweenHandle;
+using ravel::Tweens;
+using ravel::Vec3;
+
+namespace {
+
+// Frames of 0.25 s (exact in binary) unless a case says otherwise, so elapsed
+// times and fractions are exact and expected values can be worked out by hand.
+class TweenTest : public ::testing::Test {
+protected:
+    ravel::Engine engine;
+    Object* box = Object::Create("Box");
+
+    void Frames(int n, float dt = 0.25f) {
+        for (int i = 0; i < n; ++i) engine.Frame(dt);
+    }
+    float X() const { return box->transform().localPosition().x; }
+    void SetX(float x) {
+        Vec3 p = box->transform().localPosition();
+        p.x = x;
+        box->transform().SetLocalPosition(p);
+    }
+};
+
+using Values = std::array<float, 4>;
+
+Values Of(const Vec3& v) { return {v.x, v.y, v.z, 0}; }
+
+TEST_F(TweenTest, EveryKindPassesHalfwayAndLandsExactlyOnTarget) {
+    Values got{};  // what the value tweens last reported
+    struct Case {
+        const char* name;
+        std::function<void(Object&)> place;  // the start state
+        std::function<TweenHandle(Object&)> make;
+        std::function<Values(Object&)> read;
+        Values half, end;
+    };
+    const auto pos = [](Object& o) { return Of(o.transform().localPosition()); };
+    const auto euler = [](Object& o) { return Of(o.transform().localEulerAngles()); };
+    const Case cases[] = {
+        // 1.1 + (-2.3 - 1.1) * 1 rounds to -2.30000019: only an exact landing gives -2.3.
+        {"move", [](Object& o) { o.transform().SetLocalPosition({1.1f, 0.7f, 5}); },
+         [](Object& o) { return Tweens::MoveLocal(o, {-2.3f, 0.1f, 5}, 1); }, pos,
+         {-0.6f, 0.4f, 5, 0}, {-2.3f, 0.1f, 5, 0}},
+        {"move y only", [](Object& o) { o.transform().SetLocalPosition({1, 2, 3}); },
+         [](Object& o) { return Tweens::MoveLocalY(o, 6, 1); }, pos, {1, 4, 3, 0}, {1, 6, 3, 0}},
+        {"move z only", [](Object& o) { o.transform().SetLocalPosition({1, 2, 3}); },
+         [](Object& o) { return Tweens::MoveLocalZ(o, -1, 1); }, pos, {1, 2, 1, 0}, {1, 2, -1, 0}},
+        // Component-wise to the target as given; read back wrapped into 0..360:
+        // half (-122.85, -22.05, -54.55), end (-245.7, -44.1, -109.1), each + 360.
+        {"rotate from zero", [](Object&) {},
+         [](Object& o) { return Tweens::RotateLocal(o, {-245.7f, -44.1f, -109.1f}, 1); }, euler,
+         {237.15f, 337.95f, 305.45f, 0}, {114.3f, 315.9f, 250.9f, 0}},
+        // From 350 as read back to 10: through 180, not across 0.
+        {"rotate from 350", [](Object& o) { o.transform().SetLocalEulerAngles({0, -10, 0}); },
+         [](Object& o) { return Tweens::RotateLocal(o, {0, 10, 0}, 1); }, euler, {0, 180, 0, 0}, {0, 10, 0, 0}},
+        {"scale", [](Object&) {}, [](Object& o) { return Tweens::Scale(o, {3, 0, 1}, 1); },
+         [](Object& o) { return Of(o.transform().localScale()); }, {2, 0.5f, 1, 0}, {3, 0, 1, 0}},
+        // 0.7 + (0.1 - 0.7) * 1 rounds to 0.100000024.
+        {"number", [](Object&) {},
+         [&got](Object& o) { return Tweens::Value(o, 0.7f, 0.1f, 1, [&got](float v) { got = {v, 0, 0, 0}; }); },
+         [&got](Object&) { return got; }, {0.4f, 0, 0, 0}, {0.1f, 0, 0, 0}},
+        {"colour", [](Object&) {},
+         [&got](Object& o) {
+             return Tweens::Value(o, Color(0, 0, 0, 1), Color(1, 0.5f, 0, 0), 1,
+                                  [&got](Color c) { got = {c.r, c.g, c.b, c.a}; });
+         },
+         [&got](Object&) { return got; }, {0.5f, 0.25f, 0, 0.5f}, {1, 0.5f, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Object* o = Object::Create(c.name);
+        c.place(*o);
+        got = {};
+        int completions = 0;
+        c.make(*o).SetOnComplete([&] { ++completions; });
+        Frames(2);
+        Values v = c.read(*o);
+        for (int i = 0; i < 4; ++i) EXPECT_NEAR(v[i], c.half[i], 1e-4f) << "half, component " << i;
+        Frames(2);
+        v = c.read(*o);
+        for (int i = 0; i < 4; ++i) {
+            if (std::string(c.name).starts_with("rotate")) EXPECT_NEAR(v[i], c.end[i], 1e-4f) << "end " << i;
+            else EXPECT_EQ(v[i], c.end[i]) << "end, component " << i;
+        }
+        EXPECT_EQ(completions, 1);
+        EXPECT_FALSE(Tweens::IsTweening(*o));
+    }
+}
+
+TEST_F(TweenTest, SingleAxisMoveLeavesTheOtherAxesFree) {
+    Tweens::MoveLocalX(*box, 4, 1);
+    Frames(1);
+    box->transform().SetLocalPosition({X(), 7, -2});  // someone else moves y and z meanwhile
+    Frames(1);
+    EXPECT_EQ(box->transform().localPosition(), Vec3(2, 7, -2));
+}
+
+TEST_F(TweenTest, LoopsSampledOverTime) {
+    struct Case {
+        const char* name;
+        std::function<void(TweenHandle&)> loop;
+        std::vector<float> x;  // after each 0.25 s frame; the tween goes 0 -> 4 over 1 s
+        int completions;
+    };
+    const Case cases[] = {
+        // There and back twice, one second each way; ends on the start value.
+        {"ping-pong 2", [](TweenHandle& h) { h.SetLoopPingPong(2); },
+         {1, 2, 3, 4, 3, 2, 1, 0, 1, 2, 3, 4, 3, 2, 1, 0, 0, 0}, 1},
+        {"ping-pong without end", [](TweenHandle& h) { h.SetLoopPingPong(); },
+         {1, 2, 3, 4, 3, 2, 1, 0, 1, 2, 3, 4, 3, 2, 1, 0, 1}, 0},
+        // Each play starts over from the start value.
+        {"restart 3", [](TweenHandle& h) { h.SetLoopRestart(3); },
+         {1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4, 4, 4}, 1},
+        {"restart without end", [](TweenHandle& h) { h.SetLoopRestart(0); },
+         {1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4, 1}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetX(0);
+        int completions = 0;
+        TweenHandle h = Tweens::MoveLocalX(*box, 4, 1);
+        c.loop(h);
+        h.SetOnComplete([&] { ++completions; });
+        for (size_t f = 0; f < c.x.size(); ++f) {
+            Frames(1);
+            EXPECT_EQ(X(), c.x[f]) << "frame " << f + 1;
+        }
+        EXPECT_EQ(completions, c.completions);
+        EXPECT_EQ(Tweens::IsTweening(*box), c.completions == 0);
+        Tweens::Cancel(*box);
+    }
+}
+
+TEST_F(TweenTest, PingPongPlaysItsEaseBackwardsOnTheWayBack) {
+    std::vector<float> fractions;
+    Tweens::MoveLocalX(*box, 4, 1)
+        .SetEase(Ease::OutQuad)
+        .SetLoopPingPong(1)
+        .SetOnUpdate([&](float f) { fractions.push_back(f); });
+    // Out: 4 * u(2 - u) at u = .25, .5, .75, 1. Back: the same at 1 - u.
+    const float expected[] = {1.75f, 3, 3.75f, 4, 3.75f, 3, 1.75f, 0};
+    for (int f = 0; f < 8; ++f) {
+        Frames(1);
+        EXPECT_FLOAT_EQ(X(), expected[f]) << "frame " << f + 1;
+    }
+    ASSERT_EQ(fractions.size(), 8u);
+    for (int f = 0; f < 8; ++f) EXPECT_FLOAT_EQ(fractions[f] * 4, expected[f]) << "fraction at frame " << f + 1;
+}
+
+TEST_F(TweenTest, StartValueIsReadWhenTheDelayIsOver) {
+    std::vector<float> values;
+    Tweens::MoveLocalX(*box, 4, 1).SetDelay(0.5f);
+    Tweens::Value(*box, 10, 20, 1, [&](float v) { values.push_back(v); }).SetDelay(0.5f);
+    Frames(1);  // 0.25 of the delay left
+    EXPECT_EQ(X(), 0);
+    SetX(1);  // moved during the delay
+    Frames(1);  // the delay runs out on this frame, which does not advance the tween
+    EXPECT_EQ(X(), 1);
+    EXPECT_TRUE(values.empty());
+    SetX(2);
+    Frames(1);  // starts from 2: 2 + (4 - 2) * .25
+    EXPECT_EQ(X(), 2.5f);
+    EXPECT_EQ(values, std::vector<float>{12.5f});
+    Frames(3);
+    EXPECT_EQ(X(), 4);
+    EXPECT_EQ(values.back(), 20);
+    EXPECT_EQ(Tweens::count(), 0);
+}
+
+TEST_F(TweenTest, CancelAndDestroyAreSilent) {
+    struct Case {
+        const char* name;
+        std::function<void(Object&, TweenHandle&)> stop;
+    };
+    const Case cases[] = {
+        {"cancel the object's tweens", [](Object& o, TweenHandle&) { Tweens::Cancel(o); }},
+        {"cancel by handle", [](Object&, TweenHandle& h) { h.Cancel(); }},
+        {"destroy the object", [](Object& o, TweenHandle&) { ravel::Destroy(&o); }},
+    };
+    Object* bystander = Object::Create("Bystander");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Object* o = Object::Create("Target");
+        ravel::Ref<Object> ref = o;
+        int completions = 0, updates = 0;
+        TweenHandle move = Tweens::MoveLocalX(*o, 4, 1).SetOnComplete([&] { ++completions; });
+        Tweens::Value(*o, 0, 1, 2, [&](float) { ++updates; }).SetOnComplete([&] { ++completions; });
+        bystander->transform().SetLocalPosition({});
+        Tweens::MoveLocalX(*bystander, 4, 1);
+        Frames(1);
+        c.stop(*o, move);
+        Frames(4);
+        EXPECT_EQ(completions, 0);
+        EXPECT_FALSE(move.valid());
+        if (ref) {
+            EXPECT_EQ(ref->transform().localPosition().x, 1);
+            if (std::string(c.name) == "cancel by handle") EXPECT_EQ(updates, 5);  // the value tween went on
+            else EXPECT_EQ(updates, 1);
+            Tweens::Cancel(*ref);
+            EXPECT_FALSE(Tweens::IsTweening(*ref));
+        } else {
+            EXPECT_EQ(updates, 1);
+        }
+        EXPECT_EQ(bystander->transform().localPosition().x, 4);  // other objects' tweens run on
+        EXPECT_EQ(Tweens::count(), 0);
+    }
+}
+
+TEST_F(TweenTest, RunsInScaledGameTime) {
+    ravel::Time::timeScale = 0.5f;
+    Tweens::MoveLocalX(*box, 4, 1);
+    Frames(4);  // one real second is half a game second
+    EXPECT_EQ(X(), 2);
+    Frames(4);
+    EXPECT_EQ(X(), 4);
+}
+
+TEST_F(TweenTest, ZeroDurationLandsOnItsFirstUpdate) {
+    int completions = 0;
+    Tweens::MoveLocal(*box, {-0.5730006f, 1.92153f, -5.784695f}, 0).SetOnComplete([&] { ++completions; });
+    Tweens::RotateLocal(*box, {0, 90.00001f, 26.343f}, 0);
+    EXPECT_EQ(X(), 0);  // nothing happens before the update
+    Frames(1, 1.0f / 60);
+    EXPECT_EQ(box->transform().localPosition(), Vec3(-0.5730006f, 1.92153f, -5.784695f));
+    EXPECT_EQ(box->transform().localEulerAngles(), Vec3(0, 90.00001f, 26.343f));
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(Tweens::count(), 0);
+}
+
+TEST_F(TweenTest, LandsExactlyAtSixtyFramesASecond) {
+    // 60 steps of 1/60 in floats sum to just under 1: the tween lands on the 61st frame.
+    ravel::HeadlessDriver driver(engine);
+    box->transform().SetLocalPosition({1.1f, 0.7f, 0});
+    Tweens::MoveLocal(*box, {-2.3f, 0.1f, 0}, 1).SetEase(Ease::InBack);
+    driver.AdvanceFrames(60);
+    EXPECT_TRUE(Tweens::IsTweening(*box));
+    driver.AdvanceFrames(1);
+    EXPECT_EQ(box->transform().localPosition(), Vec3(-2.3f, 0.1f, 0));
+    EXPECT_FALSE(Tweens::IsTweening(*box));
+}
+
+TEST_F(TweenTest, CompletionMayStartTheNextTweenOnTheSameObject) {
+    int completions = 0;
+    Tweens::MoveLocalX(*box, 4, 0.5f).SetOnComplete([&] {
+        EXPECT_FALSE(Tweens::IsTweening(*box));  // the finished tween is gone already
+        Tweens::MoveLocalX(*box, 0, 0.5f).SetOnComplete([&] { ++completions; });
+    });
+    const float expected[] = {2, 4, 2, 0, 0};  // the second starts on the update after the first lands
+    for (int f = 0; f < 5; ++f) {
+        Frames(1);
+        EXPECT_EQ(X(), expected[f]) << "frame " << f + 1;
+    }
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(TweenTest, CallbacksMayCancelAndDestroyDuringTheUpdate) {
+    Object* later = Object::Create("Later");
+    Object* victim = Object::Create("Victim");
+    int ownUpdates = 0, replacementUpdates = 0;
+    // Made first, so it updates first: it cancels a tween further down this update.
+    Tweens::Value(*box, 0, 1, 1, [&](float) { Tweens::Cancel(*later); });
+    // Cancels itself, then makes a new tween (likely in the freed slot) that must
+    // wait for the next update and keep its own callback.
+    Tweens::Value(*victim, 0, 1, 1, [&](float) {
+        ++ownUpdates;
+        Tweens::Cancel(*victim);
+        Tweens::Value(*victim, 0, 1, 1, [&](float) { ++replacementUpdates; });
+    });
+    Tweens::MoveLocalX(*later, 4, 1);
+    // Destroys its own object from its update.
+    Tweens::Value(*later, 0, 1, 1, [&](float) { ravel::Destroy(later); });
+    Frames(1);
+    EXPECT_EQ(later->transform().localPosition().x, 0);  // cancelled before its turn
+    EXPECT_EQ(ownUpdates, 1);
+    EXPECT_EQ(replacementUpdates, 0);
+    Frames(3);
+    EXPECT_EQ(ownUpdates, 1);
+    EXPECT_EQ(replacementUpdates, 3);
+}
+
+TEST_F(TweenTest, StaleHandleDoesNothing) {
+    TweenHandle first = Tweens::MoveLocalX(*box, 4, 0.25f);
+    Frames(1);
+    EXPECT_FALSE(first.valid());
+    int completions = 0;
+    TweenHandle second = Tweens::MoveLocalX(*box, 8, 1).SetOnComplete([&] { ++completions; });
+    first.SetDelay(5).SetLoopPingPong().SetOnComplete([] { FAIL() << "stale handle reached a tween"; });
+    first.Cancel();
+    EXPECT_TRUE(second.valid());
+    Frames(4);  // 4 + (8 - 4) * 4 * .25
+    EXPECT_EQ(X(), 8);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST(TweenCapacity, OverflowLogsAnErrorAndMakesNothing) {
+    ravel::Engine engine(ravel::EngineConfig{.tweenCapacity = 2});
+    Object* box = Object::Create("Box");
+    ravel::Log::SetEcho(nullptr);
+    ravel::Log::Clear();
+    Tweens::MoveLocalX(*box, 4, 0.25f);
+    Tweens::Scale(*box, {2, 2, 2}, 0.5f);
+    TweenHandle over = Tweens::MoveLocalY(*box, 4, 0.25f).SetDelay(1).SetOnComplete([] { FAIL(); });
+    ravel::Log::SetEcho(stderr);
+    EXPECT_FALSE(over.valid());
+    EXPECT_EQ(Tweens::count(), 2);
+    ASSERT_EQ(ravel::Log::Lines().size(), 1u);
+    EXPECT_EQ(ravel::Log::Lines()[0].level, ravel::Log::Level::Error);
+    engine.Frame(0.25f);  // the move ends and frees its slot
+    EXPECT_EQ(box->transform().localPosition().y, 0);
+    EXPECT_TRUE(Tweens::MoveLocalY(*box, 4, 0.25f).valid());
+    EXPECT_EQ(Tweens::count(), 2);
+}
+
+}  // namespace
