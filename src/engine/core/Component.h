@@ -20,6 +20,7 @@ struct Collision;
 //   FixedUpdate every physics step; Update every frame (enabled, active, started)
 //   OnTrigger*  and OnCollisionEnter on contacts (enabled components only)
 //   OnDisable   when it stops being enabled and active, OnDestroy when destroyed
+//   OnApplication* when the application gains or loses focus, pauses or quits
 //
 // Every class puts RAVEL_COMPONENT(Name) at its top and, if it has references or
 // methods that delayed calls name, a static Reflect(TypeBuilder&).
@@ -59,6 +60,12 @@ public:
     virtual void OnCollisionEnter(const Collision&) {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // The application's events, to every enabled component of an active object:
+    // focus gained or lost, paused (minimised, sent to the background) or resumed,
+    // and quitting.
+    virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
 
 protected:
     Component() = default;

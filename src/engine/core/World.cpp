@@ -181,6 +181,21 @@ void World::FlushDestroyed() {
     }
 }
 
+void World::Broadcast(AppEvent event) {
+    const size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (!c->isActiveAndEnabled()) continue;
+        switch (event) {
+            case AppEvent::FocusGained: c->OnApplicationFocus(true); break;
+            case AppEvent::FocusLost: c->OnApplicationFocus(false); break;
+            case AppEvent::Paused: c->OnApplicationPause(true); break;
+            case AppEvent::Resumed: c->OnApplicationPause(false); break;
+            case AppEvent::Quit: c->OnApplicationQuit(); break;
+        }
+    }
+}
+
 // ---------------------------------------------------------------- delayed calls
 
 void World::Schedule(Component& target, std::string_view method, float delay, float period, bool repeating) {

@@ -52,6 +52,10 @@ public:
     void RunDueInvokes();
     void FlushDestroyed();
 
+    // ---- application events, to every enabled component of an active object
+    enum class AppEvent { FocusGained, FocusLost, Paused, Resumed, Quit };
+    void Broadcast(AppEvent event);
+
     // ---- delayed calls (Component's Invoke family lands here)
     void Schedule(Component& target, std::string_view method, float delay, float period, bool repeating);
     void CancelInvoke(const Component& target, std::string_view method);

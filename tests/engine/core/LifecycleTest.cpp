@@ -114,3 +114,24 @@ TEST_F(Lifecycle, DestroyingAComponentKeepsItsObject) {
     EXPECT_EQ(Journal(), (Lines{"b.Start", "a.OnDisable", "a.OnDestroy"}));
     EXPECT_EQ(o->components().size(), 1u);
 }
+
+namespace {
+class AppListener : public Component {
+    RAVEL_COMPONENT(AppListener)
+public:
+    std::vector<std::string> seen;
+    void OnApplicationFocus(bool f) override { seen.push_back(f ? "focus" : "blur"); }
+    void OnApplicationPause(bool p) override { seen.push_back(p ? "pause" : "resume"); }
+    void OnApplicationQuit() override { seen.push_back("quit"); }
+};
+}  // namespace
+
+TEST_F(Lifecycle, ApplicationEventsReachEnabledComponentsOnly) {
+    auto* on = Object::Create("on")->AddComponent<AppListener>();
+    auto* off = Object::Create("off")->AddComponent<AppListener>();
+    off->SetEnabled(false);
+    using E = World::AppEvent;
+    for (E e : {E::FocusLost, E::Paused, E::Resumed, E::FocusGained, E::Quit}) engine.world().Broadcast(e);
+    EXPECT_EQ(on->seen, (Lines{"blur", "pause", "resume", "focus", "quit"}));
+    EXPECT_TRUE(off->seen.empty());
+}
