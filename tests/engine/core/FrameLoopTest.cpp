@@ -63,7 +63,9 @@ TEST(FrameLoop, PhysicsStepsPerRealSecondFollowGameTime) {
         Time::fixedDeltaTime = c.step;
         driver.AdvanceFrames(60);
         EXPECT_EQ(counter->steps, c.stepsPerSecond);
-        if (c.stepsPerSecond > 0) EXPECT_FLOAT_EQ(counter->lastStepDelta, c.step);
+        if (c.stepsPerSecond > 0) {
+            EXPECT_FLOAT_EQ(counter->lastStepDelta, c.step);
+        }
     }
 }
 
