@@ -20,6 +20,10 @@ Mat4 Transform::localToWorldMatrix() const {
 }
 
 void Transform::SetPosition(const Vec3& world) {
+    if (!owner_->parent()) {
+        localPosition_ = world;
+        return;
+    }
     localPosition_ = parentMatrix().Inverse().MultiplyPoint3x4(world);
 }
 

@@ -1,18 +1,161 @@
 #pragma once
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/math/Vec3.h"
+#include "engine/physics/ColliderShape.h"
+#include "engine/physics/Ray.h"
+#include "engine/physics/RaycastHit.h"
 
 namespace ravel {
 
+class Collider;
+class Object;
+class Rigidbody;
+
 // The small physics of one world: rigid bodies, box and sphere colliders,
-// triggers, contacts, layer-pair switches and ray casts.
+// triggers, contacts, layer-pair switches and ray casts. Colliders and bodies
+// join it when they wake; destroyed ones are dropped at the next step.
+//
+// One step (Step, after the step's FixedUpdate):
+//   1. integration of the dynamic bodies (see Rigidbody);
+//   2. contacts: every pair of solid colliders with a dynamic body on at least one
+//      side that overlaps is pushed apart along the normal of least overlap and
+//      loses its velocity into the contact (no bounce, no friction); a dynamic body
+//      against a static or kinematic one moves all the way, two dynamic bodies
+//      share the push and the velocity change by their masses;
+//   3. trigger callbacks (OnTriggerEnter, Stay, Exit), then OnCollisionEnter for
+//      contacts that began this step.
+//
+// Who gets what:
+//   - A pair is considered only if one of its colliders has an attached body
+//     (dynamic or kinematic), the two are not on the same body, and their objects'
+//     layers are not an ignored pair. It is a trigger pair if either is a trigger;
+//     otherwise a contact, which needs a dynamic body on one side.
+//   - Trigger pairs overlap when the shapes intersect (merely touching is not
+//     enough). Enter on the step they begin to, Stay on each later step, Exit on
+//     the step they stop. A collider that is destroyed, disabled or deactivated
+//     while overlapping gets no Exit, nor does its partner.
+//   - Callbacks go, on each side, to the enabled components of active objects on
+//     the collider's object and, if its body is on another (a parent), on the
+//     body's object too; each side is told the other collider. Events run in a
+//     fixed order: by pair, pairs ordered by their colliders' creation, the
+//     earlier-created collider's side first. A pair's callbacks all run even if an
+//     earlier one destroyed something (destruction waits for the end of the frame).
+//   - A contact stays begun while the shapes remain within kContactSlop of each
+//     other, so a body resting or sliding on another gets one OnCollisionEnter.
 class PhysicsWorld {
 public:
+    static constexpr int kIgnoreRaycastLayer = 2;
+    static constexpr uint32_t kDefaultRaycastLayers = ~(1u << kIgnoreRaycastLayer);
+    static constexpr float kContactSlop = 1e-3f;
+
     PhysicsWorld();
     ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // The last one constructed (and not yet destroyed).
     static PhysicsWorld& Current();
+    static PhysicsWorld* CurrentOrNull();
+
+    Vec3 gravity{0, -9.81f, 0};
 
     // One physics step of dt game seconds, after the step's FixedUpdate:
-    // integration, then trigger and collision callbacks.
+    // integration, contacts, then trigger and collision callbacks.
     void Step(float dt);
+
+    // The nearest collider along the ray within maxDistance, on the layers in
+    // layerMask (by default every layer but kIgnoreRaycastLayer). Triggers are hit
+    // too; disabled colliders and inactive objects are not, nor is a collider the
+    // ray starts inside. The direction need not be unit length: distances are in
+    // world units. A miss returns false and resets hit (its point reads (0, 0, 0)).
+    bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = INFINITY,
+                 uint32_t layerMask = kDefaultRaycastLayers) const;
+
+    // Layers 0..31; an ignored pair (a layer with itself too) neither collides nor triggers.
+    void IgnoreLayerCollision(int a, int b, bool ignore = true);
+    bool GetIgnoreLayerCollision(int a, int b) const;
+
+private:
+    friend class Collider;
+    friend class Rigidbody;
+    void Add(Collider& c);
+    void Add(Rigidbody& b);
+
+    // A collider as placed for this step.
+    struct Proxy {
+        Collider* collider = nullptr;
+        Rigidbody* body = nullptr;  // its attached body if simulated this step
+        ColliderShape shape;
+        Vec3 min, max;              // world bounds widened by kContactSlop
+        uint32_t serial = 0;        // creation order
+        int nextOfBody = -1;        // the next proxy moved by the same body
+        int layer = 0;
+        bool trigger = false;
+    };
+    struct Candidate {
+        uint64_t key;  // the two serials, lower first
+        int a, b;      // proxies, a the lower serial
+        bool trigger;
+    };
+    // An overlapping trigger pair; raw pointers are good for the step it was found in.
+    struct TriggerPair {
+        uint64_t key;
+        Ref<Collider> a, b;
+        Collider* rawA;
+        Collider* rawB;
+    };
+    struct NewContact {
+        Collider* a;
+        Collider* b;
+        Rigidbody* bodyA;
+        Rigidbody* bodyB;
+        Vec3 point, normal, relativeVelocity;  // normal from a to b; velocity of b minus a
+    };
+
+    // A registered collider with the world matrix of its object as last computed,
+    // and the placements it was computed from: the object's, then each ancestor's.
+    // While every one of them still reads the same the matrix is still right, so
+    // the physics step and each ray cast rebuild only the matrices of what moved.
+    struct Placement {
+        const Object* object;  // compared, never followed
+        Vec3 position, euler, scale;
+    };
+    struct ColliderEntry {
+        Ref<Collider> collider;
+        std::vector<Placement> chain;  // empty: no matrix yet
+        ColliderShape::Frame world;
+    };
+    static const ColliderShape::Frame& WorldFrame(ColliderEntry& e, const Collider& c);
+
+    void Integrate(float dt);
+    void BuildProxies();
+    void FindCandidates();
+    void ResolveContacts();
+    void FindTriggerOverlaps();
+    void DeliverTriggers();
+    void DeliverContacts();
+    void MoveBody(Rigidbody& body, const Vec3& offset);
+    bool Ignored(int a, int b) const { return (ignore_[a] >> b) & 1u; }
+
+    mutable std::vector<ColliderEntry> colliders_;  // ray casts refresh the matrices
+    std::vector<Ref<Rigidbody>> bodies_;
+    uint32_t ignore_[32] = {};
+
+    // Per step, kept to reuse their storage.
+    std::vector<Rigidbody*> simulated_;
+    std::vector<int> firstProxyOfBody_;
+    std::vector<Proxy> proxies_;
+    std::vector<int> sweepOrder_;
+    std::vector<Candidate> candidates_;
+    std::vector<TriggerPair> triggers_, nextTriggers_;
+    std::vector<uint64_t> contacts_, nextContacts_;
+    std::vector<NewContact> newContacts_;
+    bool stepping_ = false;
+    PhysicsWorld* previous_ = nullptr;
 };
 
 }  // namespace ravel
