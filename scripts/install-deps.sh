@@ -5,9 +5,14 @@ set -euo pipefail
 
 what=${1:-play}
 
-packages=(g++ cmake ninja-build pkg-config)
+# The game: compiler and build tools, SDL2 (window, input, audio), OpenGL,
+# FreeType with fontconfig, the Noto CJK font that covers all twelve languages, zlib.
+packages=(g++ cmake ninja-build pkg-config
+          libsdl2-dev libgl-dev libgl1-mesa-dri libfreetype-dev libfontconfig-dev zlib1g-dev
+          fonts-noto-cjk)
 if [[ $what == test ]]; then
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev)
+  # Tests also render under a virtual X server with software OpenGL.
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth)
 fi
 
 missing=()

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <vector>
 
 namespace ravel {
 
@@ -10,6 +12,9 @@ class RenderBackend {
 public:
     virtual ~RenderBackend() = default;
     virtual void Draw(World& world) = 0;
+    // The last frame drawn, as rows of RGBA bytes from the TOP row down.
+    // False when this backend has no pixels.
+    virtual bool ReadPixels(int& /*width*/, int& /*height*/, std::vector<uint8_t>& /*rgba*/) { return false; }
 };
 
 class NullRenderBackend final : public RenderBackend {

@@ -1,0 +1,100 @@
+#include "app/CommandLine.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace ravel::app {
+
+namespace {
+
+bool ParseInt(const std::string& text, long long min, long long max, long long& out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    const long long v = std::strtoll(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || v < min || v > max) return false;
+    out = v;
+    return true;
+}
+
+bool ParseSize(const std::string& text, int& w, int& h) {
+    const size_t x = text.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    long long a = 0, b = 0;
+    if (!ParseInt(text.substr(0, x), 64, 8192, a) || !ParseInt(text.substr(x + 1), 64, 8192, b)) return false;
+    w = static_cast<int>(a);
+    h = static_cast<int>(b);
+    return true;
+}
+
+}  // namespace
+
+const char* HelpText() {
+    return "ravelwick: a zombie street shooter\n"
+           "\n"
+           "usage: ravelwick [options]\n"
+           "  (no options)          open the game window; the mouse is the finger\n"
+           "  --window WxH          window size in pixels (default 540x1170)\n"
+           "  --screenshot FILE.png render frames with the fixed frame time, write the picture, exit\n"
+           "  --frames N            frames to run (with --screenshot: default 120)\n"
+           "  --headless            run without a window, at 60 frames a second\n"
+           "  --seed S              seed of the random source (default 1)\n"
+           "  --data-dir DIR        folder for the save file and the service logs\n"
+           "                        (default $XDG_DATA_HOME/ravelwick or ~/.local/share/ravelwick)\n"
+           "  --help                this text\n";
+}
+
+std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string* error) {
+    Options o;
+    bool headless = false;
+    bool framesGiven = false;
+    auto fail = [error](std::string message) -> std::optional<Options> {
+        if (error) *error = std::move(message);
+        return std::nullopt;
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        auto needValue = [&]() { return fail(arg + " needs a value (see --help)"); };
+        long long n = 0;
+        if (arg == "--help" || arg == "-h") {
+            o.mode = Options::Mode::Help;
+            return o;
+        } else if (arg == "--headless") {
+            headless = true;
+        } else if (arg == "--window") {
+            if (!hasValue) return needValue();
+            if (!ParseSize(args[++i], o.windowWidth, o.windowHeight))
+                return fail("--window needs a size like 540x1170 (each side 64 to 8192)");
+        } else if (arg == "--frames") {
+            if (!hasValue) return needValue();
+            if (!ParseInt(args[++i], 1, 100000000, n)) return fail("--frames needs a whole number from 1");
+            o.frames = static_cast<int>(n);
+            framesGiven = true;
+        } else if (arg == "--seed") {
+            if (!hasValue) return needValue();
+            if (!ParseInt(args[++i], 0, 4294967295LL, n)) return fail("--seed needs a whole number from 0 to 4294967295");
+            o.seed = static_cast<uint32_t>(n);
+        } else if (arg == "--screenshot") {
+            if (!hasValue) return needValue();
+            o.screenshotPath = args[++i];
+            if (o.screenshotPath.empty()) return fail("--screenshot needs a file name");
+        } else if (arg == "--data-dir") {
+            if (!hasValue) return needValue();
+            o.dataDir = args[++i];
+            if (o.dataDir.empty()) return fail("--data-dir needs a folder");
+        } else {
+            return fail("unknown option '" + arg + "' (see --help)");
+        }
+    }
+    if (!o.screenshotPath.empty()) {
+        if (headless) return fail("--screenshot draws a picture and cannot be --headless");
+        o.mode = Options::Mode::Screenshot;
+        if (!framesGiven) o.frames = 120;
+    } else if (headless) {
+        o.mode = Options::Mode::Headless;
+    }
+    return o;
+}
+
+}  // namespace ravel::app

@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ravel::app {
+
+// What the command line asked for.
+struct Options {
+    enum class Mode { Window, Headless, Screenshot, Help };
+    Mode mode = Mode::Window;
+    int windowWidth = 540;    // --window WxH
+    int windowHeight = 1170;
+    int frames = -1;          // --frames N: frames to run (screenshot: 120 unless given); -1 = until closed
+    uint32_t seed = 1;        // --seed S
+    std::string screenshotPath;  // --screenshot FILE.png
+    std::string dataDir;         // --data-dir DIR
+};
+
+// Parses argv (without the program name). On a mistake: nothing, and *error
+// holds one line saying what was wrong.
+std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string* error);
+
+const char* HelpText();
+
+}  // namespace ravel::app

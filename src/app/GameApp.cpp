@@ -1,0 +1,175 @@
+#include "app/GameApp.h"
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+#include <vector>
+
+#include "content/DemoScene.h"
+#include "content/Sounds.h"
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/platform/HeadlessDriver.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/render/PngWriter.h"
+
+namespace ravel::app {
+
+namespace {
+
+constexpr float kFrameTime = 1.0f / 60.0f;
+
+std::unique_ptr<RenderBackend> MakeRenderer(Platform&) { return std::make_unique<NullRenderBackend>(); }
+
+void SetScreen(int width, int height, RenderBackend&) {
+    Screen::width = width;
+    Screen::height = height;
+}
+
+// Hands one platform event to the engine. Returns false on Quit.
+bool Deliver(Engine& engine, const Platform::Event& e) {
+    using K = Platform::Event::Kind;
+    using A = World::AppEvent;
+    switch (e.kind) {
+        case K::PointerDown: engine.events().Queue({PointerInput::Kind::Down, e.position}); break;
+        case K::PointerMove: engine.events().Queue({PointerInput::Kind::Move, e.position}); break;
+        case K::PointerUp: engine.events().Queue({PointerInput::Kind::Up, e.position}); break;
+        case K::FocusGained: engine.world().Broadcast(A::FocusGained); break;
+        case K::FocusLost: engine.world().Broadcast(A::FocusLost); break;
+        case K::Minimized: engine.world().Broadcast(A::Paused); break;
+        case K::Restored: engine.world().Broadcast(A::Resumed); break;
+        case K::Resized: SetScreen(e.width, e.height, engine.renderer()); break;
+        case K::KeyDown: break;
+        case K::Quit:
+            engine.world().Broadcast(A::Quit);
+            return false;
+    }
+    return true;
+}
+
+EngineConfig ConfigFor(const Options& o, int width, int height) {
+    EngineConfig c;
+    c.seed = o.seed;
+    c.screenWidth = width;
+    c.screenHeight = height;
+    return c;
+}
+
+int RunHeadless(const Options& o) {
+    Engine engine(ConfigFor(o, 1242, 2688));
+    BuildDemoScene();
+    HeadlessDriver driver(engine);
+    Log::Info("ravelwick: headless, 60 frames a second");
+    if (o.frames > 0) {
+        driver.AdvanceFrames(o.frames);
+        Log::Info("ravelwick: ran " + std::to_string(o.frames) + " frames");
+        return 0;
+    }
+    auto next = std::chrono::steady_clock::now();
+    for (;;) {
+        driver.AdvanceFrames(1);
+        next += std::chrono::microseconds(16667);
+        std::this_thread::sleep_until(next);
+    }
+}
+
+// Opens the window and wires the engine to it; null when there is no window.
+struct Windowed {
+    std::unique_ptr<Platform> platform;
+    std::unique_ptr<Engine> engine;
+};
+
+Windowed OpenWindowed(const Options& o, bool hidden) {
+    Windowed w;
+    w.platform = CreateSdlPlatform();
+    Platform::WindowConfig config;
+    config.width = o.windowWidth;
+    config.height = o.windowHeight;
+    config.hidden = hidden;
+    if (!w.platform->OpenWindow(config)) return {};
+    w.engine = std::make_unique<Engine>(
+        ConfigFor(o, w.platform->drawableWidth(), w.platform->drawableHeight()));
+    w.engine->SetRenderer(MakeRenderer(*w.platform));
+    SetScreen(w.platform->drawableWidth(), w.platform->drawableHeight(), w.engine->renderer());
+    if (!hidden) {
+        w.engine->SetAudio(w.platform->OpenAudio());
+        w.engine->SetHaptics(w.platform->OpenHaptics());
+    }
+    return w;
+}
+
+int RunWindow(const Options& o) {
+    Windowed w = OpenWindowed(o, false);
+    if (!w.engine) {
+        std::fprintf(stderr, "ravelwick: cannot open the game window (is there a display?); "
+                             "--headless runs without one\n");
+        return 1;
+    }
+    BuildDemoScene();
+    std::vector<Platform::Event> events;
+    double last = w.platform->Now();
+    int frames = 0;
+    for (bool running = true; running;) {
+        events.clear();
+        w.platform->PollEvents(events);
+        for (const auto& e : events) running = Deliver(*w.engine, e) && running;
+        if (!running) break;
+        const double now = w.platform->Now();
+        w.engine->Frame(static_cast<float>(now - last));
+        last = now;
+        w.platform->SwapBuffers();
+        if (o.frames > 0 && ++frames >= o.frames) break;
+        // 60 frames a second, without relying on vertical sync.
+        const double wait = last + kFrameTime - w.platform->Now();
+        if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+    }
+    return 0;
+}
+
+int RunScreenshot(const Options& o) {
+    Windowed w = OpenWindowed(o, true);
+    if (!w.engine) {
+        std::fprintf(stderr, "ravelwick: cannot open a window to draw the screenshot (is there a display?)\n");
+        return 1;
+    }
+    BuildDemoScene();
+    std::vector<Platform::Event> events;
+    for (int i = 0; i < o.frames; ++i) {
+        events.clear();
+        w.platform->PollEvents(events);
+        for (const auto& e : events)
+            if (e.kind != Platform::Event::Kind::Quit) Deliver(*w.engine, e);
+        w.engine->Frame(kFrameTime);
+        if (i + 1 < o.frames) w.platform->SwapBuffers();
+    }
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;
+    if (!w.engine->renderer().ReadPixels(width, height, rgba)) {
+        std::fprintf(stderr, "ravelwick: the renderer gave no pixels to write\n");
+        return 1;
+    }
+    std::string error;
+    if (!WritePng(o.screenshotPath, width, height, rgba, &error)) {
+        std::fprintf(stderr, "ravelwick: cannot write %s: %s\n", o.screenshotPath.c_str(), error.c_str());
+        return 1;
+    }
+    std::printf("ravelwick: wrote %s (%dx%d, %d frames)\n", o.screenshotPath.c_str(), width, height, o.frames);
+    return 0;
+}
+
+}  // namespace
+
+int RunGame(const Options& o) {
+    RegisterGameSounds();
+    switch (o.mode) {
+        case Options::Mode::Headless: return RunHeadless(o);
+        case Options::Mode::Screenshot: return RunScreenshot(o);
+        case Options::Mode::Window: return RunWindow(o);
+        case Options::Mode::Help: return 0;
+    }
+    return 0;
+}
+
+}  // namespace ravel::app

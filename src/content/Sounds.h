@@ -1,0 +1,11 @@
+#pragma once
+
+namespace ravel {
+
+// Synthesises the game's sounds and registers them in AudioClipLibrary::Shared()
+// (replacing earlier ones): "shot", "hit", "explosion", "button", "reload" and
+// "music" (a 16 s loop that joins seamlessly). Deterministic: the same samples
+// on every call, and the game's random source is not touched.
+void RegisterGameSounds();
+
+}  // namespace ravel

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+
+using ravel::app::Options;
+using ravel::app::ParseCommandLine;
+
+TEST(CommandLine, ModesAndValues) {
+    struct Case {
+        std::vector<std::string> args;
+        Options::Mode mode;
+        int frames, width, height;
+    };
+    const Case cases[] = {
+        {{}, Options::Mode::Window, -1, 540, 1170},
+        {{"--window", "720x1560"}, Options::Mode::Window, -1, 720, 1560},
+        {{"--screenshot", "a.png"}, Options::Mode::Screenshot, 120, 540, 1170},  // 120 frames unless told
+        {{"--screenshot", "a.png", "--frames", "5", "--window", "100X200"}, Options::Mode::Screenshot, 5, 100, 200},
+        {{"--headless", "--frames", "10"}, Options::Mode::Headless, 10, 540, 1170},
+        {{"--frames", "3", "--help"}, Options::Mode::Help, 3, 540, 1170},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        auto o = ParseCommandLine(c.args, &error);
+        ASSERT_TRUE(o) << error;
+        EXPECT_EQ(o->mode, c.mode);
+        EXPECT_EQ(o->frames, c.frames);
+        EXPECT_EQ(o->windowWidth, c.width);
+        EXPECT_EQ(o->windowHeight, c.height);
+    }
+}
+
+TEST(CommandLine, MistakesSayWhatWasWrong) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* fragment;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, "unknown option '--bogus'"},
+        {{"--frames"}, "--frames needs a value"},
+        {{"--frames", "0"}, "whole number from 1"},
+        {{"--frames", "12x"}, "whole number from 1"},
+        {{"--window", "540"}, "size like 540x1170"},
+        {{"--window", "10x10"}, "size like 540x1170"},
+        {{"--seed", "-1"}, "0 to 4294967295"},
+        {{"--screenshot", "a.png", "--headless"}, "cannot be --headless"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(ParseCommandLine(c.args, &error));
+        EXPECT_NE(error.find(c.fragment), std::string::npos) << error;
+    }
+}
