@@ -9,7 +9,7 @@ what=${1:-play}
 # FreeType with fontconfig, the Noto CJK font that covers all twelve languages, zlib.
 packages=(g++ cmake ninja-build pkg-config
           libsdl2-dev libgl-dev libgl1-mesa-dri libfreetype-dev libfontconfig-dev zlib1g-dev
-          fonts-noto-cjk)
+          fonts-noto-cjk fonts-dejavu-core)
 if [[ $what == test ]]; then
   # Tests also render under a virtual X server with software OpenGL.
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth)

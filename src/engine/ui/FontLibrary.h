@@ -1,0 +1,85 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/ui/FontFace.h"
+
+struct _FcConfig;
+
+namespace ravel {
+
+// Finds the font files the texts use and the faces that fill the gaps in them.
+//
+// A Text's font name picks a face of Noto Sans CJK Bold:
+//   "NotoSansCJK" (the default), "NotoSansCJK-SC"   simplified Chinese
+//   "NotoSansCJK-TC", "NotoSansCJK-HK"              traditional Chinese
+//   "NotoSansCJK-JP", "NotoSansCJK-KR"              Japanese, Korean
+// Any other name falls back to the default with one warning. The file comes from
+// the RAVELWICK_FONT environment variable (a path; in a collection the face
+// whose family name matches is used) or else from fontconfig. A code point the
+// face lacks is looked up in the faces fontconfig finds for it.
+//
+// Single-threaded, like the game.
+class FontLibrary {
+public:
+    static FontLibrary& Shared();
+    // Drops every face and reads RAVELWICK_FONT and the fontconfig set-up anew.
+    // The glyph atlas is cleared with it (its glyphs came from the old faces).
+    static void ResetShared();
+
+    FontLibrary();
+    ~FontLibrary();
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
+
+    // The face a Text with this font name draws with; null when there is no font
+    // at all (logged once as an error).
+    FontFace* Face(std::string_view fontName);
+
+    // What a code point draws as with this primary face: its own glyph, else a
+    // fallback face's, else the primary face's .notdef (glyph 0, missing = true).
+    struct Resolved {
+        FontFace* face = nullptr;
+        uint32_t glyph = 0;
+        float advance = 0;  // em
+        bool missing = false;
+    };
+    const Resolved& Resolve(FontFace& primary, char32_t codepoint);
+
+    // The first face fontconfig offers that really has the code point, cached per
+    // code point; null when no installed font has it.
+    FontFace* FallbackFor(char32_t codepoint);
+
+    // The fontconfig family a font name asks for ("Noto Sans CJK SC"); empty for
+    // an unknown name.
+    static std::string FamilyFor(std::string_view fontName);
+
+private:
+    FontFace* OpenFace(const std::string& file, int index);
+    // The face of a file whose family is this one (a Bold style preferred), else
+    // the face at fallbackIndex.
+    FontFace* FaceOfFamily(const std::string& file, const std::string& family, int fallbackIndex);
+    FontFace* FindPrimary(const std::string& family);
+    _FcConfig* Config();
+
+    FT_LibraryRec_* freetype_ = nullptr;
+    _FcConfig* fontconfig_ = nullptr;
+    bool fontconfigTried_ = false;
+    std::string envFont_;       // RAVELWICK_FONT when it named a file that opens
+    bool reportedNoFont_ = false;
+    std::vector<std::unique_ptr<FontFace>> faces_;
+    std::map<std::pair<std::string, int>, FontFace*> facesByFile_;
+    std::unordered_map<std::string, FontFace*> facesByName_;   // font name -> primary face (may be null)
+    std::unordered_map<std::string, FontFace*> facesByFamily_;
+    std::unordered_map<char32_t, FontFace*> fallbacks_;
+    // Per primary face id: code point -> what it draws as.
+    std::unordered_map<uint32_t, std::unordered_map<char32_t, Resolved>> resolved_;
+};
+
+}  // namespace ravel
