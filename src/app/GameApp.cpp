@@ -14,6 +14,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/PngWriter.h"
+#include "engine/render/gl/GlRenderer.h"
 
 namespace ravel::app {
 
@@ -21,11 +22,20 @@ namespace {
 
 constexpr float kFrameTime = 1.0f / 60.0f;
 
-std::unique_ptr<RenderBackend> MakeRenderer(Platform&) { return std::make_unique<NullRenderBackend>(); }
+// The OpenGL renderer on the window's context; nothing drawn (and a logged
+// reason) when the context lacks what it needs.
+std::unique_ptr<RenderBackend> MakeRenderer(Platform& platform) {
+    auto gl = std::make_unique<GlRenderer>([&platform](const char* name) { return platform.GetGlProcAddress(name); },
+                                           platform.isGles(), platform.drawableWidth(), platform.drawableHeight());
+    if (gl->ok()) return gl;
+    Log::Error("renderer: " + gl->error() + "; drawing nothing");
+    return std::make_unique<NullRenderBackend>();
+}
 
-void SetScreen(int width, int height, RenderBackend&) {
+void SetScreen(int width, int height, RenderBackend& renderer) {
     Screen::width = width;
     Screen::height = height;
+    if (auto* gl = dynamic_cast<GlRenderer*>(&renderer)) gl->SetViewport(width, height);
 }
 
 // Hands one platform event to the engine. Returns false on Quit.

@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/RenderSettings.h"
 
 namespace ravel {
 
@@ -26,6 +27,7 @@ Engine::Engine(const EngineConfig& config)
     gCurrent = this;
     Time::Reset();
     Random::InitState(config.seed);
+    RenderSettings::Reset();
     Screen::width = config.screenWidth;
     Screen::height = config.screenHeight;
 }

@@ -20,7 +20,8 @@ struct EngineConfig {
 };
 
 // One running game: its world and the systems that act on it, and the frame.
-// Creating an Engine resets time and the random source, as a fresh launch does;
+// Creating an Engine resets time, the random source and the render settings, as
+// a fresh launch does;
 // the last Engine created is the current one.
 class Engine {
 public:
