@@ -11,8 +11,11 @@ packages=(g++ cmake ninja-build pkg-config
           libsdl2-dev libgl-dev libgl1-mesa-dri libfreetype-dev libfontconfig-dev zlib1g-dev
           fonts-noto-cjk fonts-dejavu-core)
 if [[ $what == test ]]; then
-  # Tests also render under a virtual X server with software OpenGL.
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth)
+  # Tests also render under a virtual X server with software OpenGL, check the
+  # save file against Mono's own binary serializer, and fuzz the readers with
+  # clang's libFuzzer.
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
+             mono-mcs mono-runtime clang libclang-rt-14-dev)
 fi
 
 missing=()

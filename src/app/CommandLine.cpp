@@ -33,6 +33,9 @@ const char* HelpText() {
     return "ravelwick: a zombie street shooter\n"
            "\n"
            "usage: ravelwick [options]\n"
+           "       ravelwick save show [FILE]\n"
+           "       ravelwick save rewrite IN OUT\n"
+           "\n"
            "  (no options)          open the game window; the mouse is the finger\n"
            "  --window WxH          window size in pixels (default 540x1170)\n"
            "  --screenshot FILE.png render frames with the fixed frame time, write the picture, exit\n"
@@ -41,11 +44,19 @@ const char* HelpText() {
            "  --seed S              seed of the random source (default 1)\n"
            "  --data-dir DIR        folder for the save file and the service logs\n"
            "                        (default $XDG_DATA_HOME/ravelwick or ~/.local/share/ravelwick)\n"
-           "  --help                this text\n";
+           "  --help                this text\n"
+           "\n"
+           "save files (no window needed; --data-dir may come before or after save):\n"
+           "  save show [FILE]      print a save file as JSON (default: the save in the data folder)\n"
+           "  save rewrite IN OUT   read the save file IN and write it again, in the game's format, to OUT\n"
+           "  a missing or damaged file gives one line on stderr (for a damaged one, the byte offset and\n"
+           "  what was expected there) and exit code 2\n";
 }
 
 std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string* error) {
     Options o;
+    bool save = false;
+    std::string gameOption;  // the first option that only a running game takes
     bool headless = false;
     bool framesGiven = false;
     auto fail = [error](std::string message) -> std::optional<Options> {
@@ -57,6 +68,8 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
         const bool hasValue = i + 1 < args.size();
         auto needValue = [&]() { return fail(arg + " needs a value (see --help)"); };
         long long n = 0;
+        if (arg != "--data-dir" && arg != "--help" && arg != "-h" && arg.starts_with("--") && gameOption.empty())
+            gameOption = arg;
         if (arg == "--help" || arg == "-h") {
             o.mode = Options::Mode::Help;
             return o;
@@ -83,9 +96,28 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             if (!hasValue) return needValue();
             o.dataDir = args[++i];
             if (o.dataDir.empty()) return fail("--data-dir needs a folder");
+        } else if (save && !arg.starts_with("-")) {
+            if (o.saveAction.empty()) o.saveAction = arg;
+            else o.saveFiles.push_back(arg);
+        } else if (arg == "save") {
+            save = true;
         } else {
             return fail("unknown option '" + arg + "' (see --help)");
         }
+    }
+    if (save) {
+        if (!gameOption.empty()) return fail("save takes no " + gameOption + " (see --help)");
+        o.mode = Options::Mode::Save;
+        if (o.saveAction == "show") {
+            if (o.saveFiles.size() > 1) return fail("save show takes at most one FILE (see --help)");
+        } else if (o.saveAction == "rewrite") {
+            if (o.saveFiles.size() != 2) return fail("save rewrite needs IN and OUT (see --help)");
+        } else if (o.saveAction.empty()) {
+            return fail("save needs show or rewrite (see --help)");
+        } else {
+            return fail("unknown save command '" + o.saveAction + "' (see --help)");
+        }
+        return o;
     }
     if (!o.screenshotPath.empty()) {
         if (headless) return fail("--screenshot draws a picture and cannot be --headless");

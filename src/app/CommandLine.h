@@ -8,7 +8,7 @@ namespace ravel::app {
 
 // What the command line asked for.
 struct Options {
-    enum class Mode { Window, Headless, Screenshot, Help };
+    enum class Mode { Window, Headless, Screenshot, Help, Save };
     Mode mode = Mode::Window;
     int windowWidth = 540;    // --window WxH
     int windowHeight = 1170;
@@ -16,6 +16,9 @@ struct Options {
     uint32_t seed = 1;        // --seed S
     std::string screenshotPath;  // --screenshot FILE.png
     std::string dataDir;         // --data-dir DIR
+    // ravelwick save show [FILE] | save rewrite IN OUT
+    std::string saveAction;              // "show" or "rewrite"
+    std::vector<std::string> saveFiles;  // show: none or FILE; rewrite: IN, OUT
 };
 
 // Parses argv (without the program name). On a mistake: nothing, and *error

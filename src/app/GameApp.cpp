@@ -6,15 +6,19 @@
 #include <vector>
 
 #include "content/DemoScene.h"
+#include "content/MainScene.h"
 #include "content/Sounds.h"
 #include "engine/Engine.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/HeadlessDriver.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/gl/GlRenderer.h"
+#include "engine/sdk/EventLog.h"
 
 namespace ravel::app {
 
@@ -59,6 +63,21 @@ bool Deliver(Engine& engine, const Platform::Event& e) {
     return true;
 }
 
+// The game's scene: the controller with every screen and service (its start-up
+// loads the save and starts the services on the first frame), and, until the
+// streets are in, the demo street in front of its camera. The data folder holds
+// the save and the services' event log.
+void BuildGame() {
+    std::string error;
+    if (!DataFolder::Ensure(&error)) Log::Error("data folder: " + error + "; progress will not be saved");
+    EventLog::SetPath(DataFolder::FilePath("events.jsonl"));
+    BuildMainScene();
+    BuildDemoScene();
+}
+
+// Real seconds per frame the game asked for (60 a second unless it said otherwise).
+double FramePeriod() { return Application::targetFrameRate > 0 ? 1.0 / Application::targetFrameRate : kFrameTime; }
+
 EngineConfig ConfigFor(const Options& o, int width, int height) {
     EngineConfig c;
     c.seed = o.seed;
@@ -69,7 +88,7 @@ EngineConfig ConfigFor(const Options& o, int width, int height) {
 
 int RunHeadless(const Options& o) {
     Engine engine(ConfigFor(o, 1242, 2688));
-    BuildDemoScene();
+    BuildGame();
     HeadlessDriver driver(engine);
     Log::Info("ravelwick: headless, 60 frames a second");
     if (o.frames > 0) {
@@ -80,7 +99,8 @@ int RunHeadless(const Options& o) {
     auto next = std::chrono::steady_clock::now();
     for (;;) {
         driver.AdvanceFrames(1);
-        next += std::chrono::microseconds(16667);
+        next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(FramePeriod()));
         std::this_thread::sleep_until(next);
     }
 }
@@ -117,7 +137,7 @@ int RunWindow(const Options& o) {
                              "--headless runs without one\n");
         return 1;
     }
-    BuildDemoScene();
+    BuildGame();
     std::vector<Platform::Event> events;
     double last = w.platform->Now();
     int frames = 0;
@@ -131,8 +151,8 @@ int RunWindow(const Options& o) {
         last = now;
         w.platform->SwapBuffers();
         if (o.frames > 0 && ++frames >= o.frames) break;
-        // 60 frames a second, without relying on vertical sync.
-        const double wait = last + kFrameTime - w.platform->Now();
+        // The frame rate the game asked for, without relying on vertical sync.
+        const double wait = last + FramePeriod() - w.platform->Now();
         if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
     }
     return 0;
@@ -144,7 +164,7 @@ int RunScreenshot(const Options& o) {
         std::fprintf(stderr, "ravelwick: cannot open a window to draw the screenshot (is there a display?)\n");
         return 1;
     }
-    BuildDemoScene();
+    BuildGame();
     std::vector<Platform::Event> events;
     for (int i = 0; i < o.frames; ++i) {
         events.clear();
@@ -177,7 +197,8 @@ int RunGame(const Options& o) {
         case Options::Mode::Headless: return RunHeadless(o);
         case Options::Mode::Screenshot: return RunScreenshot(o);
         case Options::Mode::Window: return RunWindow(o);
-        case Options::Mode::Help: return 0;
+        case Options::Mode::Help:
+        case Options::Mode::Save: return 0;  // main() answers these without the game
     }
     return 0;
 }

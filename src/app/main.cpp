@@ -1,9 +1,12 @@
 #include <cstdio>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
+#include "app/SaveCommand.h"
+#include "engine/platform/DataFolder.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -17,5 +20,8 @@ int main(int argc, char** argv) {
         std::fputs(ravel::app::HelpText(), stdout);
         return 0;
     }
+    if (!options->dataDir.empty()) ravel::DataFolder::SetOverride(options->dataDir);
+    if (options->mode == ravel::app::Options::Mode::Save)
+        return ravel::app::RunSaveCommand(*options, std::cout, std::cerr);
     return ravel::app::RunGame(*options);
 }

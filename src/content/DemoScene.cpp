@@ -201,11 +201,17 @@ void BuildDemoScene() {
     RenderSettings::fogEndDistance = 70;
 
     // ---- the street
-    Object* cam = Object::Create("Main Camera");
-    cam->tag = "MainCamera";
-    cam->transform().SetLocalPosition({0, 7.0f, -13.0f});
-    cam->transform().SetLocalEulerAngles({17, 0, 0});
-    cam->AddComponent<Camera>()->backgroundColor = kSkyFog;
+    // The main scene's camera when there is one, else a camera of its own.
+    Camera* camera = Camera::main();
+    if (!camera) {
+        Object* own = Object::Create("Main Camera");
+        own->tag = "MainCamera";
+        camera = own->AddComponent<Camera>();
+    }
+    Object* cam = &camera->object();
+    cam->transform().SetPosition({0, 7.0f, -13.0f});
+    cam->transform().SetEulerAngles({17, 0, 0});
+    camera->backgroundColor = kSkyFog;
 
     Object* street = Object::Create("Street");
     Shape("Road", street, Share(MeshBuilder::Plane(10, 160)), kAsphalt, {0, 0, 40});

@@ -6,7 +6,11 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
+#include "engine/core/Application.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/sdk/Analytics.h"
+#include "engine/sdk/EventLog.h"
+#include "engine/sdk/SocialSdk.h"
 
 namespace ravel {
 
@@ -28,6 +32,10 @@ Engine::Engine(const EngineConfig& config)
     Time::Reset();
     Random::InitState(config.seed);
     RenderSettings::Reset();
+    Application::Reset();
+    EventLog::Reset();
+    Analytics::Reset();
+    SocialSdk::Reset();
     Screen::width = config.screenWidth;
     Screen::height = config.screenHeight;
 }

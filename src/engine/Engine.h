@@ -20,9 +20,9 @@ struct EngineConfig {
 };
 
 // One running game: its world and the systems that act on it, and the frame.
-// Creating an Engine resets time, the random source and the render settings, as
-// a fresh launch does;
-// the last Engine created is the current one.
+// Creating an Engine resets time, the random source, the render settings and the
+// simulated services, as a fresh launch does; the last Engine created is the
+// current one.
 class Engine {
 public:
     explicit Engine(const EngineConfig& config = {});

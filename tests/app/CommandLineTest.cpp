@@ -51,3 +51,56 @@ TEST(CommandLine, MistakesSayWhatWasWrong) {
         EXPECT_NE(error.find(c.fragment), std::string::npos) << error;
     }
 }
+
+TEST(CommandLine, SaveSubcommandTakesDataDirOnEitherSide) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* action;
+        std::vector<std::string> files;
+        const char* dataDir;
+    };
+    const Case cases[] = {
+        {{"save", "show"}, "show", {}, ""},
+        {{"save", "show", "f.gd"}, "show", {"f.gd"}, ""},
+        {{"--data-dir", "d", "save", "show"}, "show", {}, "d"},
+        {{"save", "--data-dir", "d", "show"}, "show", {}, "d"},
+        {{"save", "show", "--data-dir", "d"}, "show", {}, "d"},
+        {{"save", "rewrite", "a", "b"}, "rewrite", {"a", "b"}, ""},
+        {{"--data-dir", "save", "save", "rewrite", "show", "b"}, "rewrite", {"show", "b"}, "save"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        auto o = ParseCommandLine(c.args, &error);
+        ASSERT_TRUE(o) << error;
+        EXPECT_EQ(o->mode, Options::Mode::Save);
+        EXPECT_EQ(o->saveAction, c.action);
+        EXPECT_EQ(o->saveFiles, c.files);
+        EXPECT_EQ(o->dataDir, c.dataDir);
+    }
+}
+
+TEST(CommandLine, SaveMistakesSayWhatWasWrong) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"save"}, "save needs show or rewrite (see --help)"},
+        {{"save", "print"}, "unknown save command 'print' (see --help)"},
+        {{"save", "show", "a", "b"}, "save show takes at most one FILE (see --help)"},
+        {{"save", "rewrite", "a"}, "save rewrite needs IN and OUT (see --help)"},
+        {{"save", "rewrite", "a", "b", "c"}, "save rewrite needs IN and OUT (see --help)"},
+        {{"--headless", "save", "show"}, "save takes no --headless (see --help)"},
+        {{"save", "show", "--frames", "3"}, "save takes no --frames (see --help)"},
+        {{"save", "show", "-x"}, "unknown option '-x' (see --help)"},
+        {{"show"}, "unknown option 'show' (see --help)"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(ParseCommandLine(c.args, &error));
+        EXPECT_EQ(error, c.error);
+    }
+    const std::string help = ravel::app::HelpText();
+    EXPECT_NE(help.find("ravelwick save show [FILE]"), std::string::npos);
+    EXPECT_NE(help.find("ravelwick save rewrite IN OUT"), std::string::npos);
+}

@@ -49,6 +49,7 @@ int Log::Count(std::string_view fragment) {
 void Log::Clear() { State().lines.clear(); }
 
 void Log::SetEcho(std::FILE* stream) { State().echo = stream; }
+std::FILE* Log::Echo() { return State().echo; }
 
 bool Log::SetFile(const std::string& path) {
     LogState& s = State();

@@ -30,6 +30,7 @@ public:
     static void Clear();
 
     static void SetEcho(std::FILE* stream);
+    static std::FILE* Echo();
     // Appends every later line to this file; empty path closes it.
     static bool SetFile(const std::string& path);
 

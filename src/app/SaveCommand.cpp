@@ -1,0 +1,101 @@
+#include "app/SaveCommand.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/platform/DataFolder.h"
+#include "game/core/DataManager.h"
+#include "game/core/SaveCodec.h"
+
+namespace ravel::app {
+
+namespace {
+
+using game::SaveCodec::ReadError;
+
+// Reads a save file into record; false after one line on err.
+bool ReadSave(const std::string& path, game::SaveData& record, std::ostream& err) {
+    std::vector<uint8_t> bytes;
+    std::string error;
+    switch (DataFolder::ReadFile(path, bytes, &error)) {
+        case DataFolder::ReadResult::Missing: err << "ravelwick: " << path << ": no such file\n"; return false;
+        case DataFolder::ReadResult::Failed: err << "ravelwick: " << path << ": cannot read it: " << error << "\n"; return false;
+        case DataFolder::ReadResult::Ok: break;
+    }
+    ReadError readError;
+    if (game::SaveCodec::Read(bytes, record, &readError)) return true;
+    err << "ravelwick: " << path << ": offset " << readError.offset << ": expected " << readError.expected << "\n";
+    return false;
+}
+
+// Writes bytes to "<path>.tmp", flushed to the disk, then renames it over
+// path: OUT is either its old self or the whole new file. False with errno set.
+bool WriteReplacing(const std::string& path, const std::vector<uint8_t>& bytes) {
+    const std::string temp = path + ".tmp";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    bool ok = true;
+    for (size_t at = 0; ok && at < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + at, bytes.size() - at);
+        if (n < 0 && errno == EINTR) continue;
+        ok = n >= 0;
+        if (ok) at += static_cast<size_t>(n);
+    }
+    ok = ok && ::fsync(fd) == 0;
+    int err = errno;
+    ok = ::close(fd) == 0 && ok;
+    if (ok && ::rename(temp.c_str(), path.c_str()) == 0) {
+        const size_t slash = path.rfind('/');
+        const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+        if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+            ::fsync(dir);
+            ::close(dir);
+        }
+        return true;
+    }
+    if (ok) err = errno;
+    ::unlink(temp.c_str());
+    errno = err;
+    return false;
+}
+
+}  // namespace
+
+int RunSaveCommand(const Options& options, std::ostream& out, std::ostream& err) {
+    game::SaveData record;
+    if (options.saveAction == "show") {
+        std::string path;
+        if (!options.saveFiles.empty()) {
+            path = options.saveFiles[0];
+        } else if (!DataFolder::Path().empty()) {
+            path = game::DataManager::SaveFilePath();
+        } else {
+            err << "ravelwick: there is no data folder (set HOME or use --data-dir)\n";
+            return 2;
+        }
+        if (!ReadSave(path, record, err)) return 2;
+        out << game::SaveCodec::ToJson(record) << "\n";
+        return 0;
+    }
+    if (options.saveAction == "rewrite" && options.saveFiles.size() == 2) {
+        const std::string& in = options.saveFiles[0];
+        const std::string& to = options.saveFiles[1];
+        if (!ReadSave(in, record, err)) return 2;
+        const std::vector<uint8_t> bytes = game::SaveCodec::Write(record);
+        if (!WriteReplacing(to, bytes)) {
+            err << "ravelwick: " << to << ": cannot write it: " << std::strerror(errno) << "\n";
+            return 1;
+        }
+        out << "ravelwick: wrote " << to << " (" << bytes.size() << " bytes)\n";
+        return 0;
+    }
+    err << "ravelwick: save needs show [FILE] or rewrite IN OUT (see --help)\n";
+    return 2;
+}
+
+}  // namespace ravel::app

@@ -1,0 +1,121 @@
+#include "engine/platform/DataFolder.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace ravel {
+
+namespace {
+
+std::string& Override() {
+    static std::string dir;
+    return dir;
+}
+
+std::string WorkingDirectory() {
+    std::vector<char> buffer(4096);
+    while (!::getcwd(buffer.data(), buffer.size())) {
+        if (errno != ERANGE) return ".";
+        buffer.resize(buffer.size() * 2);
+    }
+    return buffer.data();
+}
+
+std::string HomeFolder() {
+    const char* home = std::getenv("HOME");
+    if (home && home[0] != '\0') return home;
+    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir && pw->pw_dir[0] != '\0') return pw->pw_dir;
+    return "";
+}
+
+std::string WithoutTrailingSlashes(std::string path) {
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    return path;
+}
+
+}  // namespace
+
+std::string DataFolder::Path() {
+    if (!Override().empty()) return Override();
+    // A relative XDG_DATA_HOME is invalid and is ignored, as the convention asks.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/')
+        return WithoutTrailingSlashes(xdg) + "/ravelwick";
+    const std::string home = HomeFolder();
+    if (home.empty()) return "";
+    return WithoutTrailingSlashes(home) + "/.local/share/ravelwick";
+}
+
+std::string DataFolder::FilePath(std::string_view name) { return Path() + "/" + std::string(name); }
+
+void DataFolder::SetOverride(const std::string& dir) {
+    if (dir.empty() || dir[0] == '/') {
+        Override() = WithoutTrailingSlashes(dir);
+        return;
+    }
+    // Resolved now: a later change of the working directory must not move the folder.
+    Override() = WithoutTrailingSlashes(WorkingDirectory() + "/" + dir);
+}
+
+bool DataFolder::Ensure(std::string* error) {
+    auto fail = [error](std::string message) {
+        if (error) *error = std::move(message);
+        return false;
+    };
+    const std::string path = Path();
+    if (path.empty()) return fail("there is no home folder for the data folder (set HOME or use --data-dir)");
+    // Each missing folder from the root down, so that new parents are private too.
+    for (size_t end = 1; end <= path.size(); ++end) {
+        if (end != path.size() && path[end] != '/') continue;
+        const std::string prefix = path.substr(0, end);
+        if (::mkdir(prefix.c_str(), 0700) == 0) continue;
+        const int err = errno;
+        struct stat st {};
+        if (::stat(prefix.c_str(), &st) == 0) {
+            if (S_ISDIR(st.st_mode)) continue;
+            return fail("cannot create the data folder " + path + ": " + prefix + " is not a folder");
+        }
+        return fail("cannot create the data folder " + path + ": " + prefix + ": " + std::strerror(err));
+    }
+    return true;
+}
+
+DataFolder::ReadResult DataFolder::ReadFile(const std::string& path, std::vector<uint8_t>& out, std::string* error) {
+    auto fail = [error](std::string message) {
+        if (error) *error = std::move(message);
+        return ReadResult::Failed;
+    };
+    out.clear();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return ReadResult::Missing;
+        return fail(std::strerror(errno));
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        return fail("it is a folder, not a file");
+    }
+    uint8_t chunk[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int err = errno;
+            ::close(fd);
+            out.clear();
+            return fail(std::strerror(err));
+        }
+        out.insert(out.end(), chunk, chunk + n);
+    }
+    ::close(fd);
+    return ReadResult::Ok;
+}
+
+}  // namespace ravel

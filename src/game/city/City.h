@@ -1,0 +1,15 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "game/core/StandInLog.h"
+
+namespace ravel::game {
+
+// City map. Stand-in: only what the shell calls.
+class City : public Component {
+    RAVEL_COMPONENT(City)
+public:
+    // Filled in by the work on this screen; logs the call meanwhile.
+    void Open(bool isComplete, bool isFirst) { standin::Say("City", "Open", isComplete, isFirst); }
+};
+
+}  // namespace ravel::game

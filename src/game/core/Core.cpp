@@ -1,0 +1,313 @@
+#include "game/core/Core.h"
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Templates.h"
+#include "engine/platform/AudioSource.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/sdk/Analytics.h"
+#include "engine/core/Application.h"
+#include "engine/sdk/SocialSdk.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "game/city/City.h"
+#include "game/city/CityUI.h"
+#include "game/core/DataManager.h"
+#include "game/core/LevelManager.h"
+#include "game/core/MainUI.h"
+#include "game/core/Util.h"
+#include "game/core/gv.h"
+#include "game/core/pd.h"
+#include "game/effects/CamShakeSimple.h"
+#include "game/level/Runner_SceneManager.h"
+#include "game/localization/LanguageSelect.h"
+#include "game/localization/Localizer.h"
+#include "game/outcomes/Home.h"
+#include "game/safehouse/TimerManager.h"
+#include "game/services/Ads.h"
+#include "game/services/GA.h"
+#include "game/services/GoogReview.h"
+#include "game/services/MaxMediation.h"
+#include "game/services/NotifyQuestion.h"
+#include "game/services/RemoveAdsDiscount.h"
+#include "game/services/StoreCore.h"
+
+namespace ravel::game {
+
+void Core::Reflect(TypeBuilder& t) {
+    t.Reference(&Core::adsRef).Reference(&Core::Max).Reference(&Core::mainUI).Reference(&Core::blackness)
+        .Reference(&Core::Flash).Reference(&Core::settingsPopup).Reference(&Core::music)
+        .Reference(&Core::ratePopup).Reference(&Core::cameraMover).Reference(&Core::tutorialManager)
+        .Reference(&Core::levelManager).Reference(&Core::nextPopup).Reference(&Core::noRewards)
+        .Reference(&Core::retry).Reference(&Core::retryReward).Reference(&Core::endSpeech)
+        .Reference(&Core::levelComplete).Reference(&Core::home).Reference(&Core::touchDragger)
+        .Reference(&Core::sceneManager).Reference(&Core::bombButton).Reference(&Core::levelRunner)
+        .Reference(&Core::messageManager).Reference(&Core::city).Reference(&Core::cityUI)
+        .Reference(&Core::gunMenu).Reference(&Core::vehicleMenu).Reference(&Core::gunShop)
+        .Reference(&Core::storageShop).Reference(&Core::offer).Reference(&Core::damageFader)
+        .Reference(&Core::debugMenu).Reference(&Core::goog).Reference(&Core::survey)
+        .Reference(&Core::saveQuestion).Reference(&Core::spawn).Reference(&Core::safeHouse)
+        .Reference(&Core::safeHouseLive).Reference(&Core::timers).Reference(&Core::fullSafe)
+        .Reference(&Core::notifier).Reference(&Core::elite).Reference(&Core::processing)
+        .Reference(&Core::discountPopup).Reference(&Core::genericGift).Reference(&Core::safeHouseInfo)
+        .Reference(&Core::rescue).Reference(&Core::recorder).Reference(&Core::languageSelect)
+        .Reference(&Core::camShake).Reference(&Core::mainCamera);
+    t.Method("ForeverBanner", &Core::ForeverBanner).Method("VibrationUnlock", &Core::VibrationUnlock);
+}
+
+// ---- start-up
+
+void Core::Awake() {
+    gv::core = this;
+    if (SocialSdk::IsInitialized()) SocialSdk::ActivateApp();
+    else SocialSdk::Init([] { SocialSdk::ActivateApp(); });
+}
+
+std::string Core::DeviceModeFor(float aspect) {
+    if (aspect >= 0.65f) return "ipad";
+    if (aspect >= 0.5f) return "old";
+    return "normal";
+}
+
+void Core::Start() {
+    Application::targetFrameRate = 60;
+    Application::vSyncCount = 0;
+    // The engine reserves its tween pool when it is made; the game wants 5000.
+    if (TweenManager* tweens = TweenManager::CurrentOrNull(); !tweens || tweens->capacity() != 5000)
+        Log::Warning("tween capacity is " + std::to_string(tweens ? tweens->capacity() : 0) + ", not 5000");
+    if (PhysicsWorld* physics = PhysicsWorld::CurrentOrNull()) {
+        physics->IgnoreLayerCollision(15, 14);
+        physics->IgnoreLayerCollision(10, 17);
+    }
+    // The camera draws the whole screen, so its aspect is the screen's.
+    gv::deviceMode = DeviceModeFor(Screen::aspect());
+    if (camShake && mainCamera) {
+        camShake->mainCamera = mainCamera;
+        camShake->originalCameraPosition = mainCamera->transform().position();
+    }
+    DataManager::Load();
+}
+
+void Core::InitServices() {
+    saveData = &pd::saveData();
+    // Analytics starts whatever the record's analyticsOn says.
+    Analytics::Initialize();
+    gv::GAOK = true;
+    StoreCore::Setup(*this);
+    SetupAds();
+    LoadData();
+}
+
+void Core::SetupAds() {
+    if (!adsRef || adsRef->wasSetup) return;
+    adsRef->wasSetup = true;
+    adsRef->Setup();
+}
+
+void Core::LoadData() {
+    SaveData& sd = pd::saveData();
+    saveData = &sd;
+    // The street template's index: forced on every launch, whatever was saved.
+    sd.currentLevel = 6;
+    SetupAds();
+    if (timers) timers->Begin();
+    if (notifier) notifier->StartNotifications();
+    // On every launch but the first the safe-house cash box holds one full cash value.
+    if (!sd.firstOpen) sd.cashBoxCash = gv::GetCashValue();
+    if (sd.languageSet != 0) {
+        // Only an edited file has a decided language without a code: it speaks English.
+        gv::SetLanguage(sd.activeLanguage.value_or("eng"));
+    } else {
+        Localizer::DecideLanguage();  // saves, still with firstOpen as loaded
+        sd.languageSet = 1;
+    }
+    if (languageSelect) languageSelect->SetLanguage();
+    gv::ResetStartTime();
+    isFocused = true;
+    if (mainUI) mainUI->InitUI();
+    UpdateCoins();
+    isLoaded = true;
+    if (sd.removedAds) DestroyAds();
+    Log::Info("CHECK STATE " + std::to_string(sd.currentLevel) + "  " + (sd.firstOpen ? "True" : "False"));
+    BeginMenu();
+    sd.firstOpen = false;
+    pd::save();
+    ForeverBanner();
+}
+
+void Core::BeginMenu() {
+    BeginLevel(true);
+    // The first launch plays its first street at once; later ones show the city over a backdrop street.
+    if (!pd::saveData().firstOpen) OpenCity(false, true);
+}
+
+// ---- streets
+
+void Core::BeginLevel(bool isInit) {
+    Log::Info("== LEVEL BEGIN");
+    if (sceneManager) sceneManager->object().SetActive(true);
+    // Never a boss street from here; a backdrop only when isInit and not the first launch.
+    if (levelManager) levelManager->InitLevel(false, isInit && !pd::saveData().firstOpen);
+    GA::LogLevelStart(pd::saveData().hiddenLevelID);
+    gv::StartLevelTime();
+    Log::Info("== LEVEL BEGIN DONE");
+}
+
+void Core::PlaceCameraRig(const Vec3& position, const Vec3& rotation) {
+    if (!cameraMover) return;
+    Tweens::MoveLocal(*cameraMover, position, 0);
+    Tweens::RotateLocal(*cameraMover, rotation, 0);
+}
+
+void Core::BeginNextLevel() {
+    PlaceCameraRig(kStreetCameraPosition, kStreetCameraRotation);
+    if (sceneManager) sceneManager->OnSides();
+    if (levelManager) {
+        levelManager->ClearLevel();
+        levelManager->InitLevel(false, false);
+    }
+    GA::LogLevelStart(pd::saveData().hiddenLevelID);
+    gv::StartLevelTime();
+    if (home) home->Close();
+}
+
+void Core::PlayNextLevel() {
+    if (cityUI) cityUI->Close();
+    gv::runnerLoadPath = "";
+    gv::streetProgress = 0;
+    if (home) home->savedMoneyAmount = 0;
+    BeginLevel(false);
+}
+
+void Core::AutoNext() {
+    if (!levelManager || levelManager->isFinalLevel) return;
+    levelManager->InitLevel(false, false);
+}
+
+// ---- city and screens
+
+void Core::OpenCity(bool /*isComplete: the city screen always opens as not complete*/, bool isFirst) {
+    gv::isGunShop = 0;
+    gv::isStorage = 0;
+    gv::isSafeHouse = 0;
+    gv::isBoss = 0;
+    if (gv::core && gv::core->cityUI) gv::core->cityUI->Open(false, isFirst);
+}
+
+void Core::RemakeCity() {
+    Object* made = Templates::Instantiate("City");
+    if (made) {
+        made->transform().SetLocalPosition(kCityPosition);
+        city = made->GetComponent<City>();
+        if (city) city->Open(false, true);
+    }
+    PlaceCameraRig(kCityCameraPosition, kCityCameraRotation);
+}
+
+Object* Core::Instant(const std::string& path, Object* parent, const Vec3& pos, const Vec3& scl, const Vec3& rot) {
+    Object* made = Templates::Instantiate(path);
+    if (!made) return nullptr;
+    made->SetParent(parent);
+    made->transform().SetLocalPosition(pos);
+    made->transform().SetLocalScale(scl);
+    made->transform().SetLocalEulerAngles(rot);
+    return made;
+}
+
+void Core::EnterHome() {
+    if (home) home->Open();
+}
+
+void Core::OpenRoundComplete() { pd::save(); }
+
+void Core::CheckAskRate() {
+    if (goog) goog->InitReview();
+}
+
+void Core::AskRate() {
+    if (goog) goog->InitReview();
+}
+
+void Core::UpdateCoins() {
+    if (mainUI && mainUI->money) mainUI->money->UpdateGold(true);
+}
+
+// ---- adverts and purchases
+
+void Core::DestroyAds() {
+    if (cityUI && cityUI->removeAdsBtn) cityUI->removeAdsBtn->SetActive(false);
+    if (adsRef) adsRef->KillBanner();
+}
+
+void Core::ForeverBanner() {
+    if (!pd::saveData().removedAds && Max) Max->ShowBanner();
+    Invoke("ForeverBanner", 1);
+}
+
+void Core::VibrationLock() {
+    Util::vibrationIsLocked = true;
+    CancelInvoke("VibrationUnlock");
+    Invoke("VibrationUnlock", 0.1f);
+}
+
+void Core::VibrationUnlock() { Util::vibrationIsLocked = false; }
+
+void Core::CloseProcessing() {
+    if (processing) processing->SetActive(false);
+}
+
+void Core::RemovedAds() {
+    pd::saveData().removedAds = true;
+    if (discountPopup) discountPopup->Close();
+    DestroyAds();
+    pd::save();
+}
+
+void Core::OnInitialized(StoreController* controller, StoreExtensions* extensions) {
+    StoreCore::OnInitialized(controller, extensions);
+}
+
+void Core::OnInitializeFailed(InitializationFailureReason reason) { StoreCore::OnInitializeFailed(reason); }
+
+PurchaseProcessingResult Core::ProcessPurchase(const PurchaseEventArgs& args) {
+    CloseProcessing();
+    StoreCore::ProcessPurchase(args);
+    return PurchaseProcessingResult::Complete;  // consumed at once: nothing is left pending
+}
+
+void Core::OnPurchaseFailed(const StoreProduct& product, PurchaseFailureReason reason) {
+    CloseProcessing();
+    StoreCore::OnPurchaseFailed(product, reason);
+}
+
+// ---- application events
+
+void Core::OnApplicationFocus(bool hasFocus) {
+    if (!isLoaded) return;
+    if (hasFocus) {
+        isFocused = true;
+        return;
+    }
+    SaveData& sd = pd::saveData();
+    if (sd.firstExit == 0) {  // once per install
+        sd.firstExit = 1;
+        GA::LogCustom("FirstMinimizeGame_" + std::to_string(sd.hiddenLevelID), -1);
+        pd::save();
+    }
+    isFocused = false;
+}
+
+void Core::OnApplicationPause(bool /*paused or resumed alike*/) {
+    if (!isLoaded) return;
+    isFocused = false;
+    isRecording = false;
+}
+
+void Core::OnApplicationQuit() {
+    if (!isLoaded) return;
+    isFocused = false;
+    isRecording = false;
+}
+
+}  // namespace ravel::game

@@ -1,0 +1,44 @@
+#pragma once
+#include <ctime>
+#include <functional>
+#include <string>
+
+namespace ravel::game {
+
+// Reads the save record at start-up and writes it whenever the game asks.
+// The file lives in the data folder under savePath + ".gd".
+//
+// Saving never leaves the player without a readable file: the record goes to
+// a temporary file in the same folder, is flushed to disk, and is renamed over
+// the save, the previous save being kept as a backup. A save file that exists
+// but cannot be read is moved aside under a name a player can find (and said
+// so in the log and on stderr); then the backup is tried, then a fresh record.
+struct DataManager {
+    static inline const std::string savePath = "coresaverRawFinal23d694295797zz";
+
+    // Reads or creates the record, repairs it, then starts the services
+    // (Core::InitServices) when the controller exists.
+    static void Load();
+    static void Save();
+    // Repairs a loaded record: a missing gunReward becomes thirteen zeros.
+    static void VerifyData();
+    static void Init() {}
+
+    // The full path of the save file (data folder + "/" + savePath + ".gd").
+    static std::string SaveFilePath();
+
+    // Seams for tests; unset in the game.
+    // The steps of Save(), in order (the backup steps only when a save exists;
+    // CopyBackup only when the link failed).
+    enum class SaveStep { WriteTemp, LinkBackup, CopyBackup, RenameBackup, Replace, SyncFolder };
+    // None: the step runs. Fail: it fails as the system would (EIO; a failing
+    // WriteTemp stops half way). Crash: Save() stops there and leaves every file
+    // as it is, as a killed process would: WriteTemp after half the bytes, any
+    // other step before it runs.
+    enum class Fault { None, Fail, Crash };
+    static inline std::function<Fault(SaveStep)> faultHook;
+    // The clock (UTC seconds) that stamps a damaged file's new name; the system clock when unset.
+    static inline std::function<std::time_t()> clockHook;
+};
+
+}  // namespace ravel::game

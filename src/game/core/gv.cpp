@@ -1,0 +1,127 @@
+#include "game/core/gv.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/platform/AudioSource.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "game/core/Core.h"
+#include "game/core/Util.h"
+#include "game/core/pd.h"
+#include "game/level/LevelRunner.h"
+#include "game/localization/Localizer.h"
+
+namespace ravel::game {
+
+int32_t gv::GetSpeedCost() { return pd::saveData().upgrade0 * 10 + 100; }
+int32_t gv::GetSpeedValue() { return pd::saveData().upgrade0 * 2; }
+int32_t gv::GetMaxCost() { return 100; }
+int32_t gv::GetMaxValue() { return pd::saveData().upgrade1 + 3; }
+int32_t gv::GetCashCost() { return pd::saveData().upgrade2 * 10 + 100; }
+int32_t gv::GetCashValue() { return pd::saveData().upgrade2 * 10 + 50; }
+int32_t gv::GetIsBossLevel() { return pd::saveData().bossCounter > 2 ? 1 : 0; }
+int32_t gv::GetLevelMaxXP(int32_t lvl) { return lvl * 50 + 100; }
+int32_t gv::GetGunID() { return tempOfferGunID != -1 ? tempOfferGunID : pd::saveData().currentGun; }
+bool gv::isNoAds() { return pd::saveData().removedAds; }
+
+void gv::ResetStartTime() { startedGameTime = Now(); }
+
+int32_t gv::GetTimePassed() { return GetSecondsPassed(startedGameTime, Now()); }
+
+int32_t gv::GetSecondsPassed(TimePoint d1, TimePoint d2) {
+    const double seconds = std::chrono::duration<double>(d2 - d1).count();
+    // The cast truncates toward zero; held in range first, where a cast would be undefined.
+    const double lo = std::numeric_limits<int32_t>::min(), hi = std::numeric_limits<int32_t>::max();
+    return static_cast<int32_t>(std::clamp(seconds, lo, hi));
+}
+
+void gv::StartLevelTime() { startTime = Now(); }
+
+float gv::GetLevelTime() { return std::chrono::duration<float>(Now() - startTime).count(); }
+
+void gv::SetLanguage(const std::string& code) {
+    pd::saveData().activeLanguage = code;
+    pd::save();
+    Localizer::ParseXML(code);
+    Localizer::UpdateReferences();
+}
+
+void gv::ResetClothesSafe() {
+    savedClothes0 = -1;
+    savedClothes1 = -1;
+    savedHairID = -1;
+}
+
+void gv::SetZombieColor(int32_t id) {
+    if (id != -1) {
+        zombieColorID = id;
+        return;
+    }
+    LevelRunner* runner = core ? core->levelRunner.get() : nullptr;
+    const int count = runner ? static_cast<int>(runner->zombieColors.size()) : 0;
+    zombieColorID = Random::Range(0, count);
+    Log::Info("ZOMBIE COLOR ID: " + std::to_string(zombieColorID));
+}
+
+void gv::PlaySFX(AudioSource* source, float pitch) {
+    if (!source || !pd::saveData().audioEnabled) return;
+    if (pitch == -1) pitch = Random::Range(0.8f, 1.0f);
+    source->SetPitch(pitch);
+    source->Play();
+}
+
+void gv::Flash(float amt, float spd) {
+    Image* image = core ? core->Flash.get() : nullptr;
+    if (!image) return;
+    Tweens::Cancel(image->object());
+    Ref<Image> target = image;
+    Tweens::Value(image->object(), amt, 0, spd, [target](float alpha) {
+        if (target) target->color = Util::GetColor("FFFFFF", alpha);
+    });
+}
+
+void gv::Reset() {
+    core = nullptr;
+    GAOK = false;
+    hasAskedRate = false;
+    startedGameTime = {};
+    gameIsOver = false;
+    totalAdsRemove = false;
+    deviceMode = "normal";
+    playerHealth = 10;
+    maxLevels = 2;
+    streetMax = 2;
+    isGunShop = 0;
+    isStorage = 0;
+    isSafeHouse = 0;
+    isBoss = 0;
+    savedHairID = -1;
+    savedClothes0 = -1;
+    savedClothes1 = -1;
+    laserRounds = 0;
+    cityMax = 9;
+    bulletCount = 0;
+    bulletMax = 100;
+    reloadSpeed = 3.0f;
+    runnerLoadPath = "";
+    zombieColorID = 0;
+    streetProgress = 0;
+    tempOfferGunID = -1;
+    didRetry = false;
+    debugZombiePath = 8;
+    debugBomber = false;
+    debugRunner = "";
+    debugZombieAmount = -1;
+    doubleSpeedActive = false;
+    manNames = {"Bob", "Jerry", "Tony", "Ricky", "Sammy", "Joe", "Billy", "Matt",
+                "Sam", "Roger", "Sean", "Miguel", "Willy", "Nate", "John"};
+    womanNames = {"Sarah", "Cindy", "Rose", "Sandra", "Donna", "Michelle", "Alexis",
+                  "Nora", "Morgan", "Sage", "Tiffany", "Gale", "Sharon", "Mindy"};
+    clock = nullptr;
+    startTime = {};
+}
+
+}  // namespace ravel::game

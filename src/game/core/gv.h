@@ -1,0 +1,116 @@
+#pragma once
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace ravel {
+class AudioSource;
+}
+
+namespace ravel::game {
+
+class Core;
+
+// The running game's shared state and its small formulas. Nothing of it is
+// saved: every launch starts from the values below, and Reset() gives them back
+// (tests start each case from a fresh launch).
+struct gv {
+    using Clock = std::chrono::system_clock;
+    using TimePoint = Clock::time_point;
+
+    static inline Core* core = nullptr;      // the game controller, set at its creation, never cleared
+    static inline bool GAOK = false;         // analytics ready; level events send nothing while false
+    static inline bool hasAskedRate = false;  // no rule reads it
+    static inline TimePoint startedGameTime{};  // end of start-up (ResetStartTime); the epoch until then
+    static inline bool gameIsOver = false;   // no rule reads it
+    // No interstitials, and every rewarded request granted without an advert
+    // (developer menu only).
+    static inline bool totalAdsRemove = false;
+    static inline std::string deviceMode = "normal";  // "ipad", "old" or "normal" by the screen's shape
+    static inline int32_t playerHealth = 10;  // no rule reads it
+    static inline int32_t maxLevels = 2;      // no rule reads it
+    // Streets per road: the level-complete screen counts streetProgress up to it.
+    static inline int32_t streetMax = 2;
+    // The current road's end stop, each 0 or 1; all four go back to 0 when the
+    // city screen opens.
+    static inline int32_t isGunShop = 0;
+    static inline int32_t isStorage = 0;
+    static inline int32_t isSafeHouse = 0;
+    static inline int32_t isBoss = 0;
+    // The look of the survivor carried from the street into the safe house; -1 none.
+    static inline int32_t savedHairID = -1;
+    static inline int32_t savedClothes0 = -1;
+    static inline int32_t savedClothes1 = -1;
+    static inline int32_t laserRounds = 0;    // streets left on the gun lent by an offer
+    static inline int32_t cityMax = 9;        // no rule reads it
+    static inline int32_t bulletCount = 0;    // rounds left in the magazine
+    static inline int32_t bulletMax = 100;    // magazine size of the current gun
+    static inline float reloadSpeed = 3.0f;   // no rule reads it
+    // Model of the survivor who runs the next street; empty: the street chooses.
+    static inline std::string runnerLoadPath = "";
+    static inline int32_t zombieColorID = 0;  // colour index of the zombies
+    // Streets cleared on the current road; -1 after the road's last street.
+    static inline int32_t streetProgress = 0;
+    static inline int32_t tempOfferGunID = -1;  // gun lent for the next street; -1 none
+    static inline bool didRetry = false;        // the street was restarted with "retry"
+    // Developer override of the street's zombie kind, as the kind's index in the
+    // list of zombie kinds: 8 is "king", which means no override.
+    static inline int32_t debugZombiePath = 8;
+    static inline bool debugBomber = false;          // developer: force an exploding zombie
+    static inline std::string debugRunner = "";      // developer: runnerLoadPath override; empty none
+    static inline int32_t debugZombieAmount = -1;    // developer: number of zombies; -1 none
+    static inline bool doubleSpeedActive = false;    // the safe-house double-speed reward is running
+    static inline std::vector<std::string> manNames = {"Bob", "Jerry", "Tony", "Ricky", "Sammy",
+                                                       "Joe", "Billy", "Matt", "Sam", "Roger",
+                                                       "Sean", "Miguel", "Willy", "Nate", "John"};
+    static inline std::vector<std::string> womanNames = {"Sarah", "Cindy", "Rose", "Sandra", "Donna",
+                                                         "Michelle", "Alexis", "Nora", "Morgan", "Sage",
+                                                         "Tiffany", "Gale", "Sharon", "Mindy"};
+
+    // The clock the timers read; empty: the system clock. Tests set it.
+    static inline std::function<TimePoint()> clock;
+    static TimePoint Now() { return clock ? clock() : Clock::now(); }
+
+    // ---- safe-house upgrades, by the upgrade levels of the save record
+    static int32_t GetSpeedCost();   // upgrade0 * 10 + 100
+    static int32_t GetSpeedValue();  // upgrade0 * 2, a bonus in percent
+    static int32_t GetMaxCost();     // 100, always
+    static int32_t GetMaxValue();    // upgrade1 + 3 people
+    static int32_t GetCashCost();    // upgrade2 * 10 + 100
+    static int32_t GetCashValue();   // upgrade2 * 10 + 50, the cash box's capacity
+    static int32_t GetIsBossLevel();  // 1 when bossCounter is above 2, else 0
+    static int32_t GetLevelMaxXP(int32_t lvl);  // lvl * 50 + 100
+    static int32_t GetGunID();       // the lent gun if any, else the selected one
+    static bool isNoAds();           // the remove-adverts purchase was made
+
+    // ---- timers
+    static void ResetStartTime();
+    static int32_t GetTimePassed();  // whole seconds since ResetStartTime
+    // Seconds from d1 to d2 truncated toward zero (negative when d1 is later),
+    // held to the 32-bit range.
+    static int32_t GetSecondsPassed(TimePoint d1, TimePoint d2);
+    static void StartLevelTime();
+    // Seconds since the street started (StartLevelTime).
+    static float GetLevelTime();
+
+    // ---- other state
+    // Stores and saves the language code, then loads its texts and refreshes
+    // every text on screen.
+    static void SetLanguage(const std::string& code);
+    static void ResetClothesSafe();
+    // -1: a random skin of the current street's zombie skins (logged); else that index.
+    static void SetZombieColor(int32_t id);
+    // Plays the source at the pitch (-1: random in [0.8, 1]) if sound is on.
+    static void PlaySFX(AudioSource* source, float pitch);
+    // The white flash over the screen: alpha from amt down to 0 over spd seconds.
+    static void Flash(float amt, float spd);
+
+    static void Reset();
+
+private:
+    static inline TimePoint startTime{};  // when the current street started
+};
+
+}  // namespace ravel::game

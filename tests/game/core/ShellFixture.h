@@ -1,0 +1,120 @@
+#pragma once
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/MainScene.h"
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/HeadlessDriver.h"
+#include "engine/sdk/Analytics.h"
+#include "engine/core/Application.h"
+#include "engine/sdk/EventLog.h"
+#include "engine/sdk/SocialSdk.h"
+#include "game/core/Core.h"
+#include "game/core/DataManager.h"
+#include "game/core/SaveCodec.h"
+#include "game/core/Util.h"
+#include "game/core/gv.h"
+#include "game/core/pd.h"
+#include "game/localization/Localizer.h"
+
+namespace ravel::game::test {
+
+// Launches of the game on a data folder of its own. Each Launch is a fresh
+// process as far as the game can tell: a new engine, the shell's statics at
+// their launch values, the main scene, then the first frame, in which Core's
+// start-up runs. Every save notes the record's firstOpen in the log ("save
+// firstOpen=True"), so a trace shows where the saves fall.
+class ShellTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("ravel-shell-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder_);
+        DataFolder::SetOverride(folder_.string());
+    }
+    void TearDown() override {
+        engine.reset();
+        DataManager::faultHook = nullptr;
+        gv::Reset();
+        pd::Reset();
+        EventLog::Reset();
+        DataFolder::ClearOverride();
+        std::filesystem::remove_all(folder_);
+    }
+
+    void Launch(int screenWidth = 1242, int screenHeight = 2688, bool runStartUp = true) {
+        engine.reset();
+        gv::Reset();
+        pd::Reset();
+        Util::vibrationIsLocked = false;
+        Application::Reset();
+        SocialSdk::Reset();
+        Analytics::Reset();
+        EventLog::Reset();
+        Localizer::systemLanguage = "English";
+        Log::Clear();
+        DataManager::faultHook = [](DataManager::SaveStep step) {
+            if (step == DataManager::SaveStep::WriteTemp)
+                Log::Info(std::string("save firstOpen=") + (pd::saveData().firstOpen ? "True" : "False"));
+            return DataManager::Fault::None;
+        };
+        EngineConfig config;
+        config.screenWidth = screenWidth;
+        config.screenHeight = screenHeight;
+        engine = std::make_unique<Engine>(config);
+        main = BuildMainScene();
+        core = main->GetComponentInChildren<Core>();
+        if (runStartUp) Frames(1);
+    }
+    void Frames(int n) { HeadlessDriver(*engine).AdvanceFrames(n); }
+    void Seconds(float s) { HeadlessDriver(*engine).AdvanceSeconds(s); }
+
+    // The log lines that tell the story of start-up: stand-in calls, saves and the marker lines.
+    static std::vector<std::string> Trace() {
+        std::vector<std::string> out;
+        for (const Log::Line& l : Log::Lines()) {
+            const std::string& t = l.text;
+            if (t.rfind("stand-in: ", 0) == 0) out.push_back(t.substr(10));
+            else if (t.rfind("save firstOpen=", 0) == 0 || t.rfind("== LEVEL BEGIN", 0) == 0 ||
+                     t.rfind("CHECK STATE ", 0) == 0)
+                out.push_back(t);
+        }
+        return out;
+    }
+
+    static void WriteSave(const SaveData& record) {
+        ASSERT_TRUE(DataFolder::Ensure());
+        const std::vector<uint8_t> bytes = SaveCodec::Write(record);
+        std::ofstream f(DataManager::SaveFilePath(), std::ios::binary | std::ios::trunc);
+        f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    // The record as the save file holds it now.
+    static SaveData ReadSave() {
+        std::ifstream f(DataManager::SaveFilePath(), std::ios::binary);
+        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        SaveData record;
+        SaveCodec::ReadError error;
+        EXPECT_TRUE(SaveCodec::Read(bytes, record, &error)) << "at " << error.offset << ": " << error.expected;
+        return record;
+    }
+
+    std::unique_ptr<Engine> engine;
+    Object* main = nullptr;
+    Core* core = nullptr;
+
+private:
+    std::filesystem::path folder_;
+};
+
+}  // namespace ravel::game::test

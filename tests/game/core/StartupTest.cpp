@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/sdk/EventLog.h"
+#include "game/city/CityUI.h"
+#include "game/effects/CamShakeSimple.h"
+#include "game/core/ShellFixture.h"
+
+namespace ravel::game::test {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class StartupTest : public ShellTest {};
+
+TEST_F(StartupTest, FirstLaunchPlaysTheFirstStreetAndSavesTwice) {
+    Launch();
+    // No file: a new record. The language decision saves with firstOpen still
+    // true; the street is playable (not a backdrop); no city screen; the last
+    // save, with firstOpen false, comes before the banner loop's first banner.
+    EXPECT_EQ(Trace(), (Lines{
+                           "StoreCore.Setup()",
+                           "Ads.Setup()",
+                           "TimerManager.Begin()",
+                           "NotifyQuestion.StartNotifications()",
+                           "Localizer.DecideLanguage()",
+                           "save firstOpen=True",
+                           "Localizer.ParseXML(eng)",
+                           "Localizer.UpdateReferences()",
+                           "LanguageSelect.SetLanguage()",
+                           "MainUI.InitUI()",
+                           "MoneyUI.UpdateGold(true)",
+                           "CHECK STATE 6  True",
+                           "== LEVEL BEGIN",
+                           "LevelManager.InitLevel(false, false)",
+                           "GA.LogLevelStart(0)",
+                           "== LEVEL BEGIN DONE",
+                           "save firstOpen=False",
+                           "MaxMediation.ShowBanner()",
+                       }));
+    const SaveData saved = ReadSave();
+    EXPECT_FALSE(saved.firstOpen);
+    EXPECT_EQ(saved.languageSet, 1);
+    EXPECT_EQ(saved.activeLanguage, "eng");
+    EXPECT_EQ(saved.cashBoxCash, 0);
+    EXPECT_EQ(saved.currentLevel, 6);
+    EXPECT_TRUE(core->isLoaded);
+    EXPECT_TRUE(core->isFocused);
+    EXPECT_EQ(core->saveData, &pd::saveData());
+    EXPECT_EQ(gv::core, core);
+    EXPECT_TRUE(gv::GAOK);
+    EXPECT_TRUE(core->IsInvoking("ForeverBanner"));
+    // The services saw the social activation after its initialisation, then analytics start.
+    ASSERT_GE(EventLog::Events().size(), 3u);
+    EXPECT_EQ(EventLog::Events()[0].ToJson(), R"({"kind":"social","name":"initialize","value":null,"params":{}})");
+    EXPECT_EQ(EventLog::Events()[1].name, "activateApp");
+    EXPECT_EQ(EventLog::Events()[2].name, "initialize");
+    EXPECT_EQ(EventLog::Events()[2].kind, "analytics");
+}
+
+TEST_F(StartupTest, SecondLaunchBuildsABackdropUnderTheCityScreen) {
+    Launch();
+    Launch();
+    // languageSet is 1 now: the stored language is set again (and saved);
+    // the cash box is refilled (upgrade2 0: 0 * 10 + 50).
+    EXPECT_EQ(Trace(), (Lines{
+                           "StoreCore.Setup()",
+                           "Ads.Setup()",
+                           "TimerManager.Begin()",
+                           "NotifyQuestion.StartNotifications()",
+                           "save firstOpen=False",
+                           "Localizer.ParseXML(eng)",
+                           "Localizer.UpdateReferences()",
+                           "LanguageSelect.SetLanguage()",
+                           "MainUI.InitUI()",
+                           "MoneyUI.UpdateGold(true)",
+                           "CHECK STATE 6  False",
+                           "== LEVEL BEGIN",
+                           "LevelManager.InitLevel(false, true)",
+                           "GA.LogLevelStart(0)",
+                           "== LEVEL BEGIN DONE",
+                           "CityUI.Open(false, true)",
+                           "save firstOpen=False",
+                           "MaxMediation.ShowBanner()",
+                       }));
+    EXPECT_EQ(pd::saveData().cashBoxCash, 50);
+    EXPECT_EQ(ReadSave().cashBoxCash, 50);
+}
+
+TEST_F(StartupTest, StoredValuesThatStartUpOverwrites) {
+    SaveData stored;
+    stored.firstOpen = false;
+    stored.languageSet = 1;
+    stored.activeLanguage = "de";
+    stored.currentLevel = 3;
+    stored.upgrade2 = 5;        // cash value 5 * 10 + 50 = 100
+    stored.cashBoxCash = 7;
+    stored.hiddenLevelID = 12;
+    WriteSave(stored);
+    Launch();
+    const SaveData& sd = pd::saveData();
+    EXPECT_EQ(sd.currentLevel, 6);
+    EXPECT_EQ(sd.cashBoxCash, 100);
+    EXPECT_EQ(sd.activeLanguage, "de");
+    EXPECT_TRUE(Log::Contains("CHECK STATE 6  False"));
+    EXPECT_TRUE(Log::Contains("stand-in: Localizer.ParseXML(de)"));
+    EXPECT_TRUE(Log::Contains("stand-in: GA.LogLevelStart(12)"));
+    EXPECT_EQ(ReadSave().currentLevel, 6);
+}
+
+TEST_F(StartupTest, FirstLaunchTakesTheDeviceLanguage) {
+    struct Case {
+        const char* system;
+        const char* code;
+    };
+    for (const Case& c : {Case{"ChineseTraditional", "tw"}, Case{"Chinese", "cn"}, Case{"Vietnamese", "vi"},
+                          Case{"Dutch", "eng"}}) {
+        Launch(1242, 2688, false);
+        Localizer::systemLanguage = c.system;
+        Frames(1);
+        EXPECT_EQ(pd::saveData().activeLanguage, c.code) << c.system;
+        EXPECT_EQ(ReadSave().activeLanguage, c.code) << c.system;
+        std::filesystem::remove(DataManager::SaveFilePath());
+    }
+}
+
+TEST_F(StartupTest, SceneStartSettings) {
+    struct Case {
+        int width, height;
+        const char* mode;
+    };
+    // 650 / 1000 and 500 / 1000 are exactly the floats 0.65f and 0.5f.
+    for (const Case& c : {Case{650, 1000, "ipad"}, Case{500, 1000, "old"}, Case{4999, 10000, "normal"},
+                          Case{1536, 2048, "ipad"}, Case{1242, 2688, "normal"}}) {
+        Launch(c.width, c.height);
+        EXPECT_EQ(gv::deviceMode, c.mode) << c.width << "x" << c.height;
+    }
+    EXPECT_EQ(Application::targetFrameRate, 60);
+    EXPECT_EQ(Application::vSyncCount, 0);
+    PhysicsWorld& physics = engine->physics();
+    EXPECT_TRUE(physics.GetIgnoreLayerCollision(15, 14));
+    EXPECT_TRUE(physics.GetIgnoreLayerCollision(10, 17));
+    EXPECT_FALSE(physics.GetIgnoreLayerCollision(15, 17));
+    EXPECT_FALSE(Log::Contains("tween capacity"));
+    ASSERT_TRUE(core->camShake);
+    EXPECT_EQ(core->camShake->mainCamera, core->mainCamera);
+    EXPECT_EQ(core->camShake->originalCameraPosition, core->mainCamera->transform().position());
+}
+
+TEST_F(StartupTest, FirstFocusLossIsReportedOncePerInstall) {
+    const std::string event = "stand-in: GA.LogCustom(FirstMinimizeGame_0, -1)";
+    Launch(1242, 2688, false);
+    // Before loading: dropped.
+    engine->world().Broadcast(World::AppEvent::FocusLost);
+    engine->world().Broadcast(World::AppEvent::Paused);
+    EXPECT_FALSE(core->isLoaded);
+    EXPECT_EQ(Log::Count(event), 0);
+    Frames(1);
+    EXPECT_EQ(pd::saveData().firstExit, 0);
+
+    engine->world().Broadcast(World::AppEvent::FocusLost);
+    EXPECT_FALSE(core->isFocused);
+    EXPECT_EQ(pd::saveData().firstExit, 1);
+    EXPECT_EQ(ReadSave().firstExit, 1);
+    engine->world().Broadcast(World::AppEvent::FocusGained);
+    EXPECT_TRUE(core->isFocused);
+    engine->world().Broadcast(World::AppEvent::FocusLost);
+    EXPECT_EQ(Log::Count(event), 1);
+
+    Launch();  // reads firstExit 1
+    engine->world().Broadcast(World::AppEvent::FocusLost);
+    EXPECT_EQ(Log::Count("FirstMinimizeGame_"), 0);
+}
+
+TEST_F(StartupTest, PauseAndQuitClearFocusAndRecording) {
+    for (World::AppEvent e : {World::AppEvent::Paused, World::AppEvent::Resumed, World::AppEvent::Quit}) {
+        Launch();
+        core->isRecording = true;
+        engine->world().Broadcast(e);
+        EXPECT_FALSE(core->isFocused);
+        EXPECT_FALSE(core->isRecording);
+    }
+}
+
+TEST_F(StartupTest, BannerLoopRunsEverySecondAndShowsOnlyWithAdverts) {
+    struct Case {
+        bool removedAds;
+        int banners;  // the one at start-up, then one at 1 s and one at 2 s of the 2.5 s that follow
+    };
+    for (const Case& c : {Case{false, 3}, Case{true, 0}}) {
+        SaveData stored;
+        stored.removedAds = c.removedAds;
+        WriteSave(stored);
+        Launch();
+        Seconds(2.5f);
+        EXPECT_EQ(Log::Count("stand-in: MaxMediation.ShowBanner()"), c.banners) << c.removedAds;
+        EXPECT_TRUE(core->IsInvoking("ForeverBanner")) << c.removedAds;
+        // Removed adverts: the remove button is hidden and the banner killed at start-up.
+        EXPECT_EQ(core->cityUI->removeAdsBtn->activeSelf(), !c.removedAds);
+        EXPECT_EQ(Log::Count("stand-in: Ads.KillBanner()"), c.removedAds ? 1 : 0);
+    }
+}
+
+TEST_F(StartupTest, HapticsAreRateLimitedAndFollowTheSetting) {
+    Launch();
+    Util::Vibrate(HapticType::Selection);
+    Frames(3);  // 0.05 s: still locked
+    Util::Vibrate(HapticType::HeavyImpact);
+    EXPECT_EQ(Log::Count("haptic: "), 1);
+    Frames(4);  // 0.117 s after the first: unlocked
+    EXPECT_FALSE(Util::vibrationIsLocked);
+    Util::Vibrate(HapticType::MediumImpact);
+    EXPECT_EQ(Log::Count("haptic: "), 2);
+    EXPECT_TRUE(Log::Contains("haptic: MediumImpact"));
+
+    Launch();
+    pd::saveData().haptics = false;
+    Util::Vibrate(HapticType::Selection);
+    EXPECT_EQ(Log::Count("haptic: "), 0);
+    EXPECT_FALSE(Util::vibrationIsLocked);
+    EXPECT_FALSE(core->IsInvoking("VibrationUnlock"));
+}
+
+}  // namespace
+}  // namespace ravel::game::test
