@@ -24,3 +24,6 @@ for preset in debug asan; do
   echo "== $preset tests"
   run_tests --preset "$preset" -j "$jobs"
 done
+
+echo "== fuzzing the file readers (bounded)"
+bash scripts/fuzz.sh 60

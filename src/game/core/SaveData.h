@@ -67,7 +67,7 @@ struct SaveData {
     IntList safeHousePeoplePreShirt = IntList::Empty();
     // Job of each resident, parallel to `safeHousePeople`.
     IntList jobsTracker = IntList::Empty();
-    // Carried; no rule reads it (the capacity comes from `gv.GetMaxValue`, ).
+    // Carried; no rule reads it (the capacity comes from `gv.GetMaxValue`).
     int32_t safeHouseMax = 3;
     int32_t safeHouseMoneyMax = 300;                          // Carried; no rule reads it.
     int32_t safeHouseLevel = 0;                               // Carried; no rule reads it.
@@ -75,13 +75,13 @@ struct SaveData {
     int32_t basicJobLoc = 0;
     // Cycling index into the rewarded jobs.
     int32_t rewardJobLoc = 0;
-    // Index of the street template; set to 6 at every launch and read by the street Parts.
+    // Index of the street template; set to 6 at every launch and read by the street code.
     int32_t currentLevel = 0;
     int32_t levelLoopLoc = 0;                                 // Carried; no rule reads it.
     int32_t levelProgress = 0;                                // Carried; no rule reads it.
     // Step of the street-extras sequence.
     int32_t extrasLoc = 0;
-    // Roads since the last boss; a boss street comes when it is above 2 (`gv.GetIsBossLevel`, ; ).
+    // Roads since the last boss; a boss street comes when it is above 2 (`gv.GetIsBossLevel`).
     int32_t bossCounter = 0;
     // Carried; no rule reads it (the boss state lives in `gv.isBoss` and the street runner).
     int32_t isBoss = 0;

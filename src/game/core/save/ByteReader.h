@@ -1,10 +1,12 @@
 #pragma once
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/core/save/SaveReadFailure.h"
 
@@ -36,6 +38,15 @@ public:
 
     size_t Offset() const { return pos_; }
     size_t Remaining() const { return bytes_.size() - pos_; }
+    // Whether the bytes from here on start with these; if so, past them.
+    bool Skip(const std::vector<uint8_t>& expected) {
+        if (expected.size() > Remaining() ||
+            !std::equal(expected.begin(), expected.end(), bytes_.begin() + pos_)) {
+            return false;
+        }
+        pos_ += expected.size();
+        return true;
+    }
 
     uint8_t U8(const What& what) {
         Need(1, what);
@@ -71,7 +82,8 @@ public:
     }
 
 private:
-    static_assert(std::endian::native == std::endian::little, "the save file is little-endian, as is the host");
+    static_assert(std::endian::native == std::endian::little,
+                  "the save file is little-endian, as is the host");
     void Need(size_t n, const What& what) const {
         if (n > Remaining()) FailSaveRead(pos_, what.Text() + ", but the data ends");
     }

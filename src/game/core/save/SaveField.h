@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <string_view>
 #include <variant>
 
 #include "game/core/SaveData.h"
@@ -20,10 +21,10 @@ struct SaveField {
     struct Shape {
         nrbf::BinaryType binaryType;
         nrbf::PrimitiveType primitive;  // for kPrimitive
-        const char* className;          // for kSystemClass
+        std::string_view className;     // for kSystemClass
     };
 
-    const char* name;
+    std::string_view name;
     Member member;
 
     Shape shape() const;

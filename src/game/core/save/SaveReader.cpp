@@ -8,19 +8,22 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "game/core/SaveCodec.h"
 #include "game/core/save/ByteReader.h"
 #include "game/core/save/Nrbf.h"
 #include "game/core/save/SaveField.h"
+#include "game/core/save/SaveWriter.h"
 #include "game/core/save/Utf8.h"
 
 // What the reader accepts, in this order:
 //
 //   the header; the library record naming the game's library; the SaveData
 //   class record with exactly the 82 members, names, types and order of the
-//   record, and their values; then, in any order, one record for each list
+//   record (or the 81 of a record saved before gunReward existed), and their
+//   values; then, in any order, one record for each list
 //   and each array that something before it refers to (a list or array that
 //   nothing refers to yet is refused, which also bounds how many there can
 //   be); the end record, and nothing after it.
@@ -51,35 +54,35 @@ enum class Kind : uint8_t { Library, Root, String, IntList, StringList, IntArray
 
 const char* KindName(Kind k) {
     switch (k) {
-    case Kind::Library: return "the library record";
-    case Kind::Root: return "the SaveData record";
-    case Kind::String: return "a string";
-    case Kind::IntList: return "a list of Int32";
-    case Kind::StringList: return "a list of String";
-    case Kind::IntArray: return "an array of Int32";
-    case Kind::StringArray: return "an array of String";
+        case Kind::Library: return "the library record";
+        case Kind::Root: return "the SaveData record";
+        case Kind::String: return "a string";
+        case Kind::IntList: return "a list of Int32";
+        case Kind::StringList: return "a list of String";
+        case Kind::IntArray: return "an array of Int32";
+        case Kind::StringArray: return "an array of String";
     }
     return "";
 }
 
 const char* BinaryTypeName(uint8_t t) {
     switch (t) {
-    case kPrimitive: return "Primitive";
-    case kString: return "String";
-    case kSystemClass: return "SystemClass";
-    case kStringArray: return "StringArray";
-    case kPrimitiveArray: return "PrimitiveArray";
-    default: return "?";
+        case kPrimitive: return "Primitive";
+        case kString: return "String";
+        case kSystemClass: return "SystemClass";
+        case kStringArray: return "StringArray";
+        case kPrimitiveArray: return "PrimitiveArray";
+        default: return "?";
     }
 }
 
 const char* PrimitiveName(uint8_t t) {
     switch (t) {
-    case kBoolean: return "Boolean";
-    case kInt32: return "Int32";
-    case kInt64: return "Int64";
-    case kSingle: return "Single";
-    default: return "?";
+        case kBoolean: return "Boolean";
+        case kInt32: return "Int32";
+        case kInt64: return "Int64";
+        case kSingle: return "Single";
+        default: return "?";
     }
 }
 
@@ -87,12 +90,29 @@ std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
 class Reader {
 public:
-    explicit Reader(std::span<const uint8_t> bytes) : in_(bytes) {}
+    explicit Reader(std::span<const uint8_t> bytes) : in_(bytes) {
+        strings_.reserve(64);
+        lists_.reserve(16);
+        listMembers_.reserve(16);
+        referenced_.reserve(32);
+    }
 
     SaveData Run() {
-        Header();
-        Library();
-        Root();
+        // Nearly every file starts with the very bytes we write; anything else
+        // is read piece by piece, to say where it differs.
+        const std::vector<const SaveField*>* fields = &MembersNow();
+        if (in_.Skip(SaveWriter::Prelude())) {
+            rootId_ = kRootId;
+            libraryId_ = kLibraryId;
+            Define(kLibraryId, Kind::Library, 18);  // where the prelude holds the two ids
+            Define(kRootId, Kind::Root, 88);
+        } else {
+            Header();
+            Library();
+            fields = &RootMetadata();
+        }
+        for (const SaveField* f : *fields) std::visit([&](auto m) { RootValue(*f, m); }, f->member);
+        if (fields == &MembersBeforeGunReward()) record_.gunReward = IntList::Null();
         while (TopLevelRecord()) {
         }
         if (in_.Remaining() > 0) FailSaveRead(in_.Offset(), "the end of the data after the end record");
@@ -108,8 +128,8 @@ private:
         std::string Text() const { return std::string(of) + std::string(name); }
     };
     struct Object {
-        Kind kind;
-        bool written;
+        Kind kind = Kind::Library;
+        bool written = false;
         uint32_t index = 0;  // into strings_, lists_, intArrays_ or stringArrays_ once written
         size_t offset = 0;   // where it was written, or first referred to
         Referrer referrer{"", {}};
@@ -124,6 +144,50 @@ private:
     struct ListMember {
         const SaveField* field;
         int32_t id;  // 0: null
+    };
+
+    // Objects by id: open addressing, as the ids of a file are few.
+    class ObjectTable {
+    public:
+        ObjectTable() : slots_(64) {}
+
+        Object* Find(int32_t id) {
+            for (size_t i = Hash(id);; i = (i + 1) & (slots_.size() - 1)) {
+                if (slots_[i].id == id) return &slots_[i].object;
+                if (slots_[i].id == 0) return nullptr;
+            }
+        }
+        // id (positive) must not be in the table yet.
+        Object& Add(int32_t id, Object object) {
+            if (2 * (count_ + 1) > slots_.size()) Grow();
+            ++count_;
+            return Place(id, std::move(object));
+        }
+
+    private:
+        struct Slot {
+            int32_t id = 0;  // 0: free (object ids are positive)
+            Object object{};
+        };
+        size_t Hash(int32_t id) const {
+            return (static_cast<uint32_t>(id) * 2654435761u) & (slots_.size() - 1);
+        }
+        Object& Place(int32_t id, Object object) {
+            size_t i = Hash(id);
+            while (slots_[i].id != 0) i = (i + 1) & (slots_.size() - 1);
+            slots_[i] = {id, std::move(object)};
+            return slots_[i].object;
+        }
+        void Grow() {
+            std::vector<Slot> old(slots_.size() * 2);
+            old.swap(slots_);
+            for (Slot& s : old) {
+                if (s.id != 0) Place(s.id, std::move(s.object));
+            }
+        }
+
+        std::vector<Slot> slots_;
+        size_t count_ = 0;
     };
 
     // ---- records before the values
@@ -150,64 +214,102 @@ private:
         }
     }
 
-    void Root() {
-        const auto& fields = SaveField::All();
+    // The members of SaveData in file order, as the class has them now, and as
+    // it had them before gunReward. A record saved then has every other
+    // member; the list is then null, as the serializer leaves it (the game
+    // repairs it).
+    static const std::vector<const SaveField*>& MembersNow() {
+        static const std::vector<const SaveField*> members = Members(false);
+        return members;
+    }
+    static const std::vector<const SaveField*>& MembersBeforeGunReward() {
+        static const std::vector<const SaveField*> members = Members(true);
+        return members;
+    }
+    static std::vector<const SaveField*> Members(bool beforeGunReward) {
+        std::vector<const SaveField*> members;
+        for (const SaveField& f : SaveField::All()) {
+            if (!beforeGunReward || f.name != "gunReward") members.push_back(&f);
+        }
+        return members;
+    }
+
+    // The SaveData class record up to the values; the members it declares.
+    const std::vector<const SaveField*>& RootMetadata() {
         size_t at = in_.Offset();
         if (in_.U8({"the SaveData class record"}) != kClassWithMembersAndTypes) {
             FailSaveRead(at, "the SaveData class record");
         }
         at = in_.Offset();
         const int32_t id = in_.I32({"the SaveData object id"});
-        if (id != rootId_) FailSaveRead(at, "the root object id " + std::to_string(rootId_) + " that the header names");
+        if (id != rootId_)
+            FailSaveRead(at, "the root object id " + std::to_string(rootId_) + " that the header names");
         Define(id, Kind::Root, at);
         at = in_.Offset();
         if (in_.Lps({"the class name SaveData"}) != kRootClass) FailSaveRead(at, "the class name SaveData");
         at = in_.Offset();
-        if (in_.I32({"the member count of SaveData"}) != static_cast<int32_t>(fields.size())) {
-            FailSaveRead(at, "the member count " + std::to_string(fields.size()) + " of SaveData");
+        const int32_t count = in_.I32({"the member count of SaveData"});
+        const bool beforeGunReward = count == SaveData::kFieldCount - 1;
+        if (count != SaveData::kFieldCount && !beforeGunReward) {
+            FailSaveRead(at, "the member count " + std::to_string(SaveData::kFieldCount) +
+                                 " of SaveData (or " + std::to_string(SaveData::kFieldCount - 1) +
+                                 ", from before gunReward)");
         }
+        const std::vector<const SaveField*>& fields =
+            beforeGunReward ? MembersBeforeGunReward() : MembersNow();
         for (size_t i = 0; i < fields.size(); ++i) {
             at = in_.Offset();
-            if (in_.Lps({"the name", "member ", fields[i].name}) != fields[i].name) {
-                FailSaveRead(at, "the member name " + Quoted(fields[i].name) + " (member " + std::to_string(i + 1) +
-                                     " of SaveData)");
+            if (in_.Lps({"the name", "member ", fields[i]->name}) != fields[i]->name) {
+                FailSaveRead(at, "the member name " + Quoted(fields[i]->name) + " (member " +
+                                     std::to_string(i + 1) + " of SaveData)");
             }
         }
-        for (const SaveField& f : fields) {
+        for (const SaveField* field : fields) {
+            const SaveField& f = *field;
             at = in_.Offset();
             const uint8_t t = in_.U8({"the binary type", "member ", f.name});
             if (t != f.shape().binaryType) {
                 FailSaveRead(at, std::string("the binary type ") + BinaryTypeName(f.shape().binaryType) +
-                                     " for member " + f.name);
+                                     " for member " + std::string(f.name));
             }
         }
-        for (const SaveField& f : fields) {
+        for (const SaveField* field : fields) {
+            const SaveField& f = *field;
             const SaveField::Shape s = f.shape();
             at = in_.Offset();
-            if (s.binaryType == kPrimitive && in_.U8({"the primitive type", "member ", f.name}) != s.primitive) {
-                FailSaveRead(at, std::string("the primitive type ") + PrimitiveName(s.primitive) + " for member " +
-                                     f.name);
+            if (s.binaryType == kPrimitive &&
+                in_.U8({"the primitive type", "member ", f.name}) != s.primitive) {
+                FailSaveRead(at, std::string("the primitive type ") + PrimitiveName(s.primitive) +
+                                     " for member " + std::string(f.name));
             }
-            if (s.binaryType == kSystemClass && in_.Lps({"the class name", "member ", f.name}) != s.className) {
-                FailSaveRead(at, std::string("the class name ") + s.className + " for member " + f.name);
+            if (s.binaryType == kSystemClass &&
+                in_.Lps({"the class name", "member ", f.name}) != s.className) {
+                FailSaveRead(
+                    at, "the class name " + std::string(s.className) + " for member " + std::string(f.name));
             }
         }
         at = in_.Offset();
         if (in_.I32({"the library id of SaveData"}) != libraryId_) {
             FailSaveRead(at, "the library id " + std::to_string(libraryId_) + " of the library record");
         }
-        for (const SaveField& f : fields) std::visit([&](auto m) { RootValue(f, m); }, f.member);
+        return fields;
     }
 
     // ---- the values of SaveData's members
 
-    void RootValue(const SaveField& f, int64_t SaveData::*m) { record_.*m = in_.I64({"the Int64 value", "member ", f.name}); }
-    void RootValue(const SaveField& f, int32_t SaveData::*m) { record_.*m = in_.I32({"the Int32 value", "member ", f.name}); }
-    void RootValue(const SaveField& f, float SaveData::*m) { record_.*m = in_.F32({"the Single value", "member ", f.name}); }
+    void RootValue(const SaveField& f, int64_t SaveData::*m) {
+        record_.*m = in_.I64({"the Int64 value", "member ", f.name});
+    }
+    void RootValue(const SaveField& f, int32_t SaveData::*m) {
+        record_.*m = in_.I32({"the Int32 value", "member ", f.name});
+    }
+    void RootValue(const SaveField& f, float SaveData::*m) {
+        record_.*m = in_.F32({"the Single value", "member ", f.name});
+    }
     void RootValue(const SaveField& f, bool SaveData::*m) {
         const size_t at = in_.Offset();
         const uint8_t b = in_.U8({"the Boolean value", "member ", f.name});
-        if (b > 1) FailSaveRead(at, std::string("a Boolean value (0 or 1) for member ") + f.name);
+        if (b > 1) FailSaveRead(at, "a Boolean value (0 or 1) for member " + std::string(f.name));
         record_.*m = b == 1;
     }
     void RootValue(const SaveField& f, SaveString SaveData::*m) {
@@ -256,14 +358,14 @@ private:
         }
         if (t == kMemberReference) {
             const int32_t id = in_.I32({"the referenced object id", who.of, who.name});
-            auto it = objects_.find(id);
-            if (it == objects_.end() || !it->second.written || it->second.kind != Kind::String) {
-                const std::string found = it == objects_.end() || !it->second.written
-                                              ? "nothing before it is object " + std::to_string(id)
-                                              : "object " + std::to_string(id) + " is " + KindName(it->second.kind);
+            const Object* o = objects_.Find(id);
+            if (!o || !o->written || o->kind != Kind::String) {
+                const std::string found = !o || !o->written
+                                              ? "no object " + std::to_string(id) + " comes before it"
+                                              : "object " + std::to_string(id) + " is " + KindName(o->kind);
                 FailSaveRead(at, std::string(expected) + " for " + who.Text() + " (" + found + ")");
             }
-            return it->second.index;
+            return o->index;
         }
         FailSaveRead(at, std::string(expected) + " for " + who.Text());
     }
@@ -275,25 +377,35 @@ private:
         const size_t at = in_.Offset();
         const uint8_t t = in_.U8({"a list or array record, or the end record"});
         switch (t) {
-        case kSystemClassWithMembersAndTypes: ListClassRecord(); return true;
-        case kClassWithId: ListWithIdRecord(); return true;
-        case kArraySinglePrimitive: IntArrayRecord(); return true;
-        case kArraySingleString: StringArrayRecord(); return true;
-        case kMessageEnd: return false;
-        default: FailSaveRead(at, "a list or array record, or the end record");
+            case kSystemClassWithMembersAndTypes: ListClassRecord(); return true;
+            case kClassWithId: ListWithIdRecord(); return true;
+            case kArraySinglePrimitive: IntArrayRecord(); return true;
+            case kArraySingleString: StringArrayRecord(); return true;
+            case kMessageEnd: return false;
+            default: FailSaveRead(at, "a list or array record, or the end record");
         }
     }
 
     void ListClassRecord() {
         const size_t idAt = in_.Offset();
         const int32_t id = in_.I32({"the list's object id"});
+        for (bool strings : {false, true}) {
+            if (in_.Skip(SaveWriter::ListMetadata(strings))) {
+                const Kind kind = strings ? Kind::StringList : Kind::IntList;
+                listClasses_.emplace(id, kind);
+                ListValues(id, kind, idAt);
+                return;
+            }
+        }
         const size_t nameAt = in_.Offset();
         const std::string_view name = in_.Lps({"the list's class name"});
         const bool strings = name == kStringListClass;
-        if (!strings && name != kIntListClass) FailSaveRead(nameAt, "the class name of a list of Int32 or of String");
+        if (!strings && name != kIntListClass)
+            FailSaveRead(nameAt, "the class name of a list of Int32 or of String");
         const Kind kind = strings ? Kind::StringList : Kind::IntList;
         size_t at = in_.Offset();
-        if (in_.I32({"the member count of the list"}) != 3) FailSaveRead(at, "the member count 3 of the list");
+        if (in_.I32({"the member count of the list"}) != 3)
+            FailSaveRead(at, "the member count 3 of the list");
         for (const char* member : kListMembers) {
             at = in_.Offset();
             if (in_.Lps({"the list's member name"}) != member) {
@@ -304,8 +416,8 @@ private:
         for (int i = 0; i < 3; ++i) {
             at = in_.Offset();
             if (in_.U8({"the binary type of a list member"}) != types[i]) {
-                FailSaveRead(at, std::string("the binary type ") + BinaryTypeName(types[i]) + " for list member " +
-                                     kListMembers[i]);
+                FailSaveRead(at, std::string("the binary type ") + BinaryTypeName(types[i]) +
+                                     " for list member " + kListMembers[i]);
             }
         }
         for (int i = strings ? 1 : 0; i < 3; ++i) {
@@ -354,7 +466,8 @@ private:
         const int32_t length = in_.I32({"the array's length"});
         if (length < 0) FailSaveRead(lengthAt, "an array length of at least 0");
         const size_t typeAt = in_.Offset();
-        if (in_.U8({"the array's primitive type"}) != kInt32) FailSaveRead(typeAt, "the primitive type Int32 of the array");
+        if (in_.U8({"the array's primitive type"}) != kInt32)
+            FailSaveRead(typeAt, "the primitive type Int32 of the array");
         if (static_cast<size_t>(length) > in_.Remaining() / 4) {
             FailSaveRead(lengthAt, "an array length that fits in the " + std::to_string(in_.Remaining()) +
                                        " bytes that remain (4 bytes per entry)");
@@ -378,7 +491,7 @@ private:
         }
         const std::string idText = std::to_string(id);
         auto items = std::make_shared<StringList::Items>();
-        items->reserve(std::min<size_t>(static_cast<size_t>(length), in_.Remaining()));
+        items->reserve(std::min(length, 256));  // grows with the entries actually read
         while (static_cast<int32_t>(items->size()) < length) {
             const size_t at = in_.Offset();
             const int32_t left = length - static_cast<int32_t>(items->size());
@@ -394,7 +507,8 @@ private:
                 continue;
             }
             if (run < 1 || run > left) {
-                FailSaveRead(at + 1, "a null count from 1 to " + std::to_string(left) + " for the array " + idText);
+                FailSaveRead(at + 1,
+                             "a null count from 1 to " + std::to_string(left) + " for the array " + idText);
             }
             items->resize(items->size() + static_cast<size_t>(run));
         }
@@ -408,40 +522,40 @@ private:
     uint32_t Define(int32_t id, Kind kind, size_t at) {
         if (id <= 0) FailSaveRead(at, "a positive object id");
         const bool referable = kind != Kind::Library && kind != Kind::Root && kind != Kind::String;
-        auto it = objects_.find(id);
-        if (it == objects_.end()) {
+        Object* found = objects_.Find(id);
+        if (!found) {
             if (referable) {
                 FailSaveRead(at, "the id of an object referred to earlier (nothing refers to object " +
                                      std::to_string(id) + ")");
             }
-            it = objects_.emplace(id, Object{kind, true, 0, at}).first;
-        } else if (it->second.written) {
-            FailSaveRead(at, "a new object id (object " + std::to_string(id) + " is " + KindName(it->second.kind) +
-                                 " at offset " + std::to_string(it->second.offset) + ")");
-        } else if (it->second.kind != kind) {
-            FailSaveRead(at, std::string(KindName(it->second.kind)) + " for " + it->second.referrer.Text() +
+            found = &objects_.Add(id, Object{kind, true, 0, at});
+        } else if (found->written) {
+            FailSaveRead(at, "a new object id (object " + std::to_string(id) + " is " +
+                                 KindName(found->kind) + " at offset " + std::to_string(found->offset) + ")");
+        } else if (found->kind != kind) {
+            FailSaveRead(at, std::string(KindName(found->kind)) + " for " + found->referrer.Text() +
                                  ", as object " + std::to_string(id) + " is referred to at offset " +
-                                 std::to_string(it->second.offset) + ", not " + KindName(kind));
+                                 std::to_string(found->offset) + ", not " + KindName(kind));
         }
-        Object& o = it->second;
+        Object& o = *found;
         o.written = true;
         o.offset = at;
         switch (kind) {
-        case Kind::String: o.index = static_cast<uint32_t>(strings_.size()); break;
-        case Kind::IntList:
-        case Kind::StringList:
-            o.index = static_cast<uint32_t>(lists_.size());
-            lists_.push_back({o.referrer});
-            break;
-        case Kind::IntArray:
-            o.index = static_cast<uint32_t>(intArrays_.size());
-            intArrays_.emplace_back();
-            break;
-        case Kind::StringArray:
-            o.index = static_cast<uint32_t>(stringArrays_.size());
-            stringArrays_.emplace_back();
-            break;
-        default: break;
+            case Kind::String: o.index = static_cast<uint32_t>(strings_.size()); break;
+            case Kind::IntList:
+            case Kind::StringList:
+                o.index = static_cast<uint32_t>(lists_.size());
+                lists_.push_back({o.referrer});
+                break;
+            case Kind::IntArray:
+                o.index = static_cast<uint32_t>(intArrays_.size());
+                intArrays_.emplace_back();
+                break;
+            case Kind::StringArray:
+                o.index = static_cast<uint32_t>(stringArrays_.size());
+                stringArrays_.emplace_back();
+                break;
+            default: break;
         }
         return o.index;
     }
@@ -450,20 +564,20 @@ private:
     // (a list or an array: these come after what refers to them).
     void Refer(int32_t id, Kind kind, size_t at, Referrer who) {
         if (id <= 0) FailSaveRead(at, "a positive object id for " + who.Text());
-        auto it = objects_.find(id);
-        if (it == objects_.end()) {
-            objects_.emplace(id, Object{kind, false, 0, at, who});
+        const Object* found = objects_.Find(id);
+        if (!found) {
+            objects_.Add(id, Object{kind, false, 0, at, who});
             referenced_.push_back(id);
             return;
         }
-        const Object& o = it->second;
+        const Object& o = *found;
         if (o.kind != kind) {
-            FailSaveRead(at, std::string("a reference to ") + KindName(kind) + " for " + who.Text() + " (object " +
-                                 std::to_string(id) + " is " + KindName(o.kind) + ")");
+            FailSaveRead(at, std::string("a reference to ") + KindName(kind) + " for " + who.Text() +
+                                 " (object " + std::to_string(id) + " is " + KindName(o.kind) + ")");
         }
         if (kind == Kind::IntList || kind == Kind::StringList) {
-            FailSaveRead(at, "a list of its own for " + who.Text() + " (object " + std::to_string(id) + " is " +
-                                 o.referrer.Text() + "'s)");
+            FailSaveRead(at, "a list of its own for " + who.Text() + " (object " + std::to_string(id) +
+                                 " is " + o.referrer.Text() + "'s)");
         }
     }
 
@@ -471,7 +585,7 @@ private:
 
     void CheckComplete() {
         for (int32_t id : referenced_) {
-            const Object& o = objects_.at(id);
+            const Object& o = *objects_.Find(id);
             if (!o.written) {
                 FailSaveRead(o.offset, std::string("a reference to an object the file holds for ") +
                                            o.referrer.Text() + " (object " + std::to_string(id) + ", " +
@@ -479,12 +593,13 @@ private:
             }
         }
         for (const ListRecord& l : lists_) {
-            const Object& items = objects_.at(l.itemsId);
+            const Object& items = *objects_.Find(l.itemsId);
             const size_t capacity = items.kind == Kind::IntArray ? intArrays_[items.index]->size()
                                                                  : stringArrays_[items.index]->size();
             if (l.size < 0 || static_cast<size_t>(l.size) > capacity) {
-                FailSaveRead(l.sizeOffset, "a size from 0 to the items array's length " + std::to_string(capacity) +
-                                               " for the list for " + l.member.Text());
+                FailSaveRead(l.sizeOffset, "a size from 0 to the items array's length " +
+                                               std::to_string(capacity) + " for the list for " +
+                                               l.member.Text());
             }
         }
     }
@@ -505,11 +620,12 @@ private:
     }
 
     template <class T>
-    SaveList<T> MakeList(int32_t id, const std::vector<std::shared_ptr<typename SaveList<T>::Items>>& arrays) {
+    SaveList<T> MakeList(int32_t id,
+                         const std::vector<std::shared_ptr<typename SaveList<T>::Items>>& arrays) {
         if (id == 0) return SaveList<T>::Null();
-        const ListRecord& l = lists_[objects_.at(id).index];
+        const ListRecord& l = lists_[objects_.Find(id)->index];
         SaveList<T> list;
-        list.items = arrays[objects_.at(l.itemsId).index];
+        list.items = arrays[objects_.Find(l.itemsId)->index];
         list.size = l.size;
         list.version = l.version;
         return list;
@@ -519,8 +635,8 @@ private:
     int32_t rootId_ = 0;
     int32_t libraryId_ = 0;
     SaveData record_;
-    std::unordered_map<int32_t, Object> objects_;
-    std::vector<int32_t> referenced_;  // lists and arrays, in the order first referred to
+    ObjectTable objects_;
+    std::vector<int32_t> referenced_;                // lists and arrays, in the order first referred to
     std::unordered_map<int32_t, Kind> listClasses_;  // list records that carry their class metadata
     std::vector<std::string_view> strings_;          // into the input
     std::vector<ListRecord> lists_;

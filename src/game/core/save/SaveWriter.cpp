@@ -92,8 +92,7 @@ std::vector<uint8_t> MakeListMetadata(bool strings) {
 class Writer {
 public:
     std::vector<uint8_t> Run(const SaveData& r) {
-        static const std::vector<uint8_t> prelude = MakeRootPrelude();
-        out_.Bytes(prelude);
+        out_.Bytes(SaveWriter::Prelude());
         for (const SaveField& f : SaveField::All()) {
             std::visit([&](auto m) { Member(r.*m); }, f.member);
         }
@@ -167,7 +166,8 @@ private:
             return;
         }
         std::string_view text = *s;
-        if (Utf8::FirstInvalid(text) != std::string_view::npos) text = repaired_.emplace_back(Utf8::Repaired(text));
+        if (Utf8::FirstInvalid(text) != std::string_view::npos)
+            text = repaired_.emplace_back(Utf8::Repaired(text));
         const auto [id, isNew] = LookUp(text);
         if (isNew) {
             out_.U8(kObjectString);
@@ -192,13 +192,12 @@ private:
     }
 
     void WriteList(const List& l) {
-        static const std::vector<uint8_t> metadata[2] = {MakeListMetadata(false), MakeListMetadata(true)};
         int32_t& first = l.strings ? firstStringList_ : firstIntList_;
         if (first == 0) {
             first = l.id;
             out_.U8(kSystemClassWithMembersAndTypes);
             out_.I32(l.id);
-            out_.Bytes(metadata[l.strings]);
+            out_.Bytes(SaveWriter::ListMetadata(l.strings));
         } else {
             out_.U8(kClassWithId);
             out_.I32(l.id);
@@ -268,5 +267,15 @@ private:
 }  // namespace
 
 std::vector<uint8_t> SaveWriter::Write(const SaveData& record) { return Writer().Run(record); }
+
+const std::vector<uint8_t>& SaveWriter::Prelude() {
+    static const std::vector<uint8_t> bytes = MakeRootPrelude();
+    return bytes;
+}
+
+const std::vector<uint8_t>& SaveWriter::ListMetadata(bool strings) {
+    static const std::vector<uint8_t> bytes[2] = {MakeListMetadata(false), MakeListMetadata(true)};
+    return bytes[strings];
+}
 
 }  // namespace ravel::game

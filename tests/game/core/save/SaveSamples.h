@@ -13,9 +13,9 @@ namespace ravel::game::save_samples {
 
 // 25 residents; one name comes twice, so the file refers back to it.
 inline const char* const kResidents[25] = {
-    "Anna", "Zoë",  "Łukasz", "Søren", "José", "Jürgen", "Chloé",  "Émile", "美咲",
-    "ユキ", "Дмитрий", "Ayşe", "Nguyễn", "Ana 🌟", "O'Brien", "Mia", "Leo", "Noah",
-    "Ella", "Omar", "Ivy",  "Kai",    "Rosa",  "Finn", "Zoë",
+    "Anna", "Zoë",     "Łukasz", "Søren",  "José",  "Jürgen",  "Chloé", "Émile", "美咲",
+    "ユキ", "Дмитрий", "Ayşe",   "Nguyễn", "Ana 🌟", "O'Brien", "Mia",   "Leo",   "Noah",
+    "Ella", "Omar",    "Ivy",    "Kai",    "Rosa",  "Finn",    "Zoë",
 };
 
 // A player deep into the game: every list filled, capacities above sizes.
@@ -49,8 +49,8 @@ inline SaveData Full() {
         r.safeHousePeopleShirt.Add(i * 5 % 8);
         r.jobsTracker.Add(i % 3);
     }
-    for (const SaveString& name : {SaveString("Mara"), SaveString(), SaveString("Zoë"), SaveString("Ивана"),
-                                   SaveString("Anna")}) {
+    for (const SaveString& name :
+         {SaveString("Mara"), SaveString(), SaveString("Zoë"), SaveString("Ивана"), SaveString("Anna")}) {
         r.safeHousePeoplePre.Add(name);
     }
     r.safeHousePeoplePre.RemoveAt(4);
@@ -132,8 +132,8 @@ inline SaveData Odd() {
     r.safeHousePeoplePre.Add(std::string("\0nul", 4));
     r.safeHousePeopleDress = IntList::Of({4, 5, 6});
     r.safeHousePeopleHat = r.safeHousePeopleDress;  // the same items array
-    r.safeHousePeoplePants = IntList::Of({std::numeric_limits<int32_t>::min(), -1, 0, 1,
-                                          std::numeric_limits<int32_t>::max()});
+    r.safeHousePeoplePants =
+        IntList::Of({std::numeric_limits<int32_t>::min(), -1, 0, 1, std::numeric_limits<int32_t>::max()});
     for (int i = 0; i < 17; ++i) r.jobsTracker.Add(i);
     r.gunReward = IntList::Null();
     r.moralGood = 0.000244140625f;                   // 2^-12: its shortest text has a tie to break
@@ -163,12 +163,19 @@ public:
         };
         r.savedTime = text();
         r.gems = static_cast<int32_t>(Draw(100000));
-        IntList SaveData::*const ints[] = {
-            &SaveData::safeHousePeopleHair,    &SaveData::safeHousePeopleDress,   &SaveData::safeHousePeopleHat,
-            &SaveData::safeHousePeoplePants,   &SaveData::safeHousePeopleShirt,   &SaveData::safeHousePeoplePreHair,
-            &SaveData::safeHousePeoplePreDress, &SaveData::safeHousePeoplePreHat, &SaveData::safeHousePeoplePrePants,
-            &SaveData::safeHousePeoplePreShirt, &SaveData::jobsTracker,           &SaveData::gunStatus,
-            &SaveData::gunReward};
+        IntList SaveData::*const ints[] = {&SaveData::safeHousePeopleHair,
+                                           &SaveData::safeHousePeopleDress,
+                                           &SaveData::safeHousePeopleHat,
+                                           &SaveData::safeHousePeoplePants,
+                                           &SaveData::safeHousePeopleShirt,
+                                           &SaveData::safeHousePeoplePreHair,
+                                           &SaveData::safeHousePeoplePreDress,
+                                           &SaveData::safeHousePeoplePreHat,
+                                           &SaveData::safeHousePeoplePrePants,
+                                           &SaveData::safeHousePeoplePreShirt,
+                                           &SaveData::jobsTracker,
+                                           &SaveData::gunStatus,
+                                           &SaveData::gunReward};
         for (StringList SaveData::*m : {&SaveData::safeHousePeople, &SaveData::safeHousePeoplePre}) {
             StringList& l = r.*m;
             const uint32_t how = Draw(6);
