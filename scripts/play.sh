@@ -4,6 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh play
-cmake --preset release -DRAVELWICK_TESTS=OFF -DRAVELWICK_BENCH=OFF >/dev/null
-cmake --build --preset release --target ravelwick
-exec ./build/release/src/ravelwick "$@"
+# Its own build folder, so the developers' release build keeps its tests and benchmarks.
+cmake --preset release -B build/play -DRAVELWICK_TESTS=OFF -DRAVELWICK_BENCH=OFF >/dev/null
+cmake --build build/play --target ravelwick
+exec ./build/play/src/ravelwick "$@"
