@@ -15,7 +15,8 @@ if [[ $what == test ]]; then
   # save file against Mono's own binary serializer, and fuzz the readers with
   # clang's libFuzzer.
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
-             mono-mcs mono-runtime libmono-system-numerics4.0-cil clang libclang-rt-14-dev)
+             mono-mcs mono-runtime libmono-system-numerics4.0-cil clang libclang-rt-14-dev
+             libpugixml-dev)
 fi
 
 missing=()

@@ -188,7 +188,7 @@ Object* BuildMainScene() {
     core->safeHouseInfo = safeHouseInfo;
     core->rescue = Part<Rescue>(s);
     core->recorder = recorder;
-    core->languageSelect = Part<LanguageSelect>(s);
+    core->languageSelect = LanguageSelect::Build(s);
     core->camShake = camShake;
     core->mainCamera = camera;
     // levelRunner, city, gunMenu and vehicleMenu are made by the game when needed.

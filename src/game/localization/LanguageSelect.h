@@ -1,15 +1,70 @@
 #pragma once
+#include <string>
+
 #include "engine/core/Component.h"
-#include "game/core/StandInLog.h"
+#include "engine/core/Ref.h"
+#include "engine/core/TypeInfo.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace ravel::game {
 
-// Language screen. Stand-in: only what the shell calls.
+// The language screen: twelve language buttons, the active one marked.
 class LanguageSelect : public Component {
     RAVEL_COMPONENT(LanguageSelect)
 public:
-    // Filled in by the work on this screen; logs the call meanwhile.
-    void SetLanguage() { standin::Say("LanguageSelect", "SetLanguage"); }
+    Ref<Text> languageTitle;
+    Ref<Image> languageBtnEnglish;
+    Ref<Image> languageBtnFrench;
+    Ref<Image> languageBtnSpanish;
+    Ref<Image> languageBtnGerman;
+    Ref<Image> languageBtnItalian;
+    Ref<Image> languageBtnJapanese;
+    Ref<Image> languageBtnSC;
+    Ref<Image> languageBtnTC;
+    Ref<Image> languageBtnRussian;
+    Ref<Image> languageBtnViet;
+    Ref<Image> languageBtnKorean;
+    Ref<Image> languageBtnPorta;
+    Ref<Text> debugTxt;  // shows the active code
+
+    static void Reflect(TypeBuilder& t) {
+        t.Reference(&LanguageSelect::languageTitle)
+            .Reference(&LanguageSelect::languageBtnEnglish)
+            .Reference(&LanguageSelect::languageBtnFrench)
+            .Reference(&LanguageSelect::languageBtnSpanish)
+            .Reference(&LanguageSelect::languageBtnGerman)
+            .Reference(&LanguageSelect::languageBtnItalian)
+            .Reference(&LanguageSelect::languageBtnJapanese)
+            .Reference(&LanguageSelect::languageBtnSC)
+            .Reference(&LanguageSelect::languageBtnTC)
+            .Reference(&LanguageSelect::languageBtnRussian)
+            .Reference(&LanguageSelect::languageBtnViet)
+            .Reference(&LanguageSelect::languageBtnKorean)
+            .Reference(&LanguageSelect::languageBtnPorta)
+            .Reference(&LanguageSelect::debugTxt)
+            .Method("Open", &LanguageSelect::Open)
+            .Method("Close", &LanguageSelect::Close)
+            .Method("SetLanguage", &LanguageSelect::SetLanguage)
+            .Method("DebugCycleLanguage", &LanguageSelect::DebugCycleLanguage);
+    }
+
+    // The screen under parent, hidden: a backdrop, the title, the twelve buttons
+    // (each an image named by its button type, "languageEnglish" ..., with its
+    // language's own name on it) and the developer line.
+    static LanguageSelect* Build(Object* parent);
+
+    void Open();
+    void Close();
+    // Every button in the plain colour, the active language's in the mark colour.
+    void SetLanguage();
+    // Developer: the next language of a fixed cycle; an unknown active code stays.
+    void DebugCycleLanguage();
+
+    // The button image of a language code; null for any other code.
+    Image* ButtonFor(const std::string& code) const;
+    // The code after this one in the developer cycle; empty for an unknown code.
+    static std::string NextInCycle(const std::string& code);
 };
 
 }  // namespace ravel::game

@@ -26,11 +26,8 @@ TEST_F(StartupTest, FirstLaunchPlaysTheFirstStreetAndSavesTwice) {
                            "Ads.Setup()",
                            "TimerManager.Begin()",
                            "NotifyQuestion.StartNotifications()",
-                           "Localizer.DecideLanguage()",
                            "save firstOpen=True",
-                           "Localizer.ParseXML(eng)",
-                           "Localizer.UpdateReferences()",
-                           "LanguageSelect.SetLanguage()",
+                           "PATH: qzo_eng",
                            "MainUI.InitUI()",
                            "MoneyUI.UpdateGold(true)",
                            "CHECK STATE 6  True",
@@ -72,9 +69,7 @@ TEST_F(StartupTest, SecondLaunchBuildsABackdropUnderTheCityScreen) {
                            "TimerManager.Begin()",
                            "NotifyQuestion.StartNotifications()",
                            "save firstOpen=False",
-                           "Localizer.ParseXML(eng)",
-                           "Localizer.UpdateReferences()",
-                           "LanguageSelect.SetLanguage()",
+                           "PATH: qzo_eng",
                            "MainUI.InitUI()",
                            "MoneyUI.UpdateGold(true)",
                            "CHECK STATE 6  False",
@@ -106,7 +101,7 @@ TEST_F(StartupTest, StoredValuesThatStartUpOverwrites) {
     EXPECT_EQ(sd.cashBoxCash, 100);
     EXPECT_EQ(sd.activeLanguage, "de");
     EXPECT_TRUE(Log::Contains("CHECK STATE 6  False"));
-    EXPECT_TRUE(Log::Contains("stand-in: Localizer.ParseXML(de)"));
+    EXPECT_TRUE(Log::Contains("PATH: qzo_de"));
     EXPECT_TRUE(Log::Contains("stand-in: GA.LogLevelStart(12)"));
     EXPECT_EQ(ReadSave().currentLevel, 6);
 }

@@ -1,0 +1,49 @@
+#include "game/localization/LocalizationKeys.h"
+
+namespace ravel::game {
+
+const std::vector<std::string_view>& LocalizationKeys::All() {
+    static const std::vector<std::string_view> keys = {
+        // Street stops: the ribbon shown when the vehicle pulls in, and the boss announcement.
+        "gunShop", "safeHouse", "scavenge", "bossBattle",
+        // City screen: the ribbon when a street or a city is done; these keys are the English words.
+        "STREET", "COMPLETE!", "CITY", "CLEAR!",
+        // Street: the floating hit message and the survivors' calls.
+        "headShot", "pleaseHurry", "helpUs",
+        // Survivor choice: lines the survivors say when one is picked.
+        "joke0", "joke1", "joke2",
+        // End of a street: the survivor's plea, one per survivor model.
+        "endSpeech0", "endSpeech1", "endSpeech2", "endSpeech3", "endSpeech4", "endSpeech5", "endSpeech6",
+        "endSpeech7",
+        // Rescue: the grab meter and the retry offer.
+        "tapToGrab", "happy0", "loseCash",
+        // Rescue questions: the question, its good answer and its bad answer.
+        "saveQuestionQ0", "saveQuestionA0_0", "saveQuestionA0_1", "saveQuestionQ1", "saveQuestionA1_0",
+        "saveQuestionA1_1", "saveQuestionQ2", "saveQuestionA2_0", "saveQuestionA2_1", "saveQuestionQ3",
+        "saveQuestionA3_0", "saveQuestionA3_1", "saveQuestionQ4", "saveQuestionA4_0", "saveQuestionA4_1",
+        "saveQuestionQ5", "saveQuestionA5_0", "saveQuestionA5_1", "saveQuestionQ6", "saveQuestionA6_0",
+        "saveQuestionA6_1", "saveQuestionQ7", "saveQuestionA7_0", "saveQuestionA7_1", "saveQuestionQ8",
+        "saveQuestionA8_0", "saveQuestionA8_1", "saveQuestionQ9", "saveQuestionA9_0", "saveQuestionA9_1",
+        "saveQuestionQDog", "saveQuestionA0Dog", "saveQuestionA1Dog", "saveQuestionQCat",
+        "saveQuestionA0Cat", "saveQuestionA1Cat",
+        // Rescue: what the survivor says after a good or a bad answer.
+        "happyResponse0", "happyResponse1", "sadResponse0", "sadResponse1",
+        // Street won: the rescued survivor's lines.
+        "speech0", "speech1", "speech2",
+        // Gifts and supply crates.
+        "youDevil", "youAngel", "destinationReached", "takeSupplies", "takeMore",
+        // Safe house: jobs offered to a rescued survivor.
+        "jobReward0", "jobBasic0", "jobReward1", "jobBasic1", "jobReward2", "jobBasic2", "jobReward3",
+        "jobBasic3", "jobReward4", "jobBasic4", "moneyPerMin",
+        // Guns menu: gun names (model names stay as they are in every language).
+        "pistol", "launcher", "smg", "tacticalSg", "assault", "machineGun", "repeater", "N-16", "rifle",
+        "laser", "miniGun", "AK-57", "Kolt 45",
+        // Guns menu: power and fire-rate ratings.
+        "low", "medium", "high", "verySlow", "slow", "fast", "veryFast", "hyperFast",
+        // Gun offer popup, before a street and after it.
+        "tryLaser", "use", "noThanks", "threeMore", "keep", "loseIt",
+    };
+    return keys;
+}
+
+}  // namespace ravel::game
