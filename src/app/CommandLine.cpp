@@ -42,6 +42,9 @@ const char* HelpText() {
            "  --frames N            frames to run (with --screenshot: default 120)\n"
            "  --headless            run without a window, at 60 frames a second\n"
            "  --seed S              seed of the random source (default 1)\n"
+           "  --language CODE       switch to a language once started, as the language screen does\n"
+           "                        (eng fr es de it ja cn tw ru vi ko pt)\n"
+           "  --open language       open the language screen once started\n"
            "  --data-dir DIR        folder for the save file and the service logs\n"
            "                        (default $XDG_DATA_HOME/ravelwick or ~/.local/share/ravelwick)\n"
            "  --help                this text\n"
@@ -96,6 +99,17 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             if (!hasValue) return needValue();
             o.dataDir = args[++i];
             if (o.dataDir.empty()) return fail("--data-dir needs a folder");
+        } else if (arg == "--language") {
+            if (!hasValue) return needValue();
+            o.language = args[++i];
+            static const char* const kCodes[] = {"eng", "fr", "es", "de", "it", "ja", "cn", "tw", "ru", "vi", "ko", "pt"};
+            bool known = false;
+            for (const char* c : kCodes) known = known || o.language == c;
+            if (!known) return fail("--language needs one of eng fr es de it ja cn tw ru vi ko pt");
+        } else if (arg == "--open") {
+            if (!hasValue) return needValue();
+            o.openScreen = args[++i];
+            if (o.openScreen != "language") return fail("--open knows one screen so far: language");
         } else if (save && !arg.starts_with("-")) {
             if (o.saveAction.empty()) o.saveAction = arg;
             else o.saveFiles.push_back(arg);

@@ -16,6 +16,8 @@ struct Options {
     uint32_t seed = 1;        // --seed S
     std::string screenshotPath;  // --screenshot FILE.png
     std::string dataDir;         // --data-dir DIR
+    std::string language;        // --language CODE: switch to it once started, as the language screen does
+    std::string openScreen;      // --open SCREEN: a screen to open once started ("language")
     // ravelwick save show [FILE] | save rewrite IN OUT
     std::string saveAction;              // "show" or "rewrite"
     std::vector<std::string> saveFiles;  // show: none or FILE; rewrite: IN, OUT

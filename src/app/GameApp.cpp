@@ -19,6 +19,9 @@
 #include "engine/render/PngWriter.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/sdk/EventLog.h"
+#include "game/core/Core.h"
+#include "game/core/gv.h"
+#include "game/localization/LanguageSelect.h"
 
 namespace ravel::app {
 
@@ -75,6 +78,15 @@ void BuildGame() {
     BuildDemoScene();
 }
 
+// What the command line asks for once the game has started (its start-up runs in
+// the first frame): a language, as the language screen would switch to it, and
+// a screen to open.
+void ApplyStartOptions(const Options& o) {
+    using namespace game;
+    if (!o.language.empty()) gv::SetLanguage(o.language);
+    if (o.openScreen == "language" && gv::core && gv::core->languageSelect) gv::core->languageSelect->Open();
+}
+
 // Real seconds per frame the game asked for (60 a second unless it said otherwise).
 double FramePeriod() { return Application::targetFrameRate > 0 ? 1.0 / Application::targetFrameRate : kFrameTime; }
 
@@ -91,8 +103,10 @@ int RunHeadless(const Options& o) {
     BuildGame();
     HeadlessDriver driver(engine);
     Log::Info("ravelwick: headless, 60 frames a second");
+    driver.AdvanceFrames(1);
+    ApplyStartOptions(o);
     if (o.frames > 0) {
-        driver.AdvanceFrames(o.frames);
+        driver.AdvanceFrames(o.frames - 1);
         Log::Info("ravelwick: ran " + std::to_string(o.frames) + " frames");
         return 0;
     }
@@ -141,6 +155,7 @@ int RunWindow(const Options& o) {
     std::vector<Platform::Event> events;
     double last = w.platform->Now();
     int frames = 0;
+    bool started = false;
     for (bool running = true; running;) {
         events.clear();
         w.platform->PollEvents(events);
@@ -148,6 +163,10 @@ int RunWindow(const Options& o) {
         if (!running) break;
         const double now = w.platform->Now();
         w.engine->Frame(static_cast<float>(now - last));
+        if (!started) {
+            ApplyStartOptions(o);
+            started = true;
+        }
         last = now;
         w.platform->SwapBuffers();
         if (o.frames > 0 && ++frames >= o.frames) break;
@@ -172,6 +191,7 @@ int RunScreenshot(const Options& o) {
         for (const auto& e : events)
             if (e.kind != Platform::Event::Kind::Quit) Deliver(*w.engine, e);
         w.engine->Frame(kFrameTime);
+        if (i == 0) ApplyStartOptions(o);
         if (i + 1 < o.frames) w.platform->SwapBuffers();
     }
     int width = 0, height = 0;

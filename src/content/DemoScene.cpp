@@ -21,6 +21,7 @@
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
+#include "game/localization/Localizer.h"
 
 namespace ravel {
 
@@ -290,6 +291,27 @@ void BuildDemoScene() {
                         {1100, 70});
         t->horizontalAlignment = Text::HorizontalAlignment::Left;
         t->wordWrap = false;
+    }
+
+    // A banner in the player's language: the game's own texts, looked up by key.
+    Object* banner = Object::Create("Banner", hud);
+    auto* bannerImage = banner->AddComponent<Image>();
+    bannerImage->shape = Image::Shape::RoundedRectangle;
+    bannerImage->cornerRadius = 36;
+    bannerImage->color = {0.55f, 0.08f, 0.10f, 0.85f};
+    bannerImage->raycastTarget = false;
+    UIRect& bannerRect = UIRect::Of(*banner);
+    bannerRect.size = {1000, 300};
+    bannerRect.Pin({0.5f, 0}, {0, 760});
+    const struct {
+        const char* key;
+        const char* number;
+        float size, y;
+    } localized[] = {{"bossBattle", "", 76, 90}, {"destinationReached", "", 50, 5}, {"moneyPerMin", "25", 50, -80}};
+    for (const auto& l : localized) {
+        Text* t = Label(banner, l.key, l.key, "NotoSansCJK", l.size, {0.5f, 0.5f}, {0, l.y}, {960, 90});
+        t->wordWrap = false;
+        game::Localizer::str(t, l.key, l.number, true);
     }
 
     Object* crosshair = Object::Create("Crosshair", hud);

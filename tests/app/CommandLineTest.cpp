@@ -44,6 +44,9 @@ TEST(CommandLine, MistakesSayWhatWasWrong) {
         {{"--window", "10x10"}, "size like 540x1170"},
         {{"--seed", "-1"}, "0 to 4294967295"},
         {{"--screenshot", "a.png", "--headless"}, "cannot be --headless"},
+        {{"--language", "../../etc/passwd"}, "one of eng fr es"},
+        {{"--language", "nl"}, "one of eng fr es"},
+        {{"--open", "shop"}, "one screen so far: language"},
     };
     for (const Case& c : cases) {
         std::string error;
