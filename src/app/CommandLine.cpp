@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "game/localization/Localizer.h"
+
 namespace ravel::app {
 
 namespace {
@@ -102,10 +104,7 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
         } else if (arg == "--language") {
             if (!hasValue) return needValue();
             o.language = args[++i];
-            static const char* const kCodes[] = {"eng", "fr", "es", "de", "it", "ja", "cn", "tw", "ru", "vi", "ko", "pt"};
-            bool known = false;
-            for (const char* c : kCodes) known = known || o.language == c;
-            if (!known) return fail("--language needs one of eng fr es de it ja cn tw ru vi ko pt");
+            if (!game::Localizer::IsLanguageCode(o.language)) return fail("--language needs one of eng fr es de it ja cn tw ru vi ko pt");
         } else if (arg == "--open") {
             if (!hasValue) return needValue();
             o.openScreen = args[++i];
