@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "game/localization/Languages.h"
 #include "game/localization/Localizer.h"
 
 namespace ravel::app {
@@ -104,7 +105,7 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
         } else if (arg == "--language") {
             if (!hasValue) return needValue();
             o.language = args[++i];
-            if (!game::Localizer::IsLanguageCode(o.language)) return fail("--language needs one of eng fr es de it ja cn tw ru vi ko pt");
+            if (!game::Localizer::IsLanguageCode(o.language)) return fail("--language needs one of " + game::LanguageCodeList());
         } else if (arg == "--open") {
             if (!hasValue) return needValue();
             o.openScreen = args[++i];

@@ -5,7 +5,7 @@
 #include <thread>
 #include <vector>
 
-#include "content/DemoScene.h"
+#include "content/level/DemoScene.h"
 #include "content/MainScene.h"
 #include "content/Sounds.h"
 #include "engine/Engine.h"
@@ -20,6 +20,7 @@
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/sdk/EventLog.h"
 #include "game/core/Core.h"
+#include "game/core/FreshLaunch.h"
 #include "game/core/gv.h"
 #include "game/localization/LanguageSelect.h"
 
@@ -71,6 +72,7 @@ bool Deliver(Engine& engine, const Platform::Event& e) {
 // streets are in, the demo street in front of its camera. The data folder holds
 // the save and the services' event log.
 void BuildGame() {
+    game::FreshLaunch();
     std::string error;
     if (!DataFolder::Ensure(&error)) Log::Error("data folder: " + error + "; progress will not be saved");
     EventLog::SetPath(DataFolder::FilePath("events.jsonl"));

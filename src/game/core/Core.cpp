@@ -36,23 +36,6 @@
 namespace ravel::game {
 
 void Core::Reflect(TypeBuilder& t) {
-    t.Reference(&Core::adsRef).Reference(&Core::Max).Reference(&Core::mainUI).Reference(&Core::blackness)
-        .Reference(&Core::Flash).Reference(&Core::settingsPopup).Reference(&Core::music)
-        .Reference(&Core::ratePopup).Reference(&Core::cameraMover).Reference(&Core::tutorialManager)
-        .Reference(&Core::levelManager).Reference(&Core::nextPopup).Reference(&Core::noRewards)
-        .Reference(&Core::retry).Reference(&Core::retryReward).Reference(&Core::endSpeech)
-        .Reference(&Core::levelComplete).Reference(&Core::home).Reference(&Core::touchDragger)
-        .Reference(&Core::sceneManager).Reference(&Core::bombButton).Reference(&Core::levelRunner)
-        .Reference(&Core::messageManager).Reference(&Core::city).Reference(&Core::cityUI)
-        .Reference(&Core::gunMenu).Reference(&Core::vehicleMenu).Reference(&Core::gunShop)
-        .Reference(&Core::storageShop).Reference(&Core::offer).Reference(&Core::damageFader)
-        .Reference(&Core::debugMenu).Reference(&Core::goog).Reference(&Core::survey)
-        .Reference(&Core::saveQuestion).Reference(&Core::spawn).Reference(&Core::safeHouse)
-        .Reference(&Core::safeHouseLive).Reference(&Core::timers).Reference(&Core::fullSafe)
-        .Reference(&Core::notifier).Reference(&Core::elite).Reference(&Core::processing)
-        .Reference(&Core::discountPopup).Reference(&Core::genericGift).Reference(&Core::safeHouseInfo)
-        .Reference(&Core::rescue).Reference(&Core::recorder).Reference(&Core::languageSelect)
-        .Reference(&Core::camShake).Reference(&Core::mainCamera);
     t.Method("ForeverBanner", &Core::ForeverBanner).Method("VibrationUnlock", &Core::VibrationUnlock);
 }
 
@@ -263,6 +246,16 @@ void Core::RemovedAds() {
     DestroyAds();
     pd::save();
 }
+
+// ---- buttons
+// Each report is logged; what a type string does arrives with the screens that
+// own it.
+
+void Core::ButtonDown(const std::string& type, ButtonCore*) { Log::Info("Button Down: " + type); }
+
+void Core::ButtonUp(const std::string& type, ButtonCore*) { Log::Info("Button Up: " + type); }
+
+void Core::ButtonClick(const std::string& type, ButtonCore*) { Log::Info("Button Clicked: " + type); }
 
 void Core::OnInitialized(StoreController* controller, StoreExtensions* extensions) {
     StoreCore::OnInitialized(controller, extensions);

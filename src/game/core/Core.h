@@ -58,6 +58,7 @@ class Rescue;
 class ScreenRecorder;
 class LanguageSelect;
 class CamShakeSimple;
+class ButtonCore;
 
 // The one game controller. It lives from launch to exit, holds every screen and
 // service (gv::core reaches it from anywhere), runs start-up, starts streets,
@@ -73,8 +74,10 @@ class CamShakeSimple;
 //                 street; on every launch but the first the city screen over
 //                 it), firstOpen = false and save, the banner loop.
 //
-// Every reference is wired in the main scene and never replaced, except
-// saveData, levelRunner, city, gunMenu and vehicleMenu, which the code sets.
+// Each subsystem's content wires its own references when it builds its part of
+// the main scene, and they are never replaced, except saveData, levelRunner,
+// city, gunMenu and vehicleMenu, which the code sets. Core is never copied, so
+// its references are not registered for remapping.
 // The screenshot on the space key (a developer tool) is left out.
 class Core : public Component, public StoreListener {
     RAVEL_COMPONENT(Core)
@@ -168,6 +171,11 @@ public:
     void VibrationUnlock();
     void CloseProcessing();
     void RemovedAds();
+
+    // ---- buttons: every ButtonCore reports here with its type string
+    void ButtonDown(const std::string& type, ButtonCore* button);
+    void ButtonUp(const std::string& type, ButtonCore* button);
+    void ButtonClick(const std::string& type, ButtonCore* button);
 
     // ---- the store's callbacks, forwarded to StoreCore
     void OnInitialized(StoreController* controller, StoreExtensions* extensions) override;

@@ -83,45 +83,13 @@ void gv::Flash(float amt, float spd) {
     });
 }
 
+std::vector<void (*)()>& gv::LaunchValue::Restorers() {
+    static std::vector<void (*)()> restorers;
+    return restorers;
+}
+
 void gv::Reset() {
-    core = nullptr;
-    GAOK = false;
-    hasAskedRate = false;
-    startedGameTime = {};
-    gameIsOver = false;
-    totalAdsRemove = false;
-    deviceMode = "normal";
-    playerHealth = 10;
-    maxLevels = 2;
-    streetMax = 2;
-    isGunShop = 0;
-    isStorage = 0;
-    isSafeHouse = 0;
-    isBoss = 0;
-    savedHairID = -1;
-    savedClothes0 = -1;
-    savedClothes1 = -1;
-    laserRounds = 0;
-    cityMax = 9;
-    bulletCount = 0;
-    bulletMax = 100;
-    reloadSpeed = 3.0f;
-    runnerLoadPath = "";
-    zombieColorID = 0;
-    streetProgress = 0;
-    tempOfferGunID = -1;
-    didRetry = false;
-    debugZombiePath = 8;
-    debugBomber = false;
-    debugRunner = "";
-    debugZombieAmount = -1;
-    doubleSpeedActive = false;
-    manNames = {"Bob", "Jerry", "Tony", "Ricky", "Sammy", "Joe", "Billy", "Matt",
-                "Sam", "Roger", "Sean", "Miguel", "Willy", "Nate", "John"};
-    womanNames = {"Sarah", "Cindy", "Rose", "Sandra", "Donna", "Michelle", "Alexis",
-                  "Nora", "Morgan", "Sage", "Tiffany", "Gale", "Sharon", "Mindy"};
-    clock = nullptr;
-    startTime = {};
+    for (auto restore : LaunchValue::Restorers()) restore();
 }
 
 }  // namespace ravel::game

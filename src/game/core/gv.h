@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace ravel {
@@ -13,64 +14,74 @@ namespace ravel::game {
 
 class Core;
 
+// One field of gv and its launch value, written once: the field, and the
+// way back to that value that gv::Reset runs.
+#define RAVEL_GV(type, name, ...)      \
+    static inline type name{__VA_ARGS__}; \
+    static inline const LaunchValue name##Launch_{[] { name = std::type_identity_t<type>{__VA_ARGS__}; }}
+
 // The running game's shared state and its small formulas. Nothing of it is
 // saved: every launch starts from the values below, and Reset() gives them back
 // (tests start each case from a fresh launch).
 struct gv {
+    // Registers a field's return to its launch value (see RAVEL_GV).
+    struct LaunchValue {
+        explicit LaunchValue(void (*restore)()) { Restorers().push_back(restore); }
+        static std::vector<void (*)()>& Restorers();
+    };
+
     using Clock = std::chrono::system_clock;
     using TimePoint = Clock::time_point;
 
-    static inline Core* core = nullptr;      // the game controller, set at its creation, never cleared
-    static inline bool GAOK = false;         // analytics ready; level events send nothing while false
-    static inline bool hasAskedRate = false;  // no rule reads it
-    static inline TimePoint startedGameTime{};  // end of start-up (ResetStartTime); the epoch until then
-    static inline bool gameIsOver = false;   // no rule reads it
+    RAVEL_GV(Core*, core, nullptr);      // the game controller, set at its creation, never cleared
+    RAVEL_GV(bool, GAOK, false);         // analytics ready; level events send nothing while false
+    RAVEL_GV(bool, hasAskedRate, false);  // no rule reads it
+    RAVEL_GV(TimePoint, startedGameTime);  // end of start-up (ResetStartTime); the epoch until then
+    RAVEL_GV(bool, gameIsOver, false);   // no rule reads it
     // No interstitials, and every rewarded request granted without an advert
     // (developer menu only).
-    static inline bool totalAdsRemove = false;
-    static inline std::string deviceMode = "normal";  // "ipad", "old" or "normal" by the screen's shape
-    static inline int32_t playerHealth = 10;  // no rule reads it
-    static inline int32_t maxLevels = 2;      // no rule reads it
+    RAVEL_GV(bool, totalAdsRemove, false);
+    RAVEL_GV(std::string, deviceMode, "normal");  // "ipad", "old" or "normal" by the screen's shape
+    RAVEL_GV(int32_t, playerHealth, 10);  // no rule reads it
+    RAVEL_GV(int32_t, maxLevels, 2);      // no rule reads it
     // Streets per road: the level-complete screen counts streetProgress up to it.
-    static inline int32_t streetMax = 2;
+    RAVEL_GV(int32_t, streetMax, 2);
     // The current road's end stop, each 0 or 1; all four go back to 0 when the
     // city screen opens.
-    static inline int32_t isGunShop = 0;
-    static inline int32_t isStorage = 0;
-    static inline int32_t isSafeHouse = 0;
-    static inline int32_t isBoss = 0;
+    RAVEL_GV(int32_t, isGunShop, 0);
+    RAVEL_GV(int32_t, isStorage, 0);
+    RAVEL_GV(int32_t, isSafeHouse, 0);
+    RAVEL_GV(int32_t, isBoss, 0);
     // The look of the survivor carried from the street into the safe house; -1 none.
-    static inline int32_t savedHairID = -1;
-    static inline int32_t savedClothes0 = -1;
-    static inline int32_t savedClothes1 = -1;
-    static inline int32_t laserRounds = 0;    // streets left on the gun lent by an offer
-    static inline int32_t cityMax = 9;        // no rule reads it
-    static inline int32_t bulletCount = 0;    // rounds left in the magazine
-    static inline int32_t bulletMax = 100;    // magazine size of the current gun
-    static inline float reloadSpeed = 3.0f;   // no rule reads it
+    RAVEL_GV(int32_t, savedHairID, -1);
+    RAVEL_GV(int32_t, savedClothes0, -1);
+    RAVEL_GV(int32_t, savedClothes1, -1);
+    RAVEL_GV(int32_t, laserRounds, 0);    // streets left on the gun lent by an offer
+    RAVEL_GV(int32_t, cityMax, 9);        // no rule reads it
+    RAVEL_GV(int32_t, bulletCount, 0);    // rounds left in the magazine
+    RAVEL_GV(int32_t, bulletMax, 100);    // magazine size of the current gun
+    RAVEL_GV(float, reloadSpeed, 3.0f);   // no rule reads it
     // Model of the survivor who runs the next street; empty: the street chooses.
-    static inline std::string runnerLoadPath = "";
-    static inline int32_t zombieColorID = 0;  // colour index of the zombies
+    RAVEL_GV(std::string, runnerLoadPath);
+    RAVEL_GV(int32_t, zombieColorID, 0);  // colour index of the zombies
     // Streets cleared on the current road; -1 after the road's last street.
-    static inline int32_t streetProgress = 0;
-    static inline int32_t tempOfferGunID = -1;  // gun lent for the next street; -1 none
-    static inline bool didRetry = false;        // the street was restarted with "retry"
+    RAVEL_GV(int32_t, streetProgress, 0);
+    RAVEL_GV(int32_t, tempOfferGunID, -1);  // gun lent for the next street; -1 none
+    RAVEL_GV(bool, didRetry, false);        // the street was restarted with "retry"
     // Developer override of the street's zombie kind, as the kind's index in the
     // list of zombie kinds: 8 is "king", which means no override.
-    static inline int32_t debugZombiePath = 8;
-    static inline bool debugBomber = false;          // developer: force an exploding zombie
-    static inline std::string debugRunner = "";      // developer: runnerLoadPath override; empty none
-    static inline int32_t debugZombieAmount = -1;    // developer: number of zombies; -1 none
-    static inline bool doubleSpeedActive = false;    // the safe-house double-speed reward is running
-    static inline std::vector<std::string> manNames = {"Bob", "Jerry", "Tony", "Ricky", "Sammy",
-                                                       "Joe", "Billy", "Matt", "Sam", "Roger",
-                                                       "Sean", "Miguel", "Willy", "Nate", "John"};
-    static inline std::vector<std::string> womanNames = {"Sarah", "Cindy", "Rose", "Sandra", "Donna",
-                                                         "Michelle", "Alexis", "Nora", "Morgan", "Sage",
-                                                         "Tiffany", "Gale", "Sharon", "Mindy"};
+    RAVEL_GV(int32_t, debugZombiePath, 8);
+    RAVEL_GV(bool, debugBomber, false);        // developer: force an exploding zombie
+    RAVEL_GV(std::string, debugRunner);        // developer: runnerLoadPath override; empty none
+    RAVEL_GV(int32_t, debugZombieAmount, -1);  // developer: number of zombies; -1 none
+    RAVEL_GV(bool, doubleSpeedActive, false);  // the safe-house double-speed reward is running
+    RAVEL_GV(std::vector<std::string>, manNames, "Bob", "Jerry", "Tony", "Ricky", "Sammy", "Joe", "Billy",
+             "Matt", "Sam", "Roger", "Sean", "Miguel", "Willy", "Nate", "John");
+    RAVEL_GV(std::vector<std::string>, womanNames, "Sarah", "Cindy", "Rose", "Sandra", "Donna", "Michelle",
+             "Alexis", "Nora", "Morgan", "Sage", "Tiffany", "Gale", "Sharon", "Mindy");
 
     // The clock the timers read; empty: the system clock. Tests set it.
-    static inline std::function<TimePoint()> clock;
+    RAVEL_GV(std::function<TimePoint()>, clock);
     static TimePoint Now() { return clock ? clock() : Clock::now(); }
 
     // ---- safe-house upgrades, by the upgrade levels of the save record
@@ -110,7 +121,7 @@ struct gv {
     static void Reset();
 
 private:
-    static inline TimePoint startTime{};  // when the current street started
+    RAVEL_GV(TimePoint, startTime);  // when the current street started
 };
 
 }  // namespace ravel::game

@@ -1,4 +1,5 @@
 #pragma once
+#include <iterator>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -6,6 +7,7 @@
 #include "engine/core/TypeInfo.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/localization/Languages.h"
 
 namespace ravel::game {
 
@@ -49,17 +51,23 @@ public:
             .Method("DebugCycleLanguage", &LanguageSelect::DebugCycleLanguage);
     }
 
-    // The screen under parent, hidden: a backdrop, the title, the twelve buttons
-    // (each an image named by its button type, "languageEnglish" ..., with its
-    // language's own name on it) and the developer line.
-    static LanguageSelect* Build(Object* parent);
-
     void Open();
     void Close();
     // Every button in the plain colour, the active language's in the mark colour.
     void SetLanguage();
     // Developer: the next language of a fixed cycle; an unknown active code stays.
     void DebugCycleLanguage();
+
+    // The button fields in the order of the language table (kLanguages).
+    static constexpr Ref<Image> LanguageSelect::*kButtons[] = {
+        &LanguageSelect::languageBtnEnglish, &LanguageSelect::languageBtnFrench,
+        &LanguageSelect::languageBtnSpanish, &LanguageSelect::languageBtnGerman,
+        &LanguageSelect::languageBtnItalian, &LanguageSelect::languageBtnJapanese,
+        &LanguageSelect::languageBtnSC,      &LanguageSelect::languageBtnTC,
+        &LanguageSelect::languageBtnRussian, &LanguageSelect::languageBtnViet,
+        &LanguageSelect::languageBtnKorean,  &LanguageSelect::languageBtnPorta,
+    };
+    static_assert(std::size(kButtons) == kLanguages.size());
 
     // The button image of a language code; null for any other code.
     Image* ButtonFor(const std::string& code) const;

@@ -1,7 +1,6 @@
 #include "game/localization/Localizer.h"
 
 #include <algorithm>
-#include <map>
 #include <optional>
 
 #include "engine/core/Log.h"
@@ -12,17 +11,12 @@
 #include "game/core/pd.h"
 #include "game/localization/Fonts.h"
 
+#include "game/localization/Languages.h"
 #include "game/localization/OstraXML.h"
 
 namespace ravel::game {
 
 namespace {
-
-const std::vector<std::string>& Codes() {
-    static const std::vector<std::string> codes = {"eng", "fr", "es", "de", "it", "ja",
-                                                   "cn",  "tw", "ru", "vi", "ko", "pt"};
-    return codes;
-}
 
 // The entries of a language file, in file order; nothing when the text is not
 // one element with at least one entry (why goes to reason).
@@ -51,18 +45,13 @@ bool ZeroSpacing(const std::string& code) {
 }  // namespace
 
 std::string Localizer::CodeFor(const std::string& name) {
-    static const std::map<std::string, std::string, std::less<>> codes = {
-        {"Chinese", "cn"},  {"ChineseSimplified", "cn"}, {"ChineseTraditional", "tw"}, {"French", "fr"},
-        {"German", "de"},   {"Italian", "it"},           {"Japanese", "ja"},            {"Korean", "ko"},
-        {"Portuguese", "pt"}, {"Russian", "ru"},         {"Spanish", "es"},             {"Vietnamese", "vi"},
-    };
-    auto it = codes.find(name);
-    return it == codes.end() ? "eng" : it->second;
+    if (name == "Chinese") return "cn";  // the device's older name for simplified Chinese
+    for (const Language& l : kLanguages)
+        if (name == l.systemName) return l.code;
+    return "eng";
 }
 
-bool Localizer::IsLanguageCode(const std::string& code) {
-    return std::find(Codes().begin(), Codes().end(), code) != Codes().end();
-}
+bool Localizer::IsLanguageCode(const std::string& code) { return FindLanguage(code) != nullptr; }
 
 std::string Localizer::ActiveCode() {
     const auto& active = pd::saveData().activeLanguage;
@@ -174,6 +163,7 @@ void Localizer::Reset() {
     KeyData.clear();
     TextReferences.clear();
     TooFastInits.clear();
+    systemLanguage.clear();
     fileRead_ = false;
 }
 

@@ -45,7 +45,8 @@ struct Localizer {
     static bool IsLanguageCode(const std::string& code);
     // The active code of the save record ("eng" when it has none).
     static std::string ActiveCode();
-    // Back to a fresh launch: nothing read, nothing remembered, nothing held back.
+    // Back to a fresh launch: nothing read, nothing remembered, nothing held back,
+    // the device asked for its language.
     static void Reset();
 
 private:

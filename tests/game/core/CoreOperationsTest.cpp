@@ -138,12 +138,10 @@ TEST_F(CoreOperationsTest, SmallForwards) {
                               "MoneyUI.UpdateGold(true)", "save firstOpen=False"}));
 }
 
-// A copy of the whole scene is wired to itself: every reference of its Core
-// points into the copy (the ones the game sets later stay empty).
-TEST_F(CoreOperationsTest, ACopiedSceneKeepsItsWiring) {
-    Object* copy = engine->world().Instantiate(*main);
-    Core* copied = copy->GetComponentInChildren<Core>();
-    ASSERT_NE(copied, nullptr);
+// Each subsystem's content wires its own references on Core: together they
+// wire every one into the main scene (the ones the game sets later stay empty).
+TEST_F(CoreOperationsTest, TheMainSceneWiresEveryReference) {
+    ASSERT_NE(core, nullptr);
     auto place = [](Handle h) -> Object* {
         Entity* e = Handles::Resolve(h);
         if (auto* o = dynamic_cast<Object*>(e)) return o;
@@ -170,14 +168,14 @@ TEST_F(CoreOperationsTest, ACopiedSceneKeepsItsWiring) {
     };
 #undef RAVEL_FIELD
     for (const auto& [name, field] : wired) {
-        Object* o = place(field(*copied));
+        Object* o = place(field(*core));
         ASSERT_NE(o, nullptr) << name;
-        EXPECT_TRUE(o->IsChildOf(copy)) << name;
+        EXPECT_TRUE(o->IsChildOf(main)) << name;
     }
-    for (const auto& [name, field] : later) EXPECT_EQ(place(field(*copied)), nullptr) << name;
-    // The copy's own wiring among the screens too.
-    EXPECT_TRUE(copied->cityUI->removeAdsBtn->IsChildOf(copy));
-    EXPECT_TRUE(copied->mainUI->money->object().IsChildOf(copy));
+    for (const auto& [name, field] : later) EXPECT_EQ(place(field(*core)), nullptr) << name;
+    // The wiring among the screens too.
+    EXPECT_TRUE(core->cityUI->removeAdsBtn->IsChildOf(main));
+    EXPECT_TRUE(core->mainUI->money->object().IsChildOf(main));
 }
 
 }  // namespace

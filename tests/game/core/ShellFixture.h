@@ -21,6 +21,7 @@
 #include "engine/sdk/SocialSdk.h"
 #include "game/core/Core.h"
 #include "game/core/DataManager.h"
+#include "game/core/FreshLaunch.h"
 #include "game/core/SaveCodec.h"
 #include "game/core/Util.h"
 #include "game/core/gv.h"
@@ -45,24 +46,15 @@ protected:
     }
     void TearDown() override {
         engine.reset();
-        DataManager::faultHook = nullptr;
-        gv::Reset();
-        pd::Reset();
+        FreshLaunch();
         EventLog::Reset();
-        Localizer::Reset();
         DataFolder::ClearOverride();
         std::filesystem::remove_all(folder_);
     }
 
     void Launch(int screenWidth = 1242, int screenHeight = 2688, bool runStartUp = true) {
         engine.reset();
-        gv::Reset();
-        pd::Reset();
-        Util::vibrationIsLocked = false;
-        Application::Reset();
-        SocialSdk::Reset();
-        Analytics::Reset();
-        EventLog::Reset();
+        FreshLaunch();  // the engine made below resets the engine's own statics
         Localizer::systemLanguage = "English";
         Log::Clear();
         DataManager::faultHook = [](DataManager::SaveStep step) {

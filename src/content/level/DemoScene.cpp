@@ -1,4 +1,4 @@
-#include "content/DemoScene.h"
+#include "content/level/DemoScene.h"
 
 #include <memory>
 #include <string>

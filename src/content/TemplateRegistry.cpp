@@ -1,0 +1,16 @@
+#include "content/TemplateRegistry.h"
+
+#include "content/city/CityContent.h"
+
+namespace ravel::content {
+
+void RegisterTemplates() {
+    // Builders are plain code, the same for every world: register them once.
+    static const bool registered = [] {
+        city::RegisterTemplates();
+        return true;
+    }();
+    (void)registered;
+}
+
+}  // namespace ravel::content

@@ -1,0 +1,25 @@
+#include "content/loot/LootContent.h"
+
+#include "content/kit/Widgets.h"
+#include "game/core/Core.h"
+#include "game/loot/ElitePopup.h"
+#include "game/loot/GenericGift.h"
+#include "game/loot/GunShopUI.h"
+#include "game/loot/OfferPopup.h"
+#include "game/loot/StorageUI.h"
+
+namespace ravel::content::loot {
+
+using namespace ravel::game;
+
+void Build(MainSceneLayers& scene) {
+    Core& core = scene.core;
+    Object* s = &scene.screens;
+    core.gunShop = kit::Part<GunShopUI>(s);
+    core.storageShop = kit::Part<StorageUI>(s);
+    core.offer = kit::Part<OfferPopup>(s);
+    core.elite = kit::Part<ElitePopup>(s);
+    core.genericGift = kit::Part<GenericGift>(s);
+}
+
+}  // namespace ravel::content::loot

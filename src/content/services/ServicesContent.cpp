@@ -1,0 +1,43 @@
+#include "content/services/ServicesContent.h"
+
+#include "content/kit/Widgets.h"
+#include "engine/ui/Image.h"
+#include "game/core/Core.h"
+#include "game/services/Ads.h"
+#include "game/services/GoogReview.h"
+#include "game/services/MaxMediation.h"
+#include "game/services/NoRewardAvailablePopup.h"
+#include "game/services/NotifyQuestion.h"
+#include "game/services/RatePopupChecker.h"
+#include "game/services/RemoveAdsDiscount.h"
+#include "game/services/SettingsPopup.h"
+#include "game/services/SurveyPopup.h"
+
+namespace ravel::content::services {
+
+using namespace ravel::game;
+
+void Build(MainSceneLayers& scene) {
+    Core& core = scene.core;
+    core.adsRef = kit::Part<Ads>(&scene.services);
+    core.Max = kit::Part<MaxMediation>(&scene.services);
+    core.notifier = kit::Part<NotifyQuestion>(&scene.services);
+    core.goog = kit::Part<GoogReview>(&scene.services);
+
+    Object* s = &scene.screens;
+    core.settingsPopup = kit::Part<SettingsPopup>(s);
+    core.ratePopup = kit::Part<RatePopupChecker>(s);
+    core.noRewards = kit::Part<NoRewardAvailablePopup>(s);
+    core.survey = kit::Part<SurveyPopup>(s);
+    core.discountPopup = kit::Part<RemoveAdsDiscount>(s);
+
+    // Black while an advert shows; dimmed while a purchase runs. Both take the pointer.
+    Object* blackness = &kit::Cover("Blackness", &scene.overlay, Color::Black(), true)->object();
+    blackness->SetActive(false);
+    core.blackness = blackness;
+    Object* processing = &kit::Cover("Processing", &scene.overlay, kit::palette::kDim, true)->object();
+    processing->SetActive(false);
+    core.processing = processing;
+}
+
+}  // namespace ravel::content::services

@@ -1,0 +1,20 @@
+#include "game/core/FreshLaunch.h"
+
+#include "game/core/DataManager.h"
+#include "game/core/Util.h"
+#include "game/core/gv.h"
+#include "game/core/pd.h"
+#include "game/localization/Localizer.h"
+
+namespace ravel::game {
+
+void FreshLaunch() {
+    gv::Reset();
+    pd::Reset();
+    Localizer::Reset();
+    Util::vibrationIsLocked = false;
+    DataManager::faultHook = nullptr;
+    DataManager::clockHook = nullptr;
+}
+
+}  // namespace ravel::game
