@@ -1,8 +1,8 @@
 #include "engine/sdk/EventLog.h"
 
-#include <charconv>
-#include <cmath>
 #include <cstdio>
+
+#include "engine/text/JsonWriter.h"
 
 namespace ravel {
 
@@ -18,58 +18,17 @@ State& state() {
     return s;
 }
 
-void AppendQuoted(std::string& out, std::string_view s) {
-    out += '"';
-    for (char ch : s) {
-        const auto c = static_cast<unsigned char>(ch);
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (c < 0x20) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                    out += buf;
-                } else {
-                    out += ch;  // UTF-8 passes through as is
-                }
-        }
-    }
-    out += '"';
-}
-
-void AppendNumber(std::string& out, double v) {
-    if (!std::isfinite(v)) {  // JSON has no infinities or NaN
-        out += "null";
-        return;
-    }
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    out.append(buf, r.ptr);
-}
-
 }  // namespace
 
 std::string SdkEvent::ToJson() const {
-    std::string out = "{\"kind\":";
-    AppendQuoted(out, kind);
-    out += ",\"name\":";
-    AppendQuoted(out, name);
-    out += ",\"value\":";
-    if (value) AppendNumber(out, *value);
-    else out += "null";
-    out += ",\"params\":{";
-    for (size_t i = 0; i < params.size(); ++i) {
-        if (i) out += ',';
-        AppendQuoted(out, params[i].first);
-        out += ':';
-        AppendQuoted(out, params[i].second);
-    }
-    out += "}}";
-    return out;
+    JsonWriter json;
+    json.BeginObject().Key("kind").String(kind).Key("name").String(name).Key("value");
+    if (value) json.Number(*value);
+    else json.Null();
+    json.Key("params").BeginObject();
+    for (const auto& [key, text] : params) json.Key(key).String(text);
+    json.EndObject().EndObject();
+    return json.Take();
 }
 
 void EventLog::SetPath(std::string path) { state().path = std::move(path); }
