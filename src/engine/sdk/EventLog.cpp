@@ -1,7 +1,10 @@
 #include "engine/sdk/EventLog.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
+#include "engine/core/Log.h"
 #include "engine/text/JsonWriter.h"
 
 namespace ravel {
@@ -11,6 +14,8 @@ namespace {
 struct State {
     std::string path;
     std::vector<SdkEvent> events;
+    EventLog::Clock clock;
+    bool failing = false;  // the last write to path failed, and the log said so
 };
 
 State& state() {
@@ -18,11 +23,37 @@ State& state() {
     return s;
 }
 
+// "2026-12-24T13:45:00.123Z"
+std::string IsoTime(std::chrono::system_clock::time_point t) {
+    using namespace std::chrono;
+    const auto ms = floor<milliseconds>(t);
+    const auto day = floor<days>(ms);
+    const year_month_day date{day};
+    const hh_mm_ss clock{ms - day};
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02d.%03dZ", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                  static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()),
+                  static_cast<int>(clock.seconds().count()), static_cast<int>(clock.subseconds().count()));
+    return text;
+}
+
+// Appends one line to the file; false with errno set when any of it fails.
+bool AppendLine(const std::string& path, const std::string& line) {
+    std::FILE* f = std::fopen(path.c_str(), "ab");
+    if (!f) return false;
+    const bool written = std::fwrite(line.data(), 1, line.size(), f) == line.size();
+    const int err = errno;
+    const bool closed = std::fclose(f) == 0;
+    if (!written) errno = err;
+    return written && closed;
+}
+
 }  // namespace
 
 std::string SdkEvent::ToJson() const {
     JsonWriter json;
-    json.BeginObject().Key("kind").String(kind).Key("name").String(name).Key("value");
+    json.BeginObject().Key("time").String(IsoTime(time)).Key("kind").String(kind).Key("name").String(name).Key("value");
     if (value) json.Number(*value);
     else json.Null();
     json.Key("params").BeginObject();
@@ -31,18 +62,24 @@ std::string SdkEvent::ToJson() const {
     return json.Take();
 }
 
-void EventLog::SetPath(std::string path) { state().path = std::move(path); }
+void EventLog::SetPath(std::string path) {
+    state().path = std::move(path);
+    state().failing = false;
+}
+
+void EventLog::SetClock(Clock clock) { state().clock = std::move(clock); }
 
 const std::string& EventLog::path() { return state().path; }
 
 void EventLog::Append(SdkEvent event) {
     State& s = state();
+    event.time = s.clock ? s.clock() : std::chrono::system_clock::now();
     if (!s.path.empty()) {
-        if (std::FILE* f = std::fopen(s.path.c_str(), "ab")) {
-            const std::string line = event.ToJson() + "\n";
-            std::fwrite(line.data(), 1, line.size(), f);
-            std::fclose(f);
-        }
+        const bool written = AppendLine(s.path, event.ToJson() + "\n");
+        if (!written && !s.failing)
+            Log::Warning("events: cannot write " + s.path + ": " + std::strerror(errno) +
+                         "; events are kept in memory only until it can be written again");
+        s.failing = !written;
     }
     s.events.push_back(std::move(event));
     // Dropping a block at a time keeps a long session's appends cheap.
@@ -59,9 +96,6 @@ int EventLog::Count(std::string_view kind, std::string_view name) {
     return n;
 }
 
-void EventLog::Reset() {
-    state().path.clear();
-    state().events.clear();
-}
+void EventLog::Reset() { state() = State{}; }
 
 }  // namespace ravel
