@@ -1,8 +1,11 @@
 #include "engine/sdk/EventLog.h"
 
-#include <charconv>
-#include <cmath>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+
+#include "engine/core/Log.h"
+#include "engine/text/JsonWriter.h"
 
 namespace ravel {
 
@@ -11,6 +14,8 @@ namespace {
 struct State {
     std::string path;
     std::vector<SdkEvent> events;
+    EventLog::Clock clock;
+    bool failing = false;  // the last write to path failed, and the log said so
 };
 
 State& state() {
@@ -18,72 +23,63 @@ State& state() {
     return s;
 }
 
-void AppendQuoted(std::string& out, std::string_view s) {
-    out += '"';
-    for (char ch : s) {
-        const auto c = static_cast<unsigned char>(ch);
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (c < 0x20) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                    out += buf;
-                } else {
-                    out += ch;  // UTF-8 passes through as is
-                }
-        }
-    }
-    out += '"';
+// "2026-12-24T13:45:00.123Z"
+std::string IsoTime(std::chrono::system_clock::time_point t) {
+    using namespace std::chrono;
+    const auto ms = floor<milliseconds>(t);
+    const auto day = floor<days>(ms);
+    const year_month_day date{day};
+    const hh_mm_ss clock{ms - day};
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02d.%03dZ", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                  static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()),
+                  static_cast<int>(clock.seconds().count()), static_cast<int>(clock.subseconds().count()));
+    return text;
 }
 
-void AppendNumber(std::string& out, double v) {
-    if (!std::isfinite(v)) {  // JSON has no infinities or NaN
-        out += "null";
-        return;
-    }
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    out.append(buf, r.ptr);
+// Appends one line to the file; false with errno set when any of it fails.
+bool AppendLine(const std::string& path, const std::string& line) {
+    std::FILE* f = std::fopen(path.c_str(), "ab");
+    if (!f) return false;
+    const bool written = std::fwrite(line.data(), 1, line.size(), f) == line.size();
+    const int err = errno;
+    const bool closed = std::fclose(f) == 0;
+    if (!written) errno = err;
+    return written && closed;
 }
 
 }  // namespace
 
 std::string SdkEvent::ToJson() const {
-    std::string out = "{\"kind\":";
-    AppendQuoted(out, kind);
-    out += ",\"name\":";
-    AppendQuoted(out, name);
-    out += ",\"value\":";
-    if (value) AppendNumber(out, *value);
-    else out += "null";
-    out += ",\"params\":{";
-    for (size_t i = 0; i < params.size(); ++i) {
-        if (i) out += ',';
-        AppendQuoted(out, params[i].first);
-        out += ':';
-        AppendQuoted(out, params[i].second);
-    }
-    out += "}}";
-    return out;
+    JsonWriter json;
+    json.BeginObject().Key("time").String(IsoTime(time)).Key("kind").String(kind).Key("name").String(name).Key("value");
+    if (value) json.Number(*value);
+    else json.Null();
+    json.Key("params").BeginObject();
+    for (const auto& [key, text] : params) json.Key(key).String(text);
+    json.EndObject().EndObject();
+    return json.Take();
 }
 
-void EventLog::SetPath(std::string path) { state().path = std::move(path); }
+void EventLog::SetPath(std::string path) {
+    state().path = std::move(path);
+    state().failing = false;
+}
+
+void EventLog::SetClock(Clock clock) { state().clock = std::move(clock); }
 
 const std::string& EventLog::path() { return state().path; }
 
 void EventLog::Append(SdkEvent event) {
     State& s = state();
+    event.time = s.clock ? s.clock() : std::chrono::system_clock::now();
     if (!s.path.empty()) {
-        if (std::FILE* f = std::fopen(s.path.c_str(), "ab")) {
-            const std::string line = event.ToJson() + "\n";
-            std::fwrite(line.data(), 1, line.size(), f);
-            std::fclose(f);
-        }
+        const bool written = AppendLine(s.path, event.ToJson() + "\n");
+        if (!written && !s.failing)
+            Log::Warning("events: cannot write " + s.path + ": " + std::strerror(errno) +
+                         "; events are kept in memory only until it can be written again");
+        s.failing = !written;
     }
     s.events.push_back(std::move(event));
     // Dropping a block at a time keeps a long session's appends cheap.
@@ -100,9 +96,6 @@ int EventLog::Count(std::string_view kind, std::string_view name) {
     return n;
 }
 
-void EventLog::Reset() {
-    state().path.clear();
-    state().events.clear();
-}
+void EventLog::Reset() { state() = State{}; }
 
 }  // namespace ravel

@@ -1,4 +1,6 @@
 #pragma once
+#include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,28 +15,37 @@ struct SdkEvent {
     std::string name;
     std::optional<double> value;       // none: the event carries no value
     std::vector<std::pair<std::string, std::string>> params;  // in the order given
+    std::chrono::system_clock::time_point time{};  // when it was reported: set by EventLog::Append
 
-    // One line of JSON: {"kind":...,"name":...,"value":...|null,"params":{...}}.
+    // One line of JSON: {"time":"2026-12-24T13:45:00.123Z","kind":...,"name":...,
+    // "value":...|null,"params":{...}}, the time in UTC to the millisecond.
     std::string ToJson() const;
 };
 
 // Where our simulated services put what they report: kept in memory (for tests
 // and the developer menu) and appended, one JSON line per event, to a file when
 // the app has set one (events.jsonl in the data folder). Each event is written
-// and the file closed again at once, so a killed process loses nothing.
+// and the file closed again at once, so a killed process loses nothing. A file
+// that cannot be written is said once in the log (again after it worked in
+// between); the events are still kept in memory and the game goes on.
 class EventLog {
 public:
+    using Clock = std::function<std::chrono::system_clock::time_point()>;
+
     // Empty path: memory only.
     static void SetPath(std::string path);
     static const std::string& path();
+    // What stamps each event's time; empty: the system clock. Tests fix it.
+    static void SetClock(Clock clock);
 
+    // Stamps the event with the clock's time, keeps it and writes its line.
     static void Append(SdkEvent event);
     // The events kept so far (the last kMaxKept or a little more), oldest first.
     static const std::vector<SdkEvent>& Events();
     // How many kept events have this kind and name.
     static int Count(std::string_view kind, std::string_view name);
 
-    // A fresh launch: nothing kept, no file.
+    // A fresh launch: nothing kept, no file, the system clock.
     static void Reset();
 
     static constexpr size_t kMaxKept = 10000;

@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/text/Utf8.h"
 #include "engine/ui/Graphic.h"
 
 namespace ravel {
@@ -26,10 +27,8 @@ public:
     VerticalAlignment verticalAlignment = VerticalAlignment::Middle;
     bool wordWrap = true;             // break lines at spaces to fit the rectangle's width
 
-    // Code points of UTF-8 text; a malformed sequence gives U+FFFD and decoding
-    // goes on at the next byte.
-    static std::u32string DecodeUtf8(std::string_view utf8);
-    std::u32string codepoints() const { return DecodeUtf8(text); }
+    // The characters of text, malformed UTF-8 repaired as engine/text/Utf8.h says.
+    std::u32string codepoints() const { return Utf8::Decode(text); }
 };
 
 }  // namespace ravel

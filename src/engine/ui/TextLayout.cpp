@@ -277,7 +277,7 @@ TextLayoutResult Shape(const Text& text, const Rect& rect, int bucket) {
     if (!primary) return out;
 
     int missing = 0;
-    std::vector<Item> items = Itemize(fonts, *primary, Text::DecodeUtf8(text.text), missing);
+    std::vector<Item> items = Itemize(fonts, *primary, text.codepoints(), missing);
     const float spacing = std::isfinite(text.characterSpacing) ? text.characterSpacing / 100.0f : 0.0f;
     const bool wrap = text.wordWrap && rect.width() > 0;
     std::vector<Line> lines = BreakLines(items, spacing, wrap, rect.width() / text.fontSize);

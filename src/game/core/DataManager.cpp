@@ -25,11 +25,15 @@ namespace {
 using Step = DataManager::SaveStep;
 using Fault = DataManager::Fault;
 
-// A file that could not be read and could not be moved aside either: the game
-// plays on but never writes over it (while that very file is still there), so
-// the player's file stays for someone to look at.
+// A file the game must not write over: one it could not read, or a damaged one
+// it could not move aside (or kept because its backup could not be read). The
+// game plays on but never saves over it while that very file is still there
+// (when it could not even be looked at, for the rest of the run), so the
+// player's file stays for someone to look at, or for the next launch to read.
 struct StuckFile {
     std::string path;
+    std::string why;  // "could not be read or moved aside" ...
+    bool identified;  // device and inode known
     dev_t device;
     ino_t inode;
 };
@@ -38,13 +42,21 @@ std::vector<StuckFile>& Stuck() {
     return files;
 }
 
-// True while the file at path is one of those.
-bool IsStuck(const std::string& path) {
+void MarkStuck(const std::string& path, std::string why) {
     struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0) return false;
-    for (const StuckFile& f : Stuck())
-        if (f.path == path && f.device == st.st_dev && f.inode == st.st_ino) return true;
-    return false;
+    const bool identified = ::lstat(path.c_str(), &st) == 0;
+    Stuck().push_back({path, std::move(why), identified, st.st_dev, st.st_ino});
+}
+
+// The entry for the file at path while it is one of those, or null.
+const StuckFile* FindStuck(const std::string& path) {
+    struct stat st {};
+    const bool there = ::lstat(path.c_str(), &st) == 0;
+    for (const StuckFile& f : Stuck()) {
+        if (f.path != path) continue;
+        if (!f.identified || (there && f.device == st.st_dev && f.inode == st.st_ino)) return &f;
+    }
+    return nullptr;
 }
 
 Fault Ask(Step step) { return DataManager::faultHook ? DataManager::faultHook(step) : Fault::None; }
@@ -114,8 +126,8 @@ void SaveSteps() {
     const std::string temp = save + ".tmp";
     const std::string backup = save + ".bak";
     for (const std::string& path : {save, backup}) {
-        if (IsStuck(path)) {
-            Log::Error("save: not saved: " + path + " could not be read or moved aside, and is not written over");
+        if (const StuckFile* stuck = FindStuck(path)) {
+            Log::Error("save: not saved: " + path + " " + stuck->why + ", and is not written over");
             return;
         }
     }
@@ -187,9 +199,15 @@ std::string Stamp() {
     return text;
 }
 
-// Moves a file that cannot be read to "<path>.damaged-<UTC time>" ("-2", "-3" ...
-// when taken) and says so, in the log and on stderr.
-void SetAside(const std::string& path, const std::string& why) {
+// In the log and on stderr.
+void Tell(const std::string& message) {
+    Log::Error(message);
+    if (Log::Echo() != stderr) std::fprintf(stderr, "ravelwick: %s\n", message.c_str());  // else the log said it there
+}
+
+// Moves a damaged file to "<path>.damaged-<UTC time>" ("-2", "-3" ... when
+// taken) and says so. False when it could not be moved (it stays, not saved over).
+bool SetAside(const std::string& path, const std::string& why) {
     const std::string base = path + ".damaged-" + Stamp();
     std::string aside = base;
     for (int n = 2; Exists(aside); ++n) aside = base + "-" + std::to_string(n);
@@ -199,21 +217,33 @@ void SetAside(const std::string& path, const std::string& why) {
         message += "moved it aside to " + aside;
     } else {
         message += "cannot move it aside to " + aside + " (" + Reason() + "); it stays, and is not saved over";
-        struct stat st {};
-        if (::lstat(path.c_str(), &st) == 0) Stuck().push_back({path, st.st_dev, st.st_ino});
+        MarkStuck(path, "could not be read or moved aside");
     }
-    Log::Error(message);
-    if (Log::Echo() != stderr) std::fprintf(stderr, "ravelwick: %s\n", message.c_str());  // else the log said it there
+    Tell(message);
+    return moved;
 }
 
-enum class Found { Record, Missing, Damaged };
+// Leaves a file where it is, says why, and never saves over it this run.
+void Keep(const std::string& path, const std::string& why, const std::string& because) {
+    Tell("save: " + path + " cannot be read (" + why + "); it stays where it is" + because +
+         ", and the game does not save over it");
+    MarkStuck(path, "could not be read (" + why + ")");
+}
+
+// Missing: nothing at the path. Unreadable: something is there but the system
+// would not give its bytes (permissions, I/O, a folder). Damaged: the bytes
+// are not a record.
+enum class Found { Record, Missing, Unreadable, Damaged };
 
 Found ReadRecord(const std::string& path, SaveData& out, std::string& why) {
+    if (const int fault = DataManager::readFaultHook ? DataManager::readFaultHook(path) : 0) {
+        why = std::strerror(fault);
+        return Found::Unreadable;
+    }
     std::vector<uint8_t> bytes;
-    std::string error;
-    switch (DataFolder::ReadFile(path, bytes, &error)) {
+    switch (DataFolder::ReadFile(path, bytes, &why)) {
         case DataFolder::ReadResult::Missing: return Found::Missing;
-        case DataFolder::ReadResult::Failed: why = "cannot read it: " + error; return Found::Damaged;
+        case DataFolder::ReadResult::Failed: return Found::Unreadable;
         case DataFolder::ReadResult::Ok: break;
     }
     SaveCodec::ReadError readError;
@@ -222,31 +252,50 @@ Found ReadRecord(const std::string& path, SaveData& out, std::string& why) {
     return Found::Damaged;
 }
 
-SaveData LoadRecord() {
+struct Loaded {
+    SaveData record;
+    bool recovered = false;  // a damaged file was moved aside: save what is used at once
+};
+
+Loaded LoadRecord() {
     const std::string save = DataManager::SaveFilePath();
+    const std::string backup = save + ".bak";
+    Stuck().clear();  // a new run
     // Left by a save that never finished: the save beside it is the one that counts.
     ::unlink((save + ".tmp").c_str());
     ::unlink((save + ".bak.tmp").c_str());
 
-    SaveData record;
+    Loaded loaded;
     std::string why;
-    switch (ReadRecord(save, record, why)) {
-        case Found::Record: return record;
-        // No save: a new player, even when a backup is there, since a player who
-        // deleted the save meant to start afresh.
-        case Found::Missing: return SaveData{};
-        case Found::Damaged: SetAside(save, why); break;
+    const Found found = ReadRecord(save, loaded.record, why);
+    // No save: a new player, even when a backup is there, since a player who
+    // deleted the save meant to start afresh.
+    if (found == Found::Record || found == Found::Missing) return loaded;
+
+    SaveData fromBackup;
+    std::string backupWhy;
+    const Found backupFound = ReadRecord(backup, fromBackup, backupWhy);
+    if (found == Found::Unreadable) {
+        Keep(save, why, "");
+    } else if (backupFound == Found::Unreadable) {
+        // Moved aside, the next launch would take the missing save for a new
+        // player's and never try the backup again.
+        Keep(save, why, " while its backup cannot be read");
+    } else {
+        loaded.recovered = SetAside(save, why);
     }
-    const std::string backup = save + ".bak";
-    switch (ReadRecord(backup, record, why)) {
+    switch (backupFound) {
         case Found::Record:
             Log::Warning("save: using the backup " + backup);
-            return record;
+            loaded.record = std::move(fromBackup);
+            return loaded;
         case Found::Missing: break;
-        case Found::Damaged: SetAside(backup, why); break;
+        case Found::Unreadable: Keep(backup, backupWhy, ""); break;
+        case Found::Damaged: loaded.recovered = SetAside(backup, backupWhy) || loaded.recovered; break;
     }
     Log::Warning("save: no readable save or backup; starting with a new record");
-    return SaveData{};
+    loaded.record = SaveData{};
+    return loaded;
 }
 
 }  // namespace
@@ -254,8 +303,12 @@ SaveData LoadRecord() {
 std::string DataManager::SaveFilePath() { return DataFolder::FilePath(savePath + ".gd"); }
 
 void DataManager::Load() {
-    pd::SetSaveData(LoadRecord());
+    Loaded loaded = LoadRecord();
+    pd::SetSaveData(std::move(loaded.record));
     VerifyData();
+    // The progress is only in the backup now (or nowhere): make it the save
+    // before anything else can end the run.
+    if (loaded.recovered) Save();
     if (gv::core) gv::core->InitServices();
 }
 

@@ -10,14 +10,22 @@ namespace ravel::game {
 //
 // Saving never leaves the player without a readable file: the record goes to
 // a temporary file in the same folder, is flushed to disk, and is renamed over
-// the save, the previous save being kept as a backup. A save file that exists
-// but cannot be read is moved aside under a name a player can find (and said
-// so in the log and on stderr); then the backup is tried, then a fresh record.
+// the save, the previous save being kept as a backup.
+//
+// Loading never loses progress. A damaged save (its bytes are not a record) is
+// moved aside under a name a player can find; then the backup is tried, then a
+// fresh record, and whichever is used is saved at once, so that the next launch
+// finds it even if this one ends before its next save. A file that cannot be
+// read at all (no permission, an I/O error, a folder in its place) is not
+// damaged: it stays where it is, and this run never saves over it (nor over the
+// damaged save it would have been the backup of); each save says so in the log
+// and the game plays on. Either case is said in the log and on stderr, naming
+// the file and the reason.
 struct DataManager {
     static inline const std::string savePath = "coresaverRawFinal23d694295797zz";
 
-    // Reads or creates the record, repairs it, then starts the services
-    // (Core::InitServices) when the controller exists.
+    // Reads or creates the record, repairs it, saves it when it was recovered,
+    // then starts the services (Core::InitServices) when the controller exists.
     static void Load();
     static void Save();
     // Repairs a loaded record: a missing gunReward becomes thirteen zeros.
@@ -39,6 +47,10 @@ struct DataManager {
     static inline std::function<Fault(SaveStep)> faultHook;
     // The clock (UTC seconds) that stamps a damaged file's new name; the system clock when unset.
     static inline std::function<std::time_t()> clockHook;
+    // The error (an errno value) that reading the save or backup at path fails
+    // with, as the system would; 0 reads it. Lets a test fail a read even where
+    // permissions do not stop it (as root).
+    static inline std::function<int(const std::string& path)> readFaultHook;
 };
 
 }  // namespace ravel::game

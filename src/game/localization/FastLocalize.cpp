@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/Text.h"
 #include "game/localization/Localizer.h"
 
@@ -45,30 +46,12 @@ char32_t Upper(char32_t c) {
     return c;
 }
 
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 }  // namespace
 
 std::string FastLocalize::ToUpper(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
-    for (char32_t c : Text::DecodeUtf8(utf8)) AppendUtf8(out, Upper(c));
+    for (char32_t c : Utf8::Decode(utf8)) Utf8::Append(out, Upper(c));
     return out;
 }
 

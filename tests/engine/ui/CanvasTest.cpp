@@ -243,27 +243,3 @@ TEST(Image, EmptyFillStillCatchesThePointer) {
     s.Tap({190, 0});  // near the right end, where a filled part would end first
     EXPECT_EQ(uitest::EventLog(), (uitest::Log{"bar:click"}));
 }
-
-TEST(Text, DecodesUtf8CodePoints) {
-    struct Case {
-        const char* name;
-        std::string utf8;
-        std::u32string expected;
-    };
-    const Case cases[] = {
-        {"ascii", "Hi", U"Hi"},
-        {"two bytes", "\xC3\xA9", {0xE9}},
-        {"three bytes", "\xE2\x82\xAC", {0x20AC}},
-        {"CJK", "\xE6\x97\xA5\xE6\x9C\xAC", {0x65E5, 0x672C}},
-        {"four bytes", "\xF0\x9F\x98\x80", {0x1F600}},
-        {"cut short", "a\xC3", {'a', 0xFFFD}},
-        {"stray continuation", "a\x80" "b", {'a', 0xFFFD, 'b'}},
-        // Over-long "/" (C0 AF): the lead is refused, then the lone continuation.
-        {"over-long", "\xC0\xAF", {0xFFFD, 0xFFFD}},
-        {"surrogate", "\xED\xA0\x80", {0xFFFD, 0xFFFD, 0xFFFD}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(ravel::Text::DecodeUtf8(c.utf8), c.expected);
-    }
-}

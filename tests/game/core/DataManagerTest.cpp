@@ -105,10 +105,12 @@ protected:
         pd::Reset();
         gv::Reset();
         DataManager::faultHook = nullptr;
+        DataManager::readFaultHook = nullptr;
         DataManager::clockHook = [] { return kNow; };
     }
     void TearDown() override {
         DataManager::faultHook = nullptr;
+        DataManager::readFaultHook = nullptr;
         DataManager::clockHook = nullptr;
         DataFolder::ClearOverride();
         Log::SetEcho(stderr);
@@ -214,38 +216,37 @@ TEST_F(DataManagerTest, TwoSavesLeaveTheLastAndTheOneBefore) {
     EXPECT_EQ(Errors(), 0);
 }
 
-TEST_F(DataManagerTest, UnreadableSaveIsMovedAsideAndTheBackupUsed) {
+TEST_F(DataManagerTest, DamagedSaveIsMovedAsideAndTheBackupSavedAtOnce) {
     const std::vector<uint8_t> good = RecordWithGold(1234);
     const std::vector<uint8_t> cutShort(good.begin(), good.begin() + good.size() / 2);
     struct Case {
         const char* what;
         std::vector<uint8_t> bytes;
-        bool folder;         // a folder where the file should be
         const char* reason;  // in the message's brackets
     };
     const Case cases[] = {
-        {"another format", {'h', 'e', 'l', 'l', 'o', '\n'}, false, "(offset 0: expected "},
-        {"empty", {}, false, "(offset 0: expected "},
-        {"cut short", cutShort, false, "(offset "},
-        {"a folder", {}, true, "(cannot read it: it is a folder, not a file)"},
+        {"another format", {'h', 'e', 'l', 'l', 'o', '\n'}, "(offset 0: expected "},
+        {"empty", {}, "(offset 0: expected "},
+        {"cut short", cutShort, "(offset "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove_all(data);
         Log::Clear();
-        Put(kSave + ".bak", RecordWithGold(77));
-        if (c.folder) fs::create_directories(In(kSave));
-        else Put(kSave, c.bytes);
+        const std::vector<uint8_t> backup = RecordWithGold(77);
+        Put(kSave + ".bak", backup);
+        Put(kSave, c.bytes);
 
         ::testing::internal::CaptureStderr();
         EXPECT_EQ(Loaded().gold, 77);
         const std::string err = ::testing::internal::GetCapturedStderr();
 
+        // The backup's record is the save again before the game goes on; the backup stays as it was.
         const std::string aside = kSave + ".damaged-" + kStamp;
-        EXPECT_EQ(Files(), (std::set<std::string>{aside, kSave + ".bak"}));
-        if (!c.folder) {
-            EXPECT_EQ(Bytes(aside), c.bytes);  // moved, not changed
-        }
+        EXPECT_EQ(Files(), (std::set<std::string>{aside, kSave, kSave + ".bak"}));
+        EXPECT_EQ(Bytes(aside), c.bytes);  // moved, not changed
+        EXPECT_EQ(GoldIn(kSave), 77);
+        EXPECT_EQ(Bytes(kSave + ".bak"), backup);
         ASSERT_EQ(Errors(), 1);
         const std::string& line = Log::Lines()[0].text;
         EXPECT_EQ(line.rfind("save: " + In(kSave) + " cannot be read (", 0), 0u) << line;
@@ -256,7 +257,7 @@ TEST_F(DataManagerTest, UnreadableSaveIsMovedAsideAndTheBackupUsed) {
     }
 }
 
-TEST_F(DataManagerTest, UnreadableSaveAndBackupGiveANewRecordAndBothAreKept) {
+TEST_F(DataManagerTest, DamagedSaveAndBackupGiveANewRecordSavedAtOnceAndBothAreKept) {
     const std::vector<uint8_t> junk = {'n', 'o', 'p', 'e'};
     Put(kSave, junk);
     Put(kSave + ".bak", junk);
@@ -270,19 +271,21 @@ TEST_F(DataManagerTest, UnreadableSaveAndBackupGiveANewRecordAndBothAreKept) {
 
     EXPECT_EQ(r.gold, 0);
     EXPECT_EQ(r.gems, 10);
-    EXPECT_EQ(Files(), (std::set<std::string>{kSave + ".damaged-" + kStamp, kSave + ".damaged-" + kStamp + "-2",
+    EXPECT_EQ(Files(), (std::set<std::string>{kSave, kSave + ".damaged-" + kStamp, kSave + ".damaged-" + kStamp + "-2",
                                               kSave + ".damaged-" + kStamp + "-3",
                                               kSave + ".bak.damaged-" + kStamp}));
+    EXPECT_EQ(GoldIn(kSave), 0);  // the new record, saved
     EXPECT_EQ(GoldIn(kSave + ".damaged-" + kStamp), 1);
     EXPECT_EQ(GoldIn(kSave + ".damaged-" + kStamp + "-2"), 2);
     EXPECT_EQ(Bytes(kSave + ".damaged-" + kStamp + "-3"), junk);
     EXPECT_EQ(Bytes(kSave + ".bak.damaged-" + kStamp), junk);
     EXPECT_EQ(Errors(), 2);
 
-    // The next save starts a new pair; the damaged files stay.
+    // The next save completes a new pair; the damaged files stay.
     SaveGold(9);
     EXPECT_EQ(GoldIn(kSave), 9);
-    EXPECT_EQ(Files().size(), 5u);
+    EXPECT_EQ(GoldIn(kSave + ".bak"), 0);
+    EXPECT_EQ(Files().size(), 6u);
 }
 
 // Each step of a save failing or the process dying there: the next launch reads
@@ -355,7 +358,73 @@ TEST_F(DataManagerTest, SaveCutShortOnTheDiskFallsBackToTheBackup) {
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(Loaded().gold, 150);
     EXPECT_NE(::testing::internal::GetCapturedStderr().find("moved it aside to"), std::string::npos);
-    EXPECT_EQ(Files(), (std::set<std::string>{kSave + ".damaged-" + kStamp, kSave + ".bak"}));
+    EXPECT_EQ(Files(), (std::set<std::string>{kSave + ".damaged-" + kStamp, kSave, kSave + ".bak"}));
+    EXPECT_EQ(GoldIn(kSave), 150);
+}
+
+// A file the system will not give the bytes of is not damaged: it stays as it
+// is, nothing saves over it this run, and the next launch reads it once it can.
+TEST_F(DataManagerTest, UnreadableFileStaysAndIsNotSavedOver) {
+    const std::vector<uint8_t> junk = {'j', 'u', 'n', 'k'};
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> save, backup;  // empty: no file (or the folder, for the save)
+        bool folder;                        // a folder where the save should be (unreadable even as root)
+        std::map<std::string, int> fails;   // file name -> the error reading it fails with
+        int64_t loaded;                     // gold of this launch
+        const char* message;                // the line said on stderr
+        int64_t nextLaunch;                 // gold of a launch that can read every file
+    };
+    const Case cases[] = {
+        {"a folder in its place", {}, RecordWithGold(77), true, {}, 77,
+         "save: {save} cannot be read (it is a folder, not a file); it stays where it is, "
+         "and the game does not save over it", 77},
+        {"a disk error, the backup used", RecordWithGold(1234), RecordWithGold(77), false, {{kSave, EIO}}, 77,
+         "save: {save} cannot be read (Input/output error); it stays where it is, "
+         "and the game does not save over it", 1234},
+        {"no permission, no backup", RecordWithGold(1234), {}, false, {{kSave, EACCES}}, 0,
+         "save: {save} cannot be read (Permission denied); it stays where it is, "
+         "and the game does not save over it", 1234},
+        // Moved aside, the save would be missing and the next launch would start afresh.
+        {"damaged, its backup unreadable", junk, RecordWithGold(77), false, {{kSave + ".bak", EIO}}, 0,
+         "save: {save} cannot be read (offset 0: expected ", 77},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(data);
+        fs::create_directories(data);
+        Log::Clear();
+        if (c.folder) fs::create_directories(In(kSave));
+        if (!c.save.empty()) Put(kSave, c.save);
+        if (!c.backup.empty()) Put(kSave + ".bak", c.backup);
+        DataManager::readFaultHook = [&](const std::string& path) {
+            const auto it = c.fails.find(fs::path(path).filename().string());
+            return it == c.fails.end() ? 0 : it->second;
+        };
+        const std::set<std::string> files = Files();
+
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(Loaded().gold, c.loaded);
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        std::string message = c.message;
+        message.replace(message.find("{save}"), 6, In(kSave));
+        EXPECT_EQ(err.rfind("ravelwick: " + message, 0), 0u) << err;
+
+        SaveGold(5);  // the game plays on, saving nothing
+        EXPECT_TRUE(Log::Contains("save: not saved: " + In(kSave) + " could not be read (")) << c.what;
+        EXPECT_EQ(Files(), files);
+        if (!c.save.empty()) {
+            EXPECT_EQ(Bytes(kSave), c.save);
+        }
+        if (!c.backup.empty()) {
+            EXPECT_EQ(Bytes(kSave + ".bak"), c.backup);
+        }
+
+        DataManager::readFaultHook = nullptr;
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(Loaded().gold, c.nextLaunch);
+        ::testing::internal::GetCapturedStderr();
+    }
 }
 
 TEST_F(DataManagerTest, SaveWithoutAFolderLogsOneLine) {

@@ -52,7 +52,8 @@ TEST_F(StartupTest, FirstLaunchPlaysTheFirstStreetAndSavesTwice) {
     EXPECT_TRUE(core->IsInvoking("ForeverBanner"));
     // The services saw the social activation after its initialisation, then analytics start.
     ASSERT_GE(EventLog::Events().size(), 3u);
-    EXPECT_EQ(EventLog::Events()[0].ToJson(), R"({"kind":"social","name":"initialize","value":null,"params":{}})");
+    EXPECT_EQ(EventLog::Events()[0].kind, "social");
+    EXPECT_EQ(EventLog::Events()[0].name, "initialize");
     EXPECT_EQ(EventLog::Events()[1].name, "activateApp");
     EXPECT_EQ(EventLog::Events()[2].name, "initialize");
     EXPECT_EQ(EventLog::Events()[2].kind, "analytics");

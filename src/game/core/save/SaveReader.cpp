@@ -11,12 +11,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/text/Utf8.h"
 #include "game/core/SaveCodec.h"
 #include "game/core/save/ByteReader.h"
 #include "game/core/save/Nrbf.h"
 #include "game/core/save/SaveField.h"
 #include "game/core/save/SaveWriter.h"
-#include "game/core/save/Utf8.h"
 
 // What the reader accepts, in this order:
 //

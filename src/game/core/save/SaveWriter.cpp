@@ -7,11 +7,11 @@
 #include <type_traits>
 #include <unordered_map>
 
+#include "engine/text/Utf8.h"
 #include "game/core/SaveCodec.h"
 #include "game/core/save/ByteWriter.h"
 #include "game/core/save/Nrbf.h"
 #include "game/core/save/SaveField.h"
-#include "game/core/save/Utf8.h"
 
 // The serializer's output for this record, record for record:
 //

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "game/core/save/SaveField.h"
-#include "game/core/save/Utf8.h"
 #include "game/core/save/SaveSamples.h"
 
 namespace ravel::game {
@@ -346,27 +345,6 @@ TEST(SaveCodecJsonShape, OneObjectWithTheFieldsInFileOrder) {
     const std::string json = SaveCodec::ToJson(SaveData{});
     EXPECT_EQ(json.substr(0, 28), "{\n  \"gold\": 0,\n  \"gems\": 10,");
     EXPECT_EQ(json.substr(json.size() - 28), ",\n  \"secondsPlayedGame\": 0\n}");
-}
-
-// ---- UTF-8 repair
-
-TEST(SaveUtf8, RepairsEachIllFormedPartOnce) {
-    struct Case {
-        std::string in, out;
-    };
-    const std::string r = "\xEF\xBF\xBD";  // U+FFFD
-    const Case cases[] = {
-        {"Zoë 美咲 🌟", "Zoë 美咲 🌟"},
-        {"a\xC3", "a" + r},  // cut short
-        {"\xE2\x82"
-         "x",
-         r + "x"},                            // cut short, one part
-        {"\xF0\x9F\x8C", r},                  // cut short four-byte form
-        {"\xC0\xAF", r + r},                  // overlong: neither byte can start a character
-        {"\xED\xA0\x80", r + r + r},          // an encoded surrogate
-        {"\xF4\x90\x80\x80", r + r + r + r},  // above U+10FFFF
-    };
-    for (const Case& c : cases) EXPECT_EQ(Utf8::Repaired(c.in), c.out) << c.in;
 }
 
 }  // namespace
