@@ -66,7 +66,7 @@ Object* Shape(const char* name, Object* parent, std::shared_ptr<const Mesh> mesh
     o->transform().SetLocalPosition(position);
     auto* r = o->AddComponent<MeshRenderer>();
     r->mesh = std::move(mesh);
-    r->SetMaterial(Material::Create(color));
+    r->SetSharedMaterial(Material::Create(color));
     r->castShadow = shadow;
     return o;
 }
