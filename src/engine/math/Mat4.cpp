@@ -206,6 +206,11 @@ float WrapDegrees360(float d) {
     return r;
 }
 
+float DeltaAngle(float from, float to) {
+    const float d = WrapDegrees360(to - from);
+    return d >= 180.0f ? d - 360.0f : d;
+}
+
 Vec3 EulerFromRotation(const Mat4& r) {
     // See RotationEuler: m12 = -sin x, m02/m22 give y, m10/m11 give z.
     float sx = -r.at(1, 2);

@@ -54,5 +54,7 @@ Vec3 EulerFromRotation(const Mat4& rotation);
 
 // An angle in degrees wrapped into [0, 360).
 float WrapDegrees360(float degrees);
+// The shortest turn in degrees from one angle to another, in [-180, 180).
+float DeltaAngle(float fromDegrees, float toDegrees);
 
 }  // namespace ravel
