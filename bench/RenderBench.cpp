@@ -78,7 +78,7 @@ void BuildStreet() {
         o->transform().SetLocalEulerAngles({0, yaw, 0});
         auto* r = o->AddComponent<MeshRenderer>();
         r->mesh = mesh;
-        r->SetMaterial(m);
+        r->SetSharedMaterial(m);
         r->castShadow = shadow;
     };
     auto ground = std::make_shared<const Mesh>(MeshBuilder::Plane(40, 200));

@@ -66,7 +66,7 @@ Object* Shape(const char* name, Object* parent, std::shared_ptr<const Mesh> mesh
     o->transform().SetLocalPosition(position);
     auto* r = o->AddComponent<MeshRenderer>();
     r->mesh = std::move(mesh);
-    r->SetMaterial(Material::Create(color));
+    r->SetSharedMaterial(Material::Create(color));
     r->castShadow = shadow;
     return o;
 }
@@ -103,7 +103,7 @@ class DemoAim : public Component, public IPointerDownHandler, public IDragHandle
     RAVEL_COMPONENT(DemoAim)
 public:
     Ref<Object> crosshair;
-    static void Reflect(TypeBuilder& t) { t.Reference(&DemoAim::crosshair); }
+    static void Reflect(TypeBuilder& t) { t.Reference("crosshair", &DemoAim::crosshair); }
     void OnPointerDown(const PointerEventData&) override {
         if (Object* c = crosshair) {
             Tweens::Cancel(*c);
@@ -128,7 +128,9 @@ public:
     Ref<AudioSource> boom;
     Ref<MeshRenderer> zombie;
     static void Reflect(TypeBuilder& t) {
-        t.Reference(&DemoBlast::sparks).Reference(&DemoBlast::boom).Reference(&DemoBlast::zombie);
+        t.Reference("sparks", &DemoBlast::sparks)
+            .Reference("boom", &DemoBlast::boom)
+            .Reference("zombie", &DemoBlast::zombie);
         t.Method("EndFlash", &DemoBlast::EndFlash);
     }
     void OnPointerClick(const PointerEventData&) override {

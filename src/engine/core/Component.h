@@ -22,7 +22,8 @@ struct Collision;
 //   OnDisable   when it stops being enabled and active, OnDestroy when destroyed
 //   OnApplication* when the application gains or loses focus, pauses or quits
 //
-// Every class puts RAVEL_COMPONENT(Name) at its top and, if it has references or
+// Every class puts RAVEL_COMPONENT(Name) at its top (RAVEL_COMPONENT_DERIVED(Name,
+// Base) when built on another component class) and, if it has references or
 // methods that delayed calls name, a static Reflect(TypeBuilder&).
 class Component : public Entity {
 public:

@@ -64,6 +64,12 @@ bool Object::IsChildOf(const Object* ancestor) const {
     return false;
 }
 
+std::string Object::path() const {
+    std::string out = name;
+    for (const Object* o = parent_; o; o = o->parent_) out = o->name + "/" + out;
+    return out;
+}
+
 void Object::SetParent(Object* newParent, bool worldPositionStays) {
     if (newParent == parent_) return;
     if (newParent && newParent->IsChildOf(this)) {

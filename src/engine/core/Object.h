@@ -52,6 +52,8 @@ public:
     // A descendant by a path of names separated by '/', as "Body/Head".
     Object* Find(std::string_view path) const;
     bool IsChildOf(const Object* ancestor) const;  // true for the object itself too
+    // The names from the top of its hierarchy down to it, as "Street/Zombie/Hand".
+    std::string path() const;
 
     // ---- components
     template <class T, class... Args>

@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "engine/core/Component.h"
+#include "engine/core/ReferenceChecks.h"
 #include "engine/core/World.h"
 
 namespace ravel {
@@ -43,6 +44,8 @@ Object* ObjectCopier::Build(const Object& from) {
 //      null): only now do all the copies a reference could need exist;
 //   3. place the copy and run the creation hooks (Awake, OnEnable), so that a
 //      hook already sees its own references pointing into its own copy.
+// In debug builds a copy placed outside the template holder then logs every
+// reference that still points into it (a template part the copy did not take).
 Object* ObjectCopier::Copy(World& world, const Object& original, Object* parent) {
     ObjectCopier copier(world);
     Object* root = copier.Build(original);
@@ -53,7 +56,11 @@ Object* ObjectCopier::Copy(World& world, const Object& original, Object* parent)
         return it == copier.copies_.end() ? h : it->second;
     };
     for (Component* c : copier.newComponents_)
-        for (const auto& fix : c->type().references) fix(*c, remap);
+        for (const ReferenceField& field : c->type().references) field.remap(*c, remap);
+#ifndef NDEBUG
+    if (const Object* holder = world.templateRoot_; holder && !(parent && parent->IsChildOf(holder)))
+        for (Component* c : copier.newComponents_) ReferenceChecks::IntoTemplates(*c, *holder);
+#endif
 
     root->parent_ = parent;
     if (parent)

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/ObjectCopier.h"
+#include "engine/core/ReferenceChecks.h"
 #include "engine/core/Time.h"
 
 namespace ravel {
@@ -100,6 +101,7 @@ void World::RunStarts() {
         Component* c = r.get();
         if (!c || c->started_ || !c->isActiveAndEnabled()) continue;
         c->started_ = true;
+        ReferenceChecks::Required(*c);
         c->Start();
     }
 }

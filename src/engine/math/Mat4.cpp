@@ -45,6 +45,34 @@ Mat4 Mat4::RotationEuler(const Vec3& d) {
     return r;
 }
 
+Mat4 Mat4::RotationAxisAngle(const Vec3& axis, float degrees) {
+    const Vec3 k = axis.Normalized();
+    const float a = degrees * kDegToRad;
+    const float c = std::cos(a), s = std::sin(a), t = 1 - c;
+    Mat4 r;
+    // Rodrigues: c I + s [k]x + (1 - c) k k^T.
+    r.at(0, 0) = c + t * k.x * k.x;
+    r.at(0, 1) = t * k.x * k.y - s * k.z;
+    r.at(0, 2) = t * k.x * k.z + s * k.y;
+    r.at(1, 0) = t * k.y * k.x + s * k.z;
+    r.at(1, 1) = c + t * k.y * k.y;
+    r.at(1, 2) = t * k.y * k.z - s * k.x;
+    r.at(2, 0) = t * k.z * k.x - s * k.y;
+    r.at(2, 1) = t * k.z * k.y + s * k.x;
+    r.at(2, 2) = c + t * k.z * k.z;
+    return r;
+}
+
+Mat4 Mat4::FromBasis(const Vec3& right, const Vec3& up, const Vec3& forward) {
+    Mat4 r;
+    for (int row = 0; row < 3; ++row) {
+        r.at(row, 0) = right[row];
+        r.at(row, 1) = up[row];
+        r.at(row, 2) = forward[row];
+    }
+    return r;
+}
+
 Mat4 Mat4::TRS(const Vec3& t, const Vec3& e, const Vec3& s) {
     Mat4 r = RotationEuler(e);
     for (int row = 0; row < 3; ++row) {
@@ -164,11 +192,23 @@ Mat4 Mat4::Inverse() const {
     return r;
 }
 
+Mat4 Mat4::TransposedRotation() const {
+    Mat4 r;
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) r.at(row, col) = at(col, row);
+    return r;
+}
+
 float WrapDegrees360(float d) {
     float r = std::fmod(d, 360.0f);
     if (r < 0) r += 360.0f;
     if (r >= 360.0f) r -= 360.0f;
     return r;
+}
+
+float DeltaAngle(float from, float to) {
+    const float d = WrapDegrees360(to - from);
+    return d >= 180.0f ? d - 360.0f : d;
 }
 
 Vec3 EulerFromRotation(const Mat4& r) {

@@ -20,6 +20,12 @@ struct Mat4 {
     // Euler angles in degrees: z about Z, then x about X, then y about Y, about
     // fixed axes (R = Ry * Rx * Rz).
     static Mat4 RotationEuler(const Vec3& degrees);
+    // A turn of degrees about axis (any length but zero), clockwise looking along
+    // the axis in our left-handed space: +90 about Y turns +z into +x.
+    static Mat4 RotationAxisAngle(const Vec3& axis, float degrees);
+    // The rotation whose columns are right, up and forward (each unit length,
+    // at right angles).
+    static Mat4 FromBasis(const Vec3& right, const Vec3& up, const Vec3& forward);
     // Translation * Rotation * Scale.
     static Mat4 TRS(const Vec3& t, const Vec3& eulerDegrees, const Vec3& s);
     // OpenGL clip space from a right-handed view space looking down -z.
@@ -33,7 +39,9 @@ struct Mat4 {
     Vec3 MultiplyPoint(const Vec3& p) const;   // with perspective divide
     Vec3 MultiplyPoint3x4(const Vec3& p) const;  // affine: no divide
     Vec3 MultiplyVector(const Vec3& v) const;    // direction: no translation
-    Mat4 Inverse() const;  // general inverse; a singular matrix gives identity
+    Mat4 Inverse() const;
+    // The upper 3x3 transposed: the inverse of a pure rotation.
+    Mat4 TransposedRotation() const;  // general inverse; a singular matrix gives identity
 
     Vec3 GetTranslation() const { return {m[12], m[13], m[14]}; }
     // Lengths of the three basis columns.
@@ -46,5 +54,7 @@ Vec3 EulerFromRotation(const Mat4& rotation);
 
 // An angle in degrees wrapped into [0, 360).
 float WrapDegrees360(float degrees);
+// The shortest turn in degrees from one angle to another, in [-180, 180).
+float DeltaAngle(float fromDegrees, float toDegrees);
 
 }  // namespace ravel

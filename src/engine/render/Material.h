@@ -5,9 +5,9 @@
 
 namespace ravel {
 
-// How a mesh's surface looks. Shared (std::shared_ptr) by every renderer that
-// uses it, so changing one material changes them all, and a renderer's material
-// can be swapped at run time.
+// How a mesh's surface looks. Shared (std::shared_ptr) by the renderers that use
+// it until one asks for its own (see MeshRenderer::material), and swappable at
+// run time.
 class Material {
 public:
     Color color = Color::White();

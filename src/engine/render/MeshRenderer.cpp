@@ -17,10 +17,34 @@ std::vector<Ref<MeshRenderer>>& EnabledRenderers() {
 
 }  // namespace
 
+void MeshRenderer::MakeOwn(size_t index) {
+    std::vector<bool>& own = owned_.own;
+    if (own.size() < materials_.size()) own.resize(materials_.size(), false);
+    if (own[index]) return;
+    if (materials_[index]) materials_[index] = std::make_shared<Material>(*materials_[index]);
+    own[index] = true;
+}
+
+Material* MeshRenderer::material() {
+    if (materials_.empty()) return nullptr;
+    MakeOwn(0);
+    return materials_.front().get();
+}
+
+const std::vector<std::shared_ptr<Material>>& MeshRenderer::materials() {
+    for (size_t i = 0; i < materials_.size(); ++i) MakeOwn(i);
+    return materials_;
+}
+
+void MeshRenderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> list) {
+    materials_ = std::move(list);
+    owned_.own.clear();
+}
+
 Material* MeshRenderer::MaterialForPart(int part) const {
-    if (materials.empty()) return nullptr;
-    const size_t i = std::min(static_cast<size_t>(std::max(part, 0)), materials.size() - 1);
-    return materials[i].get();
+    if (materials_.empty()) return nullptr;
+    const size_t i = std::min(static_cast<size_t>(std::max(part, 0)), materials_.size() - 1);
+    return materials_[i].get();
 }
 
 Bounds MeshRenderer::worldBounds() const {

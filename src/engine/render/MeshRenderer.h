@@ -11,23 +11,36 @@ namespace ravel {
 
 class World;
 
-// Draws a mesh at its object's transform. Part i of the mesh uses materials[i]
+// Draws a mesh at its object's transform. Part i of the mesh uses material i
 // (the last material when there are fewer; a mesh without sub-meshes uses the
-// first). A copy of the object shares the meshes and the materials.
+// first).
+//
+// Materials are shared until changed: a copy of the object shares the meshes and
+// the materials, and the first call to material() or materials() gives this
+// renderer its own copies (kept from then on), so one zombie's flash never
+// touches another. Code that only reads colours (drawing) uses sharedMaterials()
+// or MaterialForPart(), which never copy.
 class MeshRenderer : public Component {
     RAVEL_COMPONENT(MeshRenderer)
 public:
     std::shared_ptr<const Mesh> mesh;
-    std::vector<std::shared_ptr<Material>> materials;
     // A soft blob shadow on the ground under it (characters, vehicles, props).
     bool castShadow = false;
 
-    // The first material, or null.
-    Material* material() const { return materials.empty() ? nullptr : materials.front().get(); }
-    // Makes this the only material.
-    void SetMaterial(std::shared_ptr<Material> m) { materials.assign(1, std::move(m)); }
-    // The material for part i of the mesh, or null when there is none.
+    // This renderer's own first material, copied from the shared one on first use;
+    // null without materials.
+    Material* material();
+    // This renderer's own materials, each copied from the shared one on first use.
+    const std::vector<std::shared_ptr<Material>>& materials();
+    // The current first material (shared or own) without copying it; null without materials.
+    Material* sharedMaterial() const { return materials_.empty() ? nullptr : materials_.front().get(); }
+    const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return materials_; }
+    // The current material for part i of the mesh without copying it, or null when there is none.
     Material* MaterialForPart(int part) const;
+
+    // Makes m the only material, shared: material() will copy it first.
+    void SetSharedMaterial(std::shared_ptr<Material> m) { SetSharedMaterials({std::move(m)}); }
+    void SetSharedMaterials(std::vector<std::shared_ptr<Material>> list);
 
     // The mesh's bounds through the object's world matrix (empty at the object's
     // position without a mesh).
@@ -39,6 +52,23 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    // Which materials this renderer copied for itself, by index. A copy of the
+    // renderer owns none of them.
+    struct OwnFlags {
+        std::vector<bool> own;
+        OwnFlags() = default;
+        OwnFlags(const OwnFlags&) {}
+        OwnFlags& operator=(const OwnFlags&) {
+            own.clear();
+            return *this;
+        }
+    };
+    void MakeOwn(size_t index);
+
+    std::vector<std::shared_ptr<Material>> materials_;
+    OwnFlags owned_;
 };
 
 }  // namespace ravel

@@ -11,7 +11,7 @@ class CityUI : public Component {
 public:
     Ref<Object> removeAdsBtn;                    // hidden once adverts are removed
 
-    static void Reflect(TypeBuilder& t) { t.Reference(&CityUI::removeAdsBtn); }
+    static void Reflect(TypeBuilder& t) { t.Reference("removeAdsBtn", &CityUI::removeAdsBtn); }
 
     // Filled in by the work on this screen; logs the call meanwhile.
     void Open(bool isComplete, bool isFirstOpen) { standin::Say("CityUI", "Open", isComplete, isFirstOpen); }

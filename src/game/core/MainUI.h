@@ -11,7 +11,7 @@ class MainUI : public Component {
 public:
     Ref<MoneyUI> money;                          // the money display
 
-    static void Reflect(TypeBuilder& t) { t.Reference(&MainUI::money); }
+    static void Reflect(TypeBuilder& t) { t.Reference("money", &MainUI::money); }
 
     // Filled in by the work on this screen; logs the call meanwhile.
     void InitUI() { standin::Say("MainUI", "InitUI"); }

@@ -13,7 +13,7 @@ public:
     Ref<Camera> mainCamera;                      // set at start-up
     Vec3 originalCameraPosition;                 // rest position (world), set at start-up
 
-    static void Reflect(TypeBuilder& t) { t.Reference(&CamShakeSimple::mainCamera); }
+    static void Reflect(TypeBuilder& t) { t.Reference("mainCamera", &CamShakeSimple::mainCamera); }
 
     // Filled in by the work on this screen; logs the call meanwhile.
     void StartShake() { standin::Say("CamShakeSimple", "StartShake"); }

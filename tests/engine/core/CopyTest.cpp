@@ -21,10 +21,44 @@ public:
     Ref<Object> seenInAwake;   // what `inside` named when Awake ran
 
     static void Reflect(TypeBuilder& t) {
-        t.Reference(&Linker::inside).Reference(&Linker::outside).Reference(&Linker::peer);
-        t.Reference(&Linker::none).References(&Linker::list);
+        t.Reference("inside", &Linker::inside)
+            .Reference("outside", &Linker::outside)
+            .Reference("peer", &Linker::peer)
+            .Reference("none", &Linker::none)
+            .References("list", &Linker::list);
     }
     void Awake() override { seenInAwake = inside; }
+};
+
+// A base class with a reference and a method, and a class built on it.
+class Limb : public Component {
+    RAVEL_COMPONENT(Limb)
+public:
+    Ref<Object> hand;
+    int waves = 0;
+    static void Reflect(TypeBuilder& t) { t.Reference("hand", &Limb::hand).Method("Wave", &Limb::Wave); }
+    void Wave() { ++waves; }
+};
+
+class Arm : public Limb {
+    RAVEL_COMPONENT_DERIVED(Arm, Limb)
+public:
+    Ref<Object> elbow;
+    static void Reflect(TypeBuilder& t) { t.Reference("elbow", &Arm::elbow); }
+};
+
+// Cannot do without its hand and its feet.
+class Walker : public Component {
+    RAVEL_COMPONENT(Walker)
+public:
+    Ref<Object> hand;
+    std::vector<Ref<Object>> feet;
+    Ref<Object> hat;  // may be missing
+    static void Reflect(TypeBuilder& t) {
+        t.Reference("hand", &Walker::hand).Required()
+            .References("feet", &Walker::feet).Required()
+            .Reference("hat", &Walker::hat);
+    }
 };
 
 }  // namespace
@@ -104,4 +138,80 @@ TEST(Copy, TemplatesBuildOnceAndCopyWithoutWakingThePrototype) {
 
     EXPECT_EQ(Templates::Instantiate("NoSuchThing"), nullptr);
     EXPECT_TRUE(Log::Contains("no template named NoSuchThing"));
+}
+
+TEST(Copy, ADerivedClassCopiesAndCallsWhatItsBaseRegistered) {
+    Engine engine;
+    Object* root = Object::Create("body");
+    Object* hand = Object::Create("hand", root);
+    Object* elbow = Object::Create("elbow", root);
+    auto* arm = root->AddComponent<Arm>();
+    arm->hand = hand;
+    arm->elbow = elbow;
+
+    Object* copy = Instantiate(*root);
+    auto* c = copy->GetComponent<Arm>();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->hand.get(), copy->Find("hand"));
+    EXPECT_EQ(c->elbow.get(), copy->Find("elbow"));
+    EXPECT_EQ(c->type().name, "Arm");
+    c->Invoke("Wave", 0);
+    engine.Frame(1.0f / 60);
+    EXPECT_EQ(c->waves, 1);
+}
+
+TEST(Copy, ALiveCopyPointingIntoTheTemplatesLogsTheClassAndField) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "checked in debug builds only";
+#endif
+    Engine engine;
+    Templates::Register("TestGun", [](Object& parent) { return Object::Create("gun", &parent); });
+    Templates::Register("TestShooter", [](Object& parent) {
+        Object* shooter = Object::Create("shooter", &parent);
+        Object* grip = Object::Create("grip", shooter);
+        auto* l = shooter->AddComponent<Linker>();
+        l->inside = grip;                             // remapped into the copy: fine
+        l->outside = Templates::Prototype("TestGun");  // the hidden template itself
+        return shooter;
+    });
+    Log::Clear();
+    Object* shooter = Templates::Instantiate("TestShooter");
+    ASSERT_NE(shooter, nullptr);
+    EXPECT_EQ(Log::Count("points into the templates"), 1);
+    EXPECT_EQ(Log::Count("Linker.outside on TestShooter points into the templates, at Templates/TestGun"), 1);
+}
+
+TEST(Copy, AnEmptyRequiredReferenceIsLoggedAtStart) {
+    Engine engine;
+    Object* ground = Object::Create("ground");
+    Object* street = Object::Create("street");
+    struct Case {
+        const char* object;
+        bool hand;
+        std::vector<Ref<Object>> feet;
+        const char* expected;  // null: nothing logged
+    };
+    const Case cases[] = {
+        {"complete", true, {ground, ground}, nullptr},
+        {"handless", false, {ground}, "Walker.hand on street/handless is required but empty"},
+        {"footless", true, {}, "Walker.feet on street/footless is required but empty"},
+        {"limping", true, {ground, nullptr}, "Walker.feet on street/limping has an empty entry"},
+    };
+    for (const Case& k : cases) {
+        auto* w = Object::Create(k.object, street)->AddComponent<Walker>();
+        if (k.hand) w->hand = ground;
+        w->feet = k.feet;
+    }
+    Log::Clear();
+    engine.Frame(1.0f / 60);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.object);
+        if (k.expected) {
+            EXPECT_EQ(Log::Count(k.expected), 1);
+        }
+        EXPECT_EQ(Log::Count(std::string("on street/") + k.object), k.expected ? 1 : 0);
+    }
+    EXPECT_FALSE(Log::Contains("Walker.hat"));
+    engine.Frame(1.0f / 60);  // checked once, at Start
+    EXPECT_EQ(Log::Count("Walker.hand"), 1);
 }

@@ -19,7 +19,7 @@ MeshRenderer* MakeBox(const char* name, std::shared_ptr<Material> material) {
     Object* o = Object::Create(name);
     auto* r = o->AddComponent<MeshRenderer>();
     r->mesh = std::make_shared<const ravel::Mesh>(ravel::MeshBuilder::Box({2, 2, 2}));
-    r->SetMaterial(std::move(material));
+    r->SetSharedMaterial(std::move(material));
     return r;
 }
 
@@ -30,18 +30,35 @@ bool Listed(const MeshRenderer* r) {
 
 }  // namespace
 
-// The game flashes a zombie white through its material: copies share it.
-TEST(MeshRenderer, ACopySharesTheMeshAndTheMaterial) {
+// The game flashes a zombie white through its material: copies of a template
+// share it until one asks for its own, so only the flashed one turns white.
+TEST(MeshRenderer, ACopyGetsItsOwnMaterialOnFirstUseAndOnlyItFlashes) {
     ravel::Engine engine;
-    MeshRenderer* original = MakeBox("Zombie", Material::Create({0.3f, 0.8f, 0.3f, 1}));
-    Object* copy = ravel::Instantiate(original->object());
-    auto* copied = copy->GetComponent<MeshRenderer>();
-    ASSERT_NE(copied, nullptr);
-    EXPECT_EQ(copied->mesh, original->mesh);
-    EXPECT_EQ(copied->material(), original->material());
-    copied->material()->emissionColor = Color::White();
-    EXPECT_EQ(original->material()->emissionColor, Color::White());
-    EXPECT_TRUE(Listed(copied));
+    const Color green{0.3f, 0.8f, 0.3f, 1};
+    MeshRenderer* original = MakeBox("Zombie", Material::Create(green));
+    auto* a = ravel::Instantiate(original->object())->GetComponent<MeshRenderer>();
+    auto* b = ravel::Instantiate(original->object())->GetComponent<MeshRenderer>();
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(a->mesh, original->mesh);
+    // Reading copies nothing.
+    EXPECT_EQ(a->sharedMaterial(), original->sharedMaterial());
+    EXPECT_EQ(a->MaterialForPart(0), original->sharedMaterial());
+
+    Material* own = a->material();
+    own->emissionColor = Color::White();
+    EXPECT_EQ(a->material(), own);  // kept as its own from then on
+    EXPECT_EQ(a->sharedMaterial(), own);
+    EXPECT_EQ(own->color, green);   // a copy of the shared one
+    for (MeshRenderer* other : {b, original}) {
+        EXPECT_EQ(other->sharedMaterial()->emissionColor, Color::Black());
+        EXPECT_EQ(other->sharedMaterial(), original->sharedMaterial());
+    }
+    // A copy of the flashed one shares its material again until it asks.
+    auto* c = ravel::Instantiate(a->object())->GetComponent<MeshRenderer>();
+    EXPECT_EQ(c->sharedMaterial(), own);
+    EXPECT_NE(c->material(), own);
+    EXPECT_TRUE(Listed(a));
 }
 
 TEST(MeshRenderer, OnlyEnabledRenderersOfActiveObjectsAreListed) {
@@ -66,12 +83,20 @@ TEST(MeshRenderer, PartsPickTheirMaterialAndTheLastCoversTheRest) {
     auto a = Material::Create({1, 0, 0, 1});
     auto b = Material::Create({0, 1, 0, 1});
     MeshRenderer* r = MakeBox("Car", a);
-    r->materials.push_back(b);
+    r->SetSharedMaterials({a, b});
     EXPECT_EQ(r->MaterialForPart(0), a.get());
     EXPECT_EQ(r->MaterialForPart(1), b.get());
     EXPECT_EQ(r->MaterialForPart(3), b.get());
-    r->materials.clear();
+    // Asking for all of them copies each once.
+    const auto own = r->materials();
+    ASSERT_EQ(own.size(), 2u);
+    EXPECT_NE(own[0], a);
+    EXPECT_NE(own[1], b);
+    EXPECT_EQ(own[1]->color, b->color);
+    EXPECT_EQ(r->materials(), own);
+    r->SetSharedMaterials({});
     EXPECT_EQ(r->MaterialForPart(0), nullptr);
+    EXPECT_EQ(r->material(), nullptr);
 }
 
 TEST(MeshRenderer, WorldBoundsFollowTheTransform) {

@@ -64,7 +64,7 @@ MeshRenderer* AddMesh(const char* name, Mesh mesh, Color color, Vec3 position, V
     o->transform().SetLocalScale(scale);
     auto* r = o->AddComponent<MeshRenderer>();
     r->mesh = std::make_shared<const Mesh>(std::move(mesh));
-    r->SetMaterial(Material::Create(color));
+    r->SetSharedMaterial(Material::Create(color));
     return r;
 }
 
