@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -24,6 +25,15 @@ void Store(float* dst, const Vec3& v) {
     dst[0] = v.x;
     dst[1] = v.y;
     dst[2] = v.z;
+}
+
+// The turn in degrees from one angle to the nearest of the other and its
+// multiples of 360 away, in (-180, 180]: exactly half a turn goes forward.
+float ShortTurn(float from, float to) {
+    const float d = std::fmod(to - from, 360.0f);
+    if (d > 180) return d - 360;
+    if (d <= -180) return d + 360;
+    return d;
 }
 }  // namespace
 
@@ -272,7 +282,10 @@ void TweenManager::Apply(uint32_t slot, Object& o, float fraction, const float* 
     Tween& t = pool_[slot];
     float v[4];
     const int n = t.kind == Kind::Colour ? 4 : 3;
-    for (int i = 0; i < n; ++i) v[i] = exact ? exact[i] : t.from[i] + (t.to[i] - t.from[i]) * fraction;
+    for (int i = 0; i < n; ++i) {
+        const float span = t.kind == Kind::Rotate ? ShortTurn(t.from[i], t.to[i]) : t.to[i] - t.from[i];
+        v[i] = exact ? exact[i] : t.from[i] + span * fraction;
+    }
 
     Transform& tr = o.transform();
     switch (t.kind) {

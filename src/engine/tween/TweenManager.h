@@ -48,9 +48,11 @@ public:
     TweenHandle MoveLocalX(Object& o, float to, float seconds);
     TweenHandle MoveLocalY(Object& o, float to, float seconds);
     TweenHandle MoveLocalZ(Object& o, float to, float seconds);
-    // Euler angles in degrees, each interpolated on its own from localEulerAngles()
-    // (as read back, in 0..360) to the target as given: from (0, 350, 0) to (0, 10, 0)
-    // turns back through 180, not forward through 0.
+    // Euler angles in degrees. Each axis turns the short way from localEulerAngles()
+    // (as read when the tween starts) to the nearest of the target and its multiples
+    // of 360 away: from (0, 350, 0) to (0, 10, 0) turns 20 degrees forward through 0,
+    // never through 180. Exactly half a turn apart, the angle increases. The last
+    // update lands on the target as given (read back wrapped into 0..360).
     TweenHandle RotateLocal(Object& o, const Vec3& toDegrees, float seconds);
     TweenHandle Scale(Object& o, const Vec3& to, float seconds);
     // Number and colour tweens: onUpdate gets the value every update; the object only

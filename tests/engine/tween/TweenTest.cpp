@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -64,14 +65,11 @@ TEST_F(TweenTest, EveryKindPassesHalfwayAndLandsExactlyOnTarget) {
          [](Object& o) { return Tweens::MoveLocalY(o, 6, 1); }, pos, {1, 4, 3, 0}, {1, 6, 3, 0}},
         {"move z only", [](Object& o) { o.transform().SetLocalPosition({1, 2, 3}); },
          [](Object& o) { return Tweens::MoveLocalZ(o, -1, 1); }, pos, {1, 2, 1, 0}, {1, 2, -1, 0}},
-        // Component-wise to the target as given; read back wrapped into 0..360:
-        // half (-122.85, -22.05, -54.55), end (-245.7, -44.1, -109.1), each + 360.
-        {"rotate from zero", [](Object&) {},
+        // Each axis the short way (-245.7 is 114.3 forward); read back wrapped into
+        // 0..360: half (57.15, -22.05, -54.55), end (114.3, -44.1, -109.1).
+        {"rotate", [](Object&) {},
          [](Object& o) { return Tweens::RotateLocal(o, {-245.7f, -44.1f, -109.1f}, 1); }, euler,
-         {237.15f, 337.95f, 305.45f, 0}, {114.3f, 315.9f, 250.9f, 0}},
-        // From 350 as read back to 10: through 180, not across 0.
-        {"rotate from 350", [](Object& o) { o.transform().SetLocalEulerAngles({0, -10, 0}); },
-         [](Object& o) { return Tweens::RotateLocal(o, {0, 10, 0}, 1); }, euler, {0, 180, 0, 0}, {0, 10, 0, 0}},
+         {57.15f, 337.95f, 305.45f, 0}, {114.3f, 315.9f, 250.9f, 0}},
         {"scale", [](Object&) {}, [](Object& o) { return Tweens::Scale(o, {3, 0, 1}, 1); },
          [](Object& o) { return Of(o.transform().localScale()); }, {2, 0.5f, 1, 0}, {3, 0, 1, 0}},
         // 0.7 + (0.1 - 0.7) * 1 rounds to 0.100000024.
@@ -103,6 +101,40 @@ TEST_F(TweenTest, EveryKindPassesHalfwayAndLandsExactlyOnTarget) {
         }
         EXPECT_EQ(completions, 1);
         EXPECT_FALSE(Tweens::IsTweening(*o));
+    }
+}
+
+TEST_F(TweenTest, RotationTurnsEachAxisTheShortWay) {
+    struct Case {
+        const char* name;
+        Vec3 start, target;
+        Vec3 turn;  // degrees each axis turns, signed
+    };
+    const Case cases[] = {
+        {"forward across 0", {0, 350, 0}, {0, 10, 0}, {0, 20, 0}},
+        {"back across 0", {0, 10, 0}, {0, 350, 0}, {0, -20, 0}},
+        {"negative angles", {0, 0, -2}, {0, 0, 2}, {0, 0, 4}},
+        // Exactly half a turn apart: always forward, whichever side starts.
+        {"half a turn up", {180, 0, 0}, {0, 180, 0}, {180, 180, 0}},
+        {"the same angle a turn or two away", {90, 30, 0}, {-270, 750, 0}, {0, 0, 0}},
+        {"each axis on its own", {10, 200, 300}, {350, 20, 60}, {-20, 180, 120}},
+    };
+    // The angular distance between two readings, so 359.9999 and 0 count as equal.
+    const auto apart = [](float a, float b) { return std::abs(std::remainder(a - b, 360.0f)); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        box->transform().SetLocalEulerAngles(c.start);
+        const Vec3 from = box->transform().localEulerAngles();
+        Tweens::RotateLocal(*box, c.target, 1);
+        for (int f = 1; f <= 4; ++f) {
+            Frames(1);
+            const Vec3 got = box->transform().localEulerAngles();
+            const Vec3 want = from + c.turn * (f / 4.0f);
+            EXPECT_LT(apart(got.x, want.x), 1e-3f) << "x at frame " << f << ": " << got.x;
+            EXPECT_LT(apart(got.y, want.y), 1e-3f) << "y at frame " << f << ": " << got.y;
+            EXPECT_LT(apart(got.z, want.z), 1e-3f) << "z at frame " << f << ": " << got.z;
+        }
+        EXPECT_FALSE(Tweens::IsTweening(*box));
     }
 }
 
