@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 
@@ -26,6 +27,9 @@ void Store(float* dst, const Vec3& v) {
     dst[1] = v.y;
     dst[2] = v.z;
 }
+
+// A callback without an owner always runs; one with an owner while it lives.
+bool OwnerLives(const Ref<Component>& owner) { return owner.handle().serial == 0 || owner; }
 
 // The turn in degrees from one angle to the nearest of the other and its
 // multiples of 360 away, in (-180, 180]: exactly half a turn goes forward.
@@ -117,6 +121,8 @@ void TweenManager::Release(uint32_t slot) {
     t.onComplete = nullptr;
     t.onUpdate = nullptr;
     t.onUpdateColour = nullptr;
+    t.completeOwner = nullptr;
+    t.updateOwner = nullptr;
     t.prev = kNone;
     t.next = freeHead_;
     freeHead_ = slot;
@@ -250,8 +256,9 @@ void TweenManager::Advance(uint32_t slot, float dt) {
         return;
     }
     std::function<void()> done = std::move(t.onComplete);
+    const bool heard = OwnerLives(t.completeOwner);
     Release(slot);
-    if (done) done();
+    if (done && heard) done();
 }
 
 void TweenManager::ReadStart(Tween& t, Object& o) {
@@ -296,14 +303,14 @@ void TweenManager::Apply(uint32_t slot, Object& o, float fraction, const float* 
         case Kind::Rotate: tr.SetLocalEulerAngles({v[0], v[1], v[2]}); break;
         case Kind::Scale: tr.SetLocalScale({v[0], v[1], v[2]}); break;
         case Kind::Number:
-            if (t.onUpdate) CallUpdate<float>(slot, &Tween::onUpdate, v[0]);
+            if (t.onUpdate && OwnerLives(t.updateOwner)) CallUpdate<float>(slot, &Tween::onUpdate, v[0]);
             return;
         case Kind::Colour:
-            if (t.onUpdateColour)
+            if (t.onUpdateColour && OwnerLives(t.updateOwner))
                 CallUpdate<Color>(slot, &Tween::onUpdateColour, Color(v[0], v[1], v[2], v[3]));
             return;
     }
-    if (t.onUpdate) CallUpdate<float>(slot, &Tween::onUpdate, fraction);
+    if (t.onUpdate && OwnerLives(t.updateOwner)) CallUpdate<float>(slot, &Tween::onUpdate, fraction);
 }
 
 }  // namespace ravel

@@ -11,6 +11,7 @@
 
 namespace ravel {
 
+class Component;
 class Object;
 
 // Every running tween of one world, updated once a frame after the components
@@ -24,6 +25,7 @@ class Object;
 // Storage is a pool of fixed capacity reserved at construction, chained in creation
 // order (the update order, so of two tweens on one value the newer one wins). Going
 // over the capacity logs an error and makes no tween: the handle reads as empty.
+// A callback given an owner component is skipped once that owner is destroyed.
 // Callbacks may make, cancel and destroy anything, their own tween included; a tween
 // cancelled during an update does not run again, and one made during an update
 // first runs in the next.
@@ -92,6 +94,8 @@ private:
         std::function<void()> onComplete;
         std::function<void(float)> onUpdate;
         std::function<void(Color)> onUpdateColour;
+        // The components the callbacks belong to; never set: they belong to nobody.
+        Ref<Component> completeOwner, updateOwner;
     };
 
     TweenHandle Make(Object& o, Kind kind, float seconds);

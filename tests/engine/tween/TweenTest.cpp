@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/HeadlessDriver.h"
@@ -22,6 +23,13 @@ using ravel::Tweens;
 using ravel::Vec3;
 
 namespace {
+
+class Listener : public ravel::Component {
+    RAVEL_COMPONENT(Listener)
+public:
+    static inline int done = 0;  // across listeners, so a destroyed one's calls can be counted
+    void Done() { ++done; }
+};
 
 // Frames of 0.25 s (exact in binary) unless a case says otherwise, so elapsed
 // times and fractions are exact and expected values can be worked out by hand.
@@ -254,6 +262,46 @@ TEST_F(TweenTest, CancelAndDestroyAreSilent) {
         }
         EXPECT_EQ(bystander->transform().localPosition().x, 4);  // other objects' tweens run on
         EXPECT_EQ(Tweens::count(), 0);
+    }
+}
+
+TEST_F(TweenTest, OwnedCallbacksAreSkippedOnceTheOwnerIsDestroyed) {
+    struct Case {
+        const char* name;
+        std::function<void(Listener&)> stop;  // done to the owner halfway
+        bool heard;
+    };
+    const Case cases[] = {
+        {"owner lives", [](Listener&) {}, true},
+        {"owner's object destroyed", [](Listener& l) { ravel::Destroy(&l.object()); }, false},
+        {"owner destroyed alone", [](Listener& l) { ravel::Destroy(&l); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetX(0);
+        Listener::done = 0;
+        auto* owner = Object::Create("Screen")->AddComponent<Listener>();  // not the tweened object
+        int moves = 0, values = 0, colours = 0, lambdaDone = 0;
+        Tweens::MoveLocalX(*box, 4, 1)
+            .SetOnUpdate(*owner, [&](float) { ++moves; })
+            .SetOnComplete(*owner, &Listener::Done);
+        Tweens::Value(*box, 0, 1, 1, nullptr)
+            .SetOnUpdate(*owner, [&](float) { ++values; })
+            .SetOnComplete(*owner, [&] { ++lambdaDone; });
+        Tweens::Value(*box, Color::Black(), Color::White(), 1, nullptr).SetOnUpdate(*owner, [&](Color) { ++colours; });
+        ravel::Ref<Listener> ref = owner;
+        Frames(2);
+        c.stop(*owner);
+        Frames(2);
+        const int expected = c.heard ? 4 : 2;
+        EXPECT_EQ(Listener::done, c.heard ? 1 : 0);
+        EXPECT_EQ(moves, expected);
+        EXPECT_EQ(values, expected);
+        EXPECT_EQ(colours, expected);
+        EXPECT_EQ(lambdaDone, c.heard ? 1 : 0);
+        EXPECT_EQ(X(), 4);  // the tween itself runs on with its own object
+        EXPECT_EQ(Tweens::count(), 0);
+        if (ref) ravel::Destroy(&ref->object());
     }
 }
 
