@@ -8,6 +8,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Image.h"
 
 namespace ravel {
 
@@ -26,6 +28,13 @@ void Store(float* dst, const Vec3& v) {
     dst[0] = v.x;
     dst[1] = v.y;
     dst[2] = v.z;
+}
+
+void StoreColour(float* dst, const Color& c) {
+    dst[0] = c.r;
+    dst[1] = c.g;
+    dst[2] = c.b;
+    dst[3] = c.a;
 }
 
 // A callback without an owner always runs; one with an owner while it lives.
@@ -116,6 +125,7 @@ void TweenManager::Release(uint32_t slot) {
 
     t.serial = 0;
     t.target = nullptr;
+    t.component = nullptr;
     // A callback running right now has been moved out of its slot (see CallUpdate),
     // so clearing these never destroys a function while it runs.
     t.onComplete = nullptr;
@@ -182,12 +192,47 @@ TweenHandle TweenManager::Value(Object& o, const Color& from, const Color& to, f
                                 std::function<void(Color)> onUpdate) {
     TweenHandle h = Make(o, Kind::Colour, seconds);
     if (Tween* t = Find(h.slot_, h.serial_)) {
-        const float f[4] = {from.r, from.g, from.b, from.a};
-        const float g[4] = {to.r, to.g, to.b, to.a};
-        std::copy_n(f, 4, t->from);
-        std::copy_n(g, 4, t->to);
+        StoreColour(t->from, from);
+        StoreColour(t->to, to);
         t->onUpdateColour = std::move(onUpdate);
     }
+    return h;
+}
+
+TweenHandle TweenManager::MakeOn(Component& c, Kind kind, float seconds) {
+    if (!c.alive()) return {};
+    TweenHandle h = Make(c.object(), kind, seconds);
+    if (Tween* t = Find(h.slot_, h.serial_)) t->component = &c;
+    return h;
+}
+
+TweenHandle TweenManager::Colour(Graphic& g, const Color& to, float seconds) {
+    TweenHandle h = MakeOn(g, Kind::GraphicColour, seconds);
+    if (Tween* t = Find(h.slot_, h.serial_)) StoreColour(t->to, to);
+    return h;
+}
+
+TweenHandle TweenManager::Alpha(Graphic& g, float to, float seconds) {
+    TweenHandle h = MakeOn(g, Kind::GraphicAlpha, seconds);
+    if (Tween* t = Find(h.slot_, h.serial_)) t->to[0] = to;
+    return h;
+}
+
+TweenHandle TweenManager::Fill(Image& image, float to, float seconds) {
+    TweenHandle h = MakeOn(image, Kind::ImageFill, seconds);
+    if (Tween* t = Find(h.slot_, h.serial_)) t->to[0] = std::clamp(to, 0.0f, 1.0f);
+    return h;
+}
+
+TweenHandle TweenManager::Colour(MeshRenderer& r, const Color& to, float seconds) {
+    TweenHandle h = MakeOn(r, Kind::MaterialColour, seconds);
+    if (Tween* t = Find(h.slot_, h.serial_)) StoreColour(t->to, to);
+    return h;
+}
+
+TweenHandle TweenManager::Emission(MeshRenderer& r, const Color& to, float seconds) {
+    TweenHandle h = MakeOn(r, Kind::MaterialEmission, seconds);
+    if (Tween* t = Find(h.slot_, h.serial_)) StoreColour(t->to, to);
     return h;
 }
 
@@ -225,7 +270,7 @@ void TweenManager::Update(float dt) {
 void TweenManager::Advance(uint32_t slot, float dt) {
     Tween& t = pool_[slot];
     Object* o = t.target.get();
-    if (!o) {
+    if (!o || (t.kind >= Kind::GraphicColour && !t.component)) {
         Release(slot);  // destroyed: silently
         return;
     }
@@ -263,6 +308,7 @@ void TweenManager::Advance(uint32_t slot, float dt) {
 
 void TweenManager::ReadStart(Tween& t, Object& o) {
     const Transform& tr = o.transform();
+    Component* c = t.component.get();
     switch (t.kind) {
         case Kind::Move: Store(t.from, tr.localPosition()); break;
         case Kind::MoveX: t.from[0] = tr.localPosition().x; break;
@@ -272,6 +318,14 @@ void TweenManager::ReadStart(Tween& t, Object& o) {
         case Kind::Scale: Store(t.from, tr.localScale()); break;
         case Kind::Number:
         case Kind::Colour: break;  // explicit start
+        case Kind::GraphicColour: StoreColour(t.from, static_cast<Graphic*>(c)->color); break;
+        case Kind::GraphicAlpha: t.from[0] = static_cast<Graphic*>(c)->color.a; break;
+        case Kind::ImageFill: t.from[0] = static_cast<Image*>(c)->clampedFillAmount(); break;
+        case Kind::MaterialColour:
+        case Kind::MaterialEmission:
+            if (const Material* m = static_cast<MeshRenderer*>(c)->material())
+                StoreColour(t.from, t.kind == Kind::MaterialColour ? m->color : m->emissionColor);
+            break;
     }
 }
 
@@ -288,13 +342,15 @@ void TweenManager::CallUpdate(uint32_t slot, std::function<void(Arg)> Tween::*me
 void TweenManager::Apply(uint32_t slot, Object& o, float fraction, const float* exact) {
     Tween& t = pool_[slot];
     float v[4];
-    const int n = t.kind == Kind::Colour ? 4 : 3;
+    const int n = t.kind == Kind::Colour || t.kind >= Kind::GraphicColour ? 4 : 3;
     for (int i = 0; i < n; ++i) {
         const float span = t.kind == Kind::Rotate ? ShortTurn(t.from[i], t.to[i]) : t.to[i] - t.from[i];
         v[i] = exact ? exact[i] : t.from[i] + span * fraction;
     }
 
     Transform& tr = o.transform();
+    Component* c = t.component.get();
+    const Color colour(v[0], v[1], v[2], v[3]);
     switch (t.kind) {
         case Kind::Move: tr.SetLocalPosition({v[0], v[1], v[2]}); break;
         case Kind::MoveX: tr.SetLocalPosition({v[0], tr.localPosition().y, tr.localPosition().z}); break;
@@ -306,9 +362,17 @@ void TweenManager::Apply(uint32_t slot, Object& o, float fraction, const float* 
             if (t.onUpdate && OwnerLives(t.updateOwner)) CallUpdate<float>(slot, &Tween::onUpdate, v[0]);
             return;
         case Kind::Colour:
-            if (t.onUpdateColour && OwnerLives(t.updateOwner))
-                CallUpdate<Color>(slot, &Tween::onUpdateColour, Color(v[0], v[1], v[2], v[3]));
+            if (t.onUpdateColour && OwnerLives(t.updateOwner)) CallUpdate<Color>(slot, &Tween::onUpdateColour, colour);
             return;
+        case Kind::GraphicColour: static_cast<Graphic*>(c)->color = colour; break;
+        case Kind::GraphicAlpha: static_cast<Graphic*>(c)->color.a = v[0]; break;
+        case Kind::ImageFill: static_cast<Image*>(c)->fillAmount = v[0]; break;
+        case Kind::MaterialColour:
+            if (Material* m = static_cast<MeshRenderer*>(c)->material()) m->color = colour;
+            break;
+        case Kind::MaterialEmission:
+            if (Material* m = static_cast<MeshRenderer*>(c)->material()) m->emissionColor = colour;
+            break;
     }
     if (t.onUpdate && OwnerLives(t.updateOwner)) CallUpdate<float>(slot, &Tween::onUpdate, fraction);
 }

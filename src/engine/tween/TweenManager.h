@@ -12,6 +12,9 @@
 namespace ravel {
 
 class Component;
+class Graphic;
+class Image;
+class MeshRenderer;
 class Object;
 
 // Every running tween of one world, updated once a frame after the components
@@ -63,6 +66,20 @@ public:
     TweenHandle Value(Object& o, const Color& from, const Color& to, float seconds,
                       std::function<void(Color)> onUpdate);
 
+    // ---- tweens of a component's look, from its value when the tween starts; they
+    // belong to the component's object (cancelling and destruction) and end silently
+    // if the component is destroyed alone.
+    // A graphic's colour, all four channels (Image and Text are graphics).
+    TweenHandle Colour(Graphic& g, const Color& to, float seconds);
+    // A graphic's alpha alone.
+    TweenHandle Alpha(Graphic& g, float to, float seconds);
+    // An image's fill amount, towards to clamped into 0..1 (from its clamped amount).
+    TweenHandle Fill(Image& image, float to, float seconds);
+    // The colour and the emission colour of a renderer's material, as material()
+    // gives it on each update (nothing while it has none).
+    TweenHandle Colour(MeshRenderer& r, const Color& to, float seconds);
+    TweenHandle Emission(MeshRenderer& r, const Color& to, float seconds);
+
     // Removes every tween of the object silently (no completion callbacks).
     void Cancel(const Object& o);
     bool IsTweening(const Object& o) const;
@@ -73,12 +90,17 @@ public:
 private:
     friend class TweenHandle;
 
-    enum class Kind : uint8_t { Move, MoveX, MoveY, MoveZ, Rotate, Scale, Number, Colour };
+    // Number and Colour are value tweens; from GraphicColour on, a tween changes a component.
+    enum class Kind : uint8_t {
+        Move, MoveX, MoveY, MoveZ, Rotate, Scale, Number, Colour,
+        GraphicColour, GraphicAlpha, ImageFill, MaterialColour, MaterialEmission
+    };
     static constexpr uint32_t kNone = UINT32_MAX;
 
     struct Tween {
         uint64_t serial = 0;  // 0: a free slot
         Ref<Object> target;
+        Ref<Component> component;  // what a component tween changes (on target)
         uint32_t prev = kNone, next = kNone;  // the live chain, or (next) the free list
         Kind kind = Kind::Move;
         Ease ease = Ease::Linear;
@@ -99,11 +121,13 @@ private:
     };
 
     TweenHandle Make(Object& o, Kind kind, float seconds);
+    // A tween of component c, belonging to c's object.
+    TweenHandle MakeOn(Component& c, Kind kind, float seconds);
     Tween* Find(uint32_t slot, uint64_t serial);
     const Tween* Find(uint32_t slot, uint64_t serial) const;
     void Release(uint32_t slot);
     void Advance(uint32_t slot, float dt);
-    void ReadStart(Tween& t, Object& o);
+    static void ReadStart(Tween& t, Object& o);
     // Sets the value at fraction of the way, or exactly at `exact` when a leg ends,
     // and runs the update callback.
     void Apply(uint32_t slot, Object& o, float fraction, const float* exact);

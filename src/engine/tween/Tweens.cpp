@@ -45,6 +45,31 @@ TweenHandle Tweens::Value(Object& o, const Color& from, const Color& to, float s
     return m ? m->Value(o, from, to, seconds, std::move(onUpdate)) : TweenHandle{};
 }
 
+TweenHandle Tweens::Colour(Graphic& g, const Color& to, float seconds) {
+    TweenManager* m = TweenManager::CurrentOrNull();
+    return m ? m->Colour(g, to, seconds) : TweenHandle{};
+}
+
+TweenHandle Tweens::Alpha(Graphic& g, float to, float seconds) {
+    TweenManager* m = TweenManager::CurrentOrNull();
+    return m ? m->Alpha(g, to, seconds) : TweenHandle{};
+}
+
+TweenHandle Tweens::Fill(Image& image, float to, float seconds) {
+    TweenManager* m = TweenManager::CurrentOrNull();
+    return m ? m->Fill(image, to, seconds) : TweenHandle{};
+}
+
+TweenHandle Tweens::Colour(MeshRenderer& r, const Color& to, float seconds) {
+    TweenManager* m = TweenManager::CurrentOrNull();
+    return m ? m->Colour(r, to, seconds) : TweenHandle{};
+}
+
+TweenHandle Tweens::Emission(MeshRenderer& r, const Color& to, float seconds) {
+    TweenManager* m = TweenManager::CurrentOrNull();
+    return m ? m->Emission(r, to, seconds) : TweenHandle{};
+}
+
 void Tweens::Cancel(const Object& o) {
     if (TweenManager* m = TweenManager::CurrentOrNull()) m->Cancel(o);
 }

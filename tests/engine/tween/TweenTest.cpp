@@ -12,8 +12,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/HeadlessDriver.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 using ravel::Color;
 using ravel::Ease;
@@ -302,6 +305,98 @@ TEST_F(TweenTest, OwnedCallbacksAreSkippedOnceTheOwnerIsDestroyed) {
         EXPECT_EQ(X(), 4);  // the tween itself runs on with its own object
         EXPECT_EQ(Tweens::count(), 0);
         if (ref) ravel::Destroy(&ref->object());
+    }
+}
+
+TEST_F(TweenTest, LookOfGraphicsAndMaterials) {
+    using ravel::Image;
+    using ravel::MeshRenderer;
+    using ravel::Text;
+    struct Case {
+        const char* name;
+        std::function<TweenHandle(Object&)> make;  // adds what it tweens, in its start state
+        std::function<Values(Object&)> read;
+        Values half, end;
+    };
+    const auto rgba = [](const Color& c) { return Values{c.r, c.g, c.b, c.a}; };
+    const auto image = [](Object& o) { return o.GetComponent<Image>(); };
+    const auto renderer = [](Object& o) {
+        auto* r = o.AddComponent<MeshRenderer>();
+        r->SetMaterial(ravel::Material::Create(Color(1, 1, 1, 1)));
+        return r;
+    };
+    const Case cases[] = {
+        {"image colour",
+         [](Object& o) { return Tweens::Colour(*o.AddComponent<Image>(), Color(0, 0.5f, 1, 0), 1); },
+         [&](Object& o) { return rgba(image(o)->color); }, {0.5f, 0.75f, 1, 0.5f}, {0, 0.5f, 1, 0}},
+        {"text alpha",
+         [](Object& o) {
+             auto* text = o.AddComponent<Text>();
+             text->color = Color(1, 0, 0, 1);
+             return Tweens::Alpha(*text, 0.2f, 1);
+         },
+         [&](Object& o) { return rgba(o.GetComponent<Text>()->color); }, {1, 0, 0, 0.6f}, {1, 0, 0, 0.2f}},
+        // Both ends are clamped: from 1.5 (shown as 1) towards -3 (none).
+        {"fill",
+         [](Object& o) {
+             auto* img = o.AddComponent<Image>();
+             img->fillAmount = 1.5f;
+             return Tweens::Fill(*img, -3, 1);
+         },
+         [&](Object& o) { return Values{image(o)->fillAmount, 0, 0, 0}; }, {0.5f, 0, 0, 0}, {0, 0, 0, 0}},
+        {"material colour", [&](Object& o) { return Tweens::Colour(*renderer(o), Color(0.2f, 0, 0, 0.5f), 1); },
+         [&](Object& o) { return rgba(o.GetComponent<MeshRenderer>()->material()->color); },
+         {0.6f, 0.5f, 0.5f, 0.75f}, {0.2f, 0, 0, 0.5f}},
+        {"material emission", [&](Object& o) { return Tweens::Emission(*renderer(o), Color::White(), 1); },
+         [&](Object& o) { return rgba(o.GetComponent<MeshRenderer>()->material()->emissionColor); },
+         {0.5f, 0.5f, 0.5f, 1}, {1, 1, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Object* o = Object::Create(c.name);
+        EXPECT_TRUE(c.make(*o).valid());
+        Frames(2);
+        Values v = c.read(*o);
+        for (int i = 0; i < 4; ++i) EXPECT_NEAR(v[i], c.half[i], 1e-6f) << "half, channel " << i;
+        Frames(2);
+        v = c.read(*o);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(v[i], c.end[i]) << "end, channel " << i;
+        EXPECT_FALSE(Tweens::IsTweening(*o));
+    }
+}
+
+TEST_F(TweenTest, LookTweensEndSilentlyWithTheirObjectOrComponent) {
+    struct Case {
+        const char* name;
+        std::function<void(Object&, ravel::Image&)> stop;
+    };
+    const Case cases[] = {
+        {"object destroyed", [](Object& o, ravel::Image&) { ravel::Destroy(&o); }},
+        {"object's tweens cancelled", [](Object& o, ravel::Image&) { Tweens::Cancel(o); }},
+        {"component destroyed alone", [](Object&, ravel::Image& img) { ravel::Destroy(&img); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Object* o = Object::Create("Panel");
+        auto* img = o->AddComponent<ravel::Image>();
+        auto* r = o->AddComponent<ravel::MeshRenderer>();
+        r->SetMaterial(ravel::Material::Create(Color::White()));
+        int completions = 0;
+        Tweens::Colour(*img, Color::Clear(), 1).SetOnComplete([&] { ++completions; });
+        Tweens::Fill(*img, 0, 1).SetOnComplete([&] { ++completions; });
+        Tweens::Emission(*r, Color::White(), 1);
+        Frames(1);
+        c.stop(*o, *img);
+        Frames(1);
+        // The renderer's tween goes on without the image.
+        const bool imageAlone = std::string(c.name) == "component destroyed alone";
+        EXPECT_EQ(Tweens::count(), imageAlone ? 1 : 0);
+        if (imageAlone) {
+            EXPECT_EQ(r->material()->emissionColor, Color(0.5f, 0.5f, 0.5f, 1));
+        }
+        Frames(4);  // past their end
+        EXPECT_EQ(completions, 0);
+        if (imageAlone) ravel::Destroy(o);
     }
 }
 
