@@ -81,7 +81,7 @@ const TweenManager::Tween* TweenManager::Find(uint32_t slot, uint64_t serial) co
     return const_cast<TweenManager*>(this)->Find(slot, serial);
 }
 
-TweenHandle TweenManager::Make(Object& o, Kind kind, float seconds) {
+TweenHandle TweenManager::Make(Object& o, Kind kind, float seconds, std::initializer_list<float> to) {
     if (!o.alive()) return {};
     if (freeHead_ == kNone) {
         Log::Error("Tweens: all " + std::to_string(pool_.size()) + " tweens are in use; no tween made for \"" +
@@ -105,6 +105,7 @@ TweenHandle TweenManager::Make(Object& o, Kind kind, float seconds) {
     t.elapsed = 0;
     std::fill(std::begin(t.from), std::end(t.from), 0.0f);
     std::fill(std::begin(t.to), std::end(t.to), 0.0f);
+    std::copy_n(to.begin(), std::min<size_t>(to.size(), 4), t.to);
 
     t.prev = tail_;
     t.next = kNone;
@@ -142,47 +143,26 @@ void TweenManager::Release(uint32_t slot) {
 // ---- making tweens
 
 TweenHandle TweenManager::MoveLocal(Object& o, const Vec3& to, float seconds) {
-    TweenHandle h = Make(o, Kind::Move, seconds);
-    if (Tween* t = Find(h.slot_, h.serial_)) Store(t->to, to);
-    return h;
+    return Make(o, Kind::Move, seconds, {to.x, to.y, to.z});
 }
 
-TweenHandle TweenManager::MoveLocalX(Object& o, float to, float seconds) {
-    TweenHandle h = Make(o, Kind::MoveX, seconds);
-    if (Tween* t = Find(h.slot_, h.serial_)) t->to[0] = to;
-    return h;
-}
-
-TweenHandle TweenManager::MoveLocalY(Object& o, float to, float seconds) {
-    TweenHandle h = Make(o, Kind::MoveY, seconds);
-    if (Tween* t = Find(h.slot_, h.serial_)) t->to[0] = to;
-    return h;
-}
-
-TweenHandle TweenManager::MoveLocalZ(Object& o, float to, float seconds) {
-    TweenHandle h = Make(o, Kind::MoveZ, seconds);
-    if (Tween* t = Find(h.slot_, h.serial_)) t->to[0] = to;
-    return h;
-}
+TweenHandle TweenManager::MoveLocalX(Object& o, float to, float seconds) { return Make(o, Kind::MoveX, seconds, {to}); }
+TweenHandle TweenManager::MoveLocalY(Object& o, float to, float seconds) { return Make(o, Kind::MoveY, seconds, {to}); }
+TweenHandle TweenManager::MoveLocalZ(Object& o, float to, float seconds) { return Make(o, Kind::MoveZ, seconds, {to}); }
 
 TweenHandle TweenManager::RotateLocal(Object& o, const Vec3& toDegrees, float seconds) {
-    TweenHandle h = Make(o, Kind::Rotate, seconds);
-    if (Tween* t = Find(h.slot_, h.serial_)) Store(t->to, toDegrees);
-    return h;
+    return Make(o, Kind::Rotate, seconds, {toDegrees.x, toDegrees.y, toDegrees.z});
 }
 
 TweenHandle TweenManager::Scale(Object& o, const Vec3& to, float seconds) {
-    TweenHandle h = Make(o, Kind::Scale, seconds);
-    if (Tween* t = Find(h.slot_, h.serial_)) Store(t->to, to);
-    return h;
+    return Make(o, Kind::Scale, seconds, {to.x, to.y, to.z});
 }
 
 TweenHandle TweenManager::Value(Object& o, float from, float to, float seconds,
                                 std::function<void(float)> onUpdate) {
-    TweenHandle h = Make(o, Kind::Number, seconds);
+    TweenHandle h = Make(o, Kind::Number, seconds, {to});
     if (Tween* t = Find(h.slot_, h.serial_)) {
         t->from[0] = from;
-        t->to[0] = to;
         t->onUpdate = std::move(onUpdate);
     }
     return h;
@@ -190,50 +170,39 @@ TweenHandle TweenManager::Value(Object& o, float from, float to, float seconds,
 
 TweenHandle TweenManager::Value(Object& o, const Color& from, const Color& to, float seconds,
                                 std::function<void(Color)> onUpdate) {
-    TweenHandle h = Make(o, Kind::Colour, seconds);
+    TweenHandle h = Make(o, Kind::Colour, seconds, {to.r, to.g, to.b, to.a});
     if (Tween* t = Find(h.slot_, h.serial_)) {
         StoreColour(t->from, from);
-        StoreColour(t->to, to);
         t->onUpdateColour = std::move(onUpdate);
     }
     return h;
 }
 
-TweenHandle TweenManager::MakeOn(Component& c, Kind kind, float seconds) {
+TweenHandle TweenManager::MakeOn(Component& c, Kind kind, float seconds, std::initializer_list<float> to) {
     if (!c.alive()) return {};
-    TweenHandle h = Make(c.object(), kind, seconds);
+    TweenHandle h = Make(c.object(), kind, seconds, to);
     if (Tween* t = Find(h.slot_, h.serial_)) t->component = &c;
     return h;
 }
 
 TweenHandle TweenManager::Colour(Graphic& g, const Color& to, float seconds) {
-    TweenHandle h = MakeOn(g, Kind::GraphicColour, seconds);
-    if (Tween* t = Find(h.slot_, h.serial_)) StoreColour(t->to, to);
-    return h;
+    return MakeOn(g, Kind::GraphicColour, seconds, {to.r, to.g, to.b, to.a});
 }
 
 TweenHandle TweenManager::Alpha(Graphic& g, float to, float seconds) {
-    TweenHandle h = MakeOn(g, Kind::GraphicAlpha, seconds);
-    if (Tween* t = Find(h.slot_, h.serial_)) t->to[0] = to;
-    return h;
+    return MakeOn(g, Kind::GraphicAlpha, seconds, {to});
 }
 
 TweenHandle TweenManager::Fill(Image& image, float to, float seconds) {
-    TweenHandle h = MakeOn(image, Kind::ImageFill, seconds);
-    if (Tween* t = Find(h.slot_, h.serial_)) t->to[0] = std::clamp(to, 0.0f, 1.0f);
-    return h;
+    return MakeOn(image, Kind::ImageFill, seconds, {std::clamp(to, 0.0f, 1.0f)});
 }
 
 TweenHandle TweenManager::Colour(MeshRenderer& r, const Color& to, float seconds) {
-    TweenHandle h = MakeOn(r, Kind::MaterialColour, seconds);
-    if (Tween* t = Find(h.slot_, h.serial_)) StoreColour(t->to, to);
-    return h;
+    return MakeOn(r, Kind::MaterialColour, seconds, {to.r, to.g, to.b, to.a});
 }
 
 TweenHandle TweenManager::Emission(MeshRenderer& r, const Color& to, float seconds) {
-    TweenHandle h = MakeOn(r, Kind::MaterialEmission, seconds);
-    if (Tween* t = Find(h.slot_, h.serial_)) StoreColour(t->to, to);
-    return h;
+    return MakeOn(r, Kind::MaterialEmission, seconds, {to.r, to.g, to.b, to.a});
 }
 
 void TweenManager::Cancel(const Object& o) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -120,9 +121,10 @@ private:
         Ref<Component> completeOwner, updateOwner;
     };
 
-    TweenHandle Make(Object& o, Kind kind, float seconds);
+    // A tween of o towards `to` (its first values; the rest are 0).
+    TweenHandle Make(Object& o, Kind kind, float seconds, std::initializer_list<float> to);
     // A tween of component c, belonging to c's object.
-    TweenHandle MakeOn(Component& c, Kind kind, float seconds);
+    TweenHandle MakeOn(Component& c, Kind kind, float seconds, std::initializer_list<float> to);
     Tween* Find(uint32_t slot, uint64_t serial);
     const Tween* Find(uint32_t slot, uint64_t serial) const;
     void Release(uint32_t slot);
