@@ -35,8 +35,9 @@ public:
     // Once, after the last update of the last loop; never for a cancelled tween, one
     // whose object is destroyed, or one without end.
     TweenHandle& SetOnComplete(std::function<void()> onComplete);
-    // Every update: a number tween passes its value; a move, rotation or scale tween
-    // passes the eased fraction it applied (0 at the start value, 1 at the target).
+    // Every update: a number tween passes its value; every other tween but a colour
+    // value tween passes the eased fraction it applied (0 at the start value, 1 at
+    // the target).
     // Replaces the callback given when a number tween was made.
     TweenHandle& SetOnUpdate(std::function<void(float)> onUpdate);
     // Every update of a colour tween, with its colour (replaces the one it was made
@@ -45,7 +46,7 @@ public:
 
     // The same callbacks belonging to a component, on any object: once the owner is
     // destroyed (its Ref reads empty) they are skipped, while the tween itself runs
-    // on with its own object.
+    // on with its own object. The member pointer form calls owner's method.
     //     Tweens::Scale(*banner, {1, 1, 1}, 0.3f).SetOnComplete(*this, &Hud::ShowScore);
     TweenHandle& SetOnComplete(const Component& owner, std::function<void()> onComplete);
     template <std::derived_from<Component> C>
