@@ -1,7 +1,9 @@
 #pragma once
+#include <concepts>
 #include <memory>
 #include <string_view>
 
+#include "engine/core/DelayedCall.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Object.h"
 #include "engine/core/TypeInfo.h"
@@ -36,13 +38,33 @@ public:
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const { return enabled_ && object_->activeInHierarchy() && alive(); }
 
-    // ---- delayed calls by method name, in game time, kept on this component.
-    // They fire even while this component is disabled or its object inactive and
-    // die with the object. A negative delay counts as 0.
+    // ---- delayed calls, in game time, kept on this component.
+    // They fire even while this component is disabled or its object inactive, never
+    // at time scale 0, and die with the object. A negative delay counts as 0.
+    // A method is named by a member pointer, Invoke(&Zombie::DelayedDestroy, 4),
+    // or by a name registered in Reflect, Invoke("DelayedDestroy", 4); the two ways
+    // do not see each other's calls (see DelayedCall).
+    template <std::derived_from<Component> C>
+    void Invoke(void (C::*method)(), float delay) {
+        Schedule(DelayedCall::Of(method), delay, 0, false);
+    }
+    // First after delay, then every period game seconds (above 0).
+    template <std::derived_from<Component> C>
+    void InvokeRepeating(void (C::*method)(), float delay, float period) {
+        Schedule(DelayedCall::Of(method), delay, period, true);
+    }
+    template <std::derived_from<Component> C>
+    void CancelInvoke(void (C::*method)()) {
+        CancelCall(DelayedCall::Of(method));
+    }
+    template <std::derived_from<Component> C>
+    bool IsInvoking(void (C::*method)()) const {
+        return IsCallPending(DelayedCall::Of(method));
+    }
     void Invoke(std::string_view method, float delay);
     void InvokeRepeating(std::string_view method, float delay, float period);
     void CancelInvoke(std::string_view method);
-    void CancelInvoke();
+    void CancelInvoke();  // every call of this component
     bool IsInvoking(std::string_view method) const;
     bool IsInvoking() const;
 
@@ -81,6 +103,10 @@ private:
     void RunAwake();
     void RunEnable();
     void RunDisable();
+
+    void Schedule(const DelayedCall& call, float delay, float period, bool repeating);
+    void CancelCall(const DelayedCall& call);
+    bool IsCallPending(const DelayedCall& call) const;
 
     Object* object_ = nullptr;
     bool enabled_ = true;

@@ -55,4 +55,24 @@ Object* Templates::Instantiate(std::string_view name, Object* parent) {
     return prototype ? World::Current().Instantiate(*prototype, parent) : nullptr;
 }
 
+void Templates::Discard(Object& copy, std::string_view name) {
+    Log::Error("template " + std::string(name) + ": its root has no component of the class asked for");
+    World::Current().Destroy(&copy);
+}
+
+Component* InstantiateComponent(const Component& original, Object* parent) {
+    if (!original.alive()) return nullptr;
+    // The copier copies the live components in order, so original's place among
+    // the live ones is its copy's place on the new object.
+    const auto& originals = original.object().components();
+    size_t place = 0;
+    for (const auto& c : originals) {
+        if (c.get() == &original) break;
+        if (c->alive()) ++place;
+    }
+    Object* copy = original.object().world().Instantiate(original.object(), parent);
+    Component* twin = place < copy->components().size() ? copy->components()[place].get() : nullptr;
+    return twin && twin->alive() ? twin : nullptr;  // a creation hook may have destroyed it
+}
+
 }  // namespace ravel

@@ -200,29 +200,26 @@ void World::Broadcast(AppEvent event) {
 
 // ---------------------------------------------------------------- delayed calls
 
-void World::Schedule(Component& target, std::string_view method, float delay, float period, bool repeating) {
+void World::Schedule(Component& target, const DelayedCall& call, float delay, float period, bool repeating) {
     if (!target.alive()) return;
-    if (!target.type().FindMethod(method)) {
-        Log::Error("Trying to invoke method " + std::string(target.type().name) + "." + std::string(method) +
-                   " couldn't be called: no such method");
+    const std::string type = target.type().name;
+    if (!call.Fits(target)) {
+        Log::Error(call.name().empty()
+                       ? "Trying to invoke a method of another class on " + type
+                       : "Trying to invoke method " + type + "." + call.name() + " couldn't be called: no such method");
         return;
     }
     if (repeating && period <= 0) {
-        Log::Error("invoke repeating " + std::string(method) + ": the period must be above 0");
+        Log::Error("invoke repeating " + (call.name().empty() ? type : call.name()) + ": the period must be above 0");
         return;
     }
-    Invocation inv;
-    inv.target = &target;
-    inv.method = std::string(method);
-    inv.due = Time::time + std::max(0.0f, delay);
-    inv.period = period;
-    inv.repeating = repeating;
-    invocations_.emplace(nextInvocation_++, std::move(inv));
+    const double due = Time::time + std::max(0.0f, delay);
+    invocations_.emplace(nextInvocation_++, Invocation{&target, call, due, period, repeating});
 }
 
-void World::CancelInvoke(const Component& target, std::string_view method) {
+void World::CancelInvoke(const Component& target, const DelayedCall& call) {
     std::erase_if(invocations_, [&](const auto& kv) {
-        return kv.second.target.handle() == target.handle() && kv.second.method == method;
+        return kv.second.target.handle() == target.handle() && kv.second.call == call;
     });
 }
 
@@ -230,9 +227,9 @@ void World::CancelInvoke(const Component& target) {
     std::erase_if(invocations_, [&](const auto& kv) { return kv.second.target.handle() == target.handle(); });
 }
 
-bool World::IsInvoking(const Component& target, std::string_view method) const {
+bool World::IsInvoking(const Component& target, const DelayedCall& call) const {
     for (const auto& [id, inv] : invocations_)
-        if (inv.target.handle() == target.handle() && inv.method == method && inv.target) return true;
+        if (inv.target.handle() == target.handle() && inv.call == call && inv.target) return true;
     return false;
 }
 
@@ -266,12 +263,12 @@ void World::RunDueInvokes() {
             invocations_.erase(it);
             continue;
         }
-        const std::string method = it->second.method;
+        const DelayedCall call = it->second.call;
         if (it->second.repeating)
             it->second.due += it->second.period;  // at most one call a frame; a long frame catches up later
         else
             invocations_.erase(it);
-        if (const auto* fn = c->type().FindMethod(method)) (*fn)(*c);
+        call.Run(*c);
     }
 }
 

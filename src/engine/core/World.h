@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/DelayedCall.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 
@@ -57,10 +58,10 @@ public:
     void Broadcast(AppEvent event);
 
     // ---- delayed calls (Component's Invoke family lands here)
-    void Schedule(Component& target, std::string_view method, float delay, float period, bool repeating);
-    void CancelInvoke(const Component& target, std::string_view method);
+    void Schedule(Component& target, const DelayedCall& call, float delay, float period, bool repeating);
+    void CancelInvoke(const Component& target, const DelayedCall& call);
     void CancelInvoke(const Component& target);
-    bool IsInvoking(const Component& target, std::string_view method) const;
+    bool IsInvoking(const Component& target, const DelayedCall& call) const;
     bool IsInvoking(const Component& target) const;
 
 private:
@@ -76,7 +77,7 @@ private:
 
     struct Invocation {
         Ref<Component> target;
-        std::string method;
+        DelayedCall call;
         double due = 0;
         float period = 0;
         bool repeating = false;

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <string>
 
+#include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Image.h"
 
 namespace ravel {
 
@@ -24,6 +28,25 @@ void Store(float* dst, const Vec3& v) {
     dst[0] = v.x;
     dst[1] = v.y;
     dst[2] = v.z;
+}
+
+void StoreColour(float* dst, const Color& c) {
+    dst[0] = c.r;
+    dst[1] = c.g;
+    dst[2] = c.b;
+    dst[3] = c.a;
+}
+
+// A callback without an owner always runs; one with an owner while it lives.
+bool OwnerLives(const Ref<Component>& owner) { return owner.handle().serial == 0 || owner; }
+
+// The turn in degrees from one angle to the nearest of the other and its
+// multiples of 360 away, in (-180, 180]: exactly half a turn goes forward.
+float ShortTurn(float from, float to) {
+    const float d = std::fmod(to - from, 360.0f);
+    if (d > 180) return d - 360;
+    if (d <= -180) return d + 360;
+    return d;
 }
 }  // namespace
 
@@ -58,7 +81,7 @@ const TweenManager::Tween* TweenManager::Find(uint32_t slot, uint64_t serial) co
     return const_cast<TweenManager*>(this)->Find(slot, serial);
 }
 
-TweenHandle TweenManager::Make(Object& o, Kind kind, float seconds) {
+TweenHandle TweenManager::Make(Object& o, Kind kind, float seconds, std::initializer_list<float> to) {
     if (!o.alive()) return {};
     if (freeHead_ == kNone) {
         Log::Error("Tweens: all " + std::to_string(pool_.size()) + " tweens are in use; no tween made for \"" +
@@ -82,6 +105,7 @@ TweenHandle TweenManager::Make(Object& o, Kind kind, float seconds) {
     t.elapsed = 0;
     std::fill(std::begin(t.from), std::end(t.from), 0.0f);
     std::fill(std::begin(t.to), std::end(t.to), 0.0f);
+    std::copy_n(to.begin(), std::min<size_t>(to.size(), 4), t.to);
 
     t.prev = tail_;
     t.next = kNone;
@@ -102,11 +126,14 @@ void TweenManager::Release(uint32_t slot) {
 
     t.serial = 0;
     t.target = nullptr;
+    t.component = nullptr;
     // A callback running right now has been moved out of its slot (see CallUpdate),
     // so clearing these never destroys a function while it runs.
     t.onComplete = nullptr;
     t.onUpdate = nullptr;
     t.onUpdateColour = nullptr;
+    t.completeOwner = nullptr;
+    t.updateOwner = nullptr;
     t.prev = kNone;
     t.next = freeHead_;
     freeHead_ = slot;
@@ -116,47 +143,26 @@ void TweenManager::Release(uint32_t slot) {
 // ---- making tweens
 
 TweenHandle TweenManager::MoveLocal(Object& o, const Vec3& to, float seconds) {
-    TweenHandle h = Make(o, Kind::Move, seconds);
-    if (Tween* t = Find(h.slot_, h.serial_)) Store(t->to, to);
-    return h;
+    return Make(o, Kind::Move, seconds, {to.x, to.y, to.z});
 }
 
-TweenHandle TweenManager::MoveLocalX(Object& o, float to, float seconds) {
-    TweenHandle h = Make(o, Kind::MoveX, seconds);
-    if (Tween* t = Find(h.slot_, h.serial_)) t->to[0] = to;
-    return h;
-}
-
-TweenHandle TweenManager::MoveLocalY(Object& o, float to, float seconds) {
-    TweenHandle h = Make(o, Kind::MoveY, seconds);
-    if (Tween* t = Find(h.slot_, h.serial_)) t->to[0] = to;
-    return h;
-}
-
-TweenHandle TweenManager::MoveLocalZ(Object& o, float to, float seconds) {
-    TweenHandle h = Make(o, Kind::MoveZ, seconds);
-    if (Tween* t = Find(h.slot_, h.serial_)) t->to[0] = to;
-    return h;
-}
+TweenHandle TweenManager::MoveLocalX(Object& o, float to, float seconds) { return Make(o, Kind::MoveX, seconds, {to}); }
+TweenHandle TweenManager::MoveLocalY(Object& o, float to, float seconds) { return Make(o, Kind::MoveY, seconds, {to}); }
+TweenHandle TweenManager::MoveLocalZ(Object& o, float to, float seconds) { return Make(o, Kind::MoveZ, seconds, {to}); }
 
 TweenHandle TweenManager::RotateLocal(Object& o, const Vec3& toDegrees, float seconds) {
-    TweenHandle h = Make(o, Kind::Rotate, seconds);
-    if (Tween* t = Find(h.slot_, h.serial_)) Store(t->to, toDegrees);
-    return h;
+    return Make(o, Kind::Rotate, seconds, {toDegrees.x, toDegrees.y, toDegrees.z});
 }
 
 TweenHandle TweenManager::Scale(Object& o, const Vec3& to, float seconds) {
-    TweenHandle h = Make(o, Kind::Scale, seconds);
-    if (Tween* t = Find(h.slot_, h.serial_)) Store(t->to, to);
-    return h;
+    return Make(o, Kind::Scale, seconds, {to.x, to.y, to.z});
 }
 
 TweenHandle TweenManager::Value(Object& o, float from, float to, float seconds,
                                 std::function<void(float)> onUpdate) {
-    TweenHandle h = Make(o, Kind::Number, seconds);
+    TweenHandle h = Make(o, Kind::Number, seconds, {to});
     if (Tween* t = Find(h.slot_, h.serial_)) {
         t->from[0] = from;
-        t->to[0] = to;
         t->onUpdate = std::move(onUpdate);
     }
     return h;
@@ -164,15 +170,39 @@ TweenHandle TweenManager::Value(Object& o, float from, float to, float seconds,
 
 TweenHandle TweenManager::Value(Object& o, const Color& from, const Color& to, float seconds,
                                 std::function<void(Color)> onUpdate) {
-    TweenHandle h = Make(o, Kind::Colour, seconds);
+    TweenHandle h = Make(o, Kind::Colour, seconds, {to.r, to.g, to.b, to.a});
     if (Tween* t = Find(h.slot_, h.serial_)) {
-        const float f[4] = {from.r, from.g, from.b, from.a};
-        const float g[4] = {to.r, to.g, to.b, to.a};
-        std::copy_n(f, 4, t->from);
-        std::copy_n(g, 4, t->to);
+        StoreColour(t->from, from);
         t->onUpdateColour = std::move(onUpdate);
     }
     return h;
+}
+
+TweenHandle TweenManager::MakeOn(Component& c, Kind kind, float seconds, std::initializer_list<float> to) {
+    if (!c.alive()) return {};
+    TweenHandle h = Make(c.object(), kind, seconds, to);
+    if (Tween* t = Find(h.slot_, h.serial_)) t->component = &c;
+    return h;
+}
+
+TweenHandle TweenManager::Colour(Graphic& g, const Color& to, float seconds) {
+    return MakeOn(g, Kind::GraphicColour, seconds, {to.r, to.g, to.b, to.a});
+}
+
+TweenHandle TweenManager::Alpha(Graphic& g, float to, float seconds) {
+    return MakeOn(g, Kind::GraphicAlpha, seconds, {to});
+}
+
+TweenHandle TweenManager::Fill(Image& image, float to, float seconds) {
+    return MakeOn(image, Kind::ImageFill, seconds, {std::clamp(to, 0.0f, 1.0f)});
+}
+
+TweenHandle TweenManager::Colour(MeshRenderer& r, const Color& to, float seconds) {
+    return MakeOn(r, Kind::MaterialColour, seconds, {to.r, to.g, to.b, to.a});
+}
+
+TweenHandle TweenManager::Emission(MeshRenderer& r, const Color& to, float seconds) {
+    return MakeOn(r, Kind::MaterialEmission, seconds, {to.r, to.g, to.b, to.a});
 }
 
 void TweenManager::Cancel(const Object& o) {
@@ -209,7 +239,7 @@ void TweenManager::Update(float dt) {
 void TweenManager::Advance(uint32_t slot, float dt) {
     Tween& t = pool_[slot];
     Object* o = t.target.get();
-    if (!o) {
+    if (!o || (t.kind >= Kind::GraphicColour && !t.component)) {
         Release(slot);  // destroyed: silently
         return;
     }
@@ -240,12 +270,14 @@ void TweenManager::Advance(uint32_t slot, float dt) {
         return;
     }
     std::function<void()> done = std::move(t.onComplete);
+    const bool heard = OwnerLives(t.completeOwner);
     Release(slot);
-    if (done) done();
+    if (done && heard) done();
 }
 
 void TweenManager::ReadStart(Tween& t, Object& o) {
     const Transform& tr = o.transform();
+    Component* c = t.component.get();
     switch (t.kind) {
         case Kind::Move: Store(t.from, tr.localPosition()); break;
         case Kind::MoveX: t.from[0] = tr.localPosition().x; break;
@@ -255,6 +287,14 @@ void TweenManager::ReadStart(Tween& t, Object& o) {
         case Kind::Scale: Store(t.from, tr.localScale()); break;
         case Kind::Number:
         case Kind::Colour: break;  // explicit start
+        case Kind::GraphicColour: StoreColour(t.from, static_cast<Graphic*>(c)->color); break;
+        case Kind::GraphicAlpha: t.from[0] = static_cast<Graphic*>(c)->color.a; break;
+        case Kind::ImageFill: t.from[0] = static_cast<Image*>(c)->clampedFillAmount(); break;
+        case Kind::MaterialColour:
+        case Kind::MaterialEmission:
+            if (const Material* m = static_cast<MeshRenderer*>(c)->material())
+                StoreColour(t.from, t.kind == Kind::MaterialColour ? m->color : m->emissionColor);
+            break;
     }
 }
 
@@ -271,10 +311,15 @@ void TweenManager::CallUpdate(uint32_t slot, std::function<void(Arg)> Tween::*me
 void TweenManager::Apply(uint32_t slot, Object& o, float fraction, const float* exact) {
     Tween& t = pool_[slot];
     float v[4];
-    const int n = t.kind == Kind::Colour ? 4 : 3;
-    for (int i = 0; i < n; ++i) v[i] = exact ? exact[i] : t.from[i] + (t.to[i] - t.from[i]) * fraction;
+    const int n = t.kind == Kind::Colour || t.kind >= Kind::GraphicColour ? 4 : 3;
+    for (int i = 0; i < n; ++i) {
+        const float span = t.kind == Kind::Rotate ? ShortTurn(t.from[i], t.to[i]) : t.to[i] - t.from[i];
+        v[i] = exact ? exact[i] : t.from[i] + span * fraction;
+    }
 
     Transform& tr = o.transform();
+    Component* c = t.component.get();
+    const Color colour(v[0], v[1], v[2], v[3]);
     switch (t.kind) {
         case Kind::Move: tr.SetLocalPosition({v[0], v[1], v[2]}); break;
         case Kind::MoveX: tr.SetLocalPosition({v[0], tr.localPosition().y, tr.localPosition().z}); break;
@@ -283,14 +328,22 @@ void TweenManager::Apply(uint32_t slot, Object& o, float fraction, const float* 
         case Kind::Rotate: tr.SetLocalEulerAngles({v[0], v[1], v[2]}); break;
         case Kind::Scale: tr.SetLocalScale({v[0], v[1], v[2]}); break;
         case Kind::Number:
-            if (t.onUpdate) CallUpdate<float>(slot, &Tween::onUpdate, v[0]);
+            if (t.onUpdate && OwnerLives(t.updateOwner)) CallUpdate<float>(slot, &Tween::onUpdate, v[0]);
             return;
         case Kind::Colour:
-            if (t.onUpdateColour)
-                CallUpdate<Color>(slot, &Tween::onUpdateColour, Color(v[0], v[1], v[2], v[3]));
+            if (t.onUpdateColour && OwnerLives(t.updateOwner)) CallUpdate<Color>(slot, &Tween::onUpdateColour, colour);
             return;
+        case Kind::GraphicColour: static_cast<Graphic*>(c)->color = colour; break;
+        case Kind::GraphicAlpha: static_cast<Graphic*>(c)->color.a = v[0]; break;
+        case Kind::ImageFill: static_cast<Image*>(c)->fillAmount = v[0]; break;
+        case Kind::MaterialColour:
+            if (Material* m = static_cast<MeshRenderer*>(c)->material()) m->color = colour;
+            break;
+        case Kind::MaterialEmission:
+            if (Material* m = static_cast<MeshRenderer*>(c)->material()) m->emissionColor = colour;
+            break;
     }
-    if (t.onUpdate) CallUpdate<float>(slot, &Tween::onUpdate, fraction);
+    if (t.onUpdate && OwnerLives(t.updateOwner)) CallUpdate<float>(slot, &Tween::onUpdate, fraction);
 }
 
 }  // namespace ravel

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -11,6 +12,10 @@
 
 namespace ravel {
 
+class Component;
+class Graphic;
+class Image;
+class MeshRenderer;
 class Object;
 
 // Every running tween of one world, updated once a frame after the components
@@ -24,6 +29,7 @@ class Object;
 // Storage is a pool of fixed capacity reserved at construction, chained in creation
 // order (the update order, so of two tweens on one value the newer one wins). Going
 // over the capacity logs an error and makes no tween: the handle reads as empty.
+// A callback given an owner component is skipped once that owner is destroyed.
 // Callbacks may make, cancel and destroy anything, their own tween included; a tween
 // cancelled during an update does not run again, and one made during an update
 // first runs in the next.
@@ -48,9 +54,11 @@ public:
     TweenHandle MoveLocalX(Object& o, float to, float seconds);
     TweenHandle MoveLocalY(Object& o, float to, float seconds);
     TweenHandle MoveLocalZ(Object& o, float to, float seconds);
-    // Euler angles in degrees, each interpolated on its own from localEulerAngles()
-    // (as read back, in 0..360) to the target as given: from (0, 350, 0) to (0, 10, 0)
-    // turns back through 180, not forward through 0.
+    // Euler angles in degrees. Each axis turns the short way from localEulerAngles()
+    // (as read when the tween starts) to the nearest of the target and its multiples
+    // of 360 away: from (0, 350, 0) to (0, 10, 0) turns 20 degrees forward through 0,
+    // never through 180. Exactly half a turn apart, the angle increases. The last
+    // update lands on the target as given (read back wrapped into 0..360).
     TweenHandle RotateLocal(Object& o, const Vec3& toDegrees, float seconds);
     TweenHandle Scale(Object& o, const Vec3& to, float seconds);
     // Number and colour tweens: onUpdate gets the value every update; the object only
@@ -58,6 +66,20 @@ public:
     TweenHandle Value(Object& o, float from, float to, float seconds, std::function<void(float)> onUpdate);
     TweenHandle Value(Object& o, const Color& from, const Color& to, float seconds,
                       std::function<void(Color)> onUpdate);
+
+    // ---- tweens of a component's look, from its value when the tween starts; they
+    // belong to the component's object (cancelling and destruction) and end silently
+    // if the component is destroyed alone.
+    // A graphic's colour, all four channels (Image and Text are graphics).
+    TweenHandle Colour(Graphic& g, const Color& to, float seconds);
+    // A graphic's alpha alone.
+    TweenHandle Alpha(Graphic& g, float to, float seconds);
+    // An image's fill amount, towards to clamped into 0..1 (from its clamped amount).
+    TweenHandle Fill(Image& image, float to, float seconds);
+    // The colour and the emission colour of a renderer's material, as material()
+    // gives it on each update (nothing while it has none).
+    TweenHandle Colour(MeshRenderer& r, const Color& to, float seconds);
+    TweenHandle Emission(MeshRenderer& r, const Color& to, float seconds);
 
     // Removes every tween of the object silently (no completion callbacks).
     void Cancel(const Object& o);
@@ -69,12 +91,17 @@ public:
 private:
     friend class TweenHandle;
 
-    enum class Kind : uint8_t { Move, MoveX, MoveY, MoveZ, Rotate, Scale, Number, Colour };
+    // Number and Colour are value tweens; from GraphicColour on, a tween changes a component.
+    enum class Kind : uint8_t {
+        Move, MoveX, MoveY, MoveZ, Rotate, Scale, Number, Colour,
+        GraphicColour, GraphicAlpha, ImageFill, MaterialColour, MaterialEmission
+    };
     static constexpr uint32_t kNone = UINT32_MAX;
 
     struct Tween {
         uint64_t serial = 0;  // 0: a free slot
         Ref<Object> target;
+        Ref<Component> component;  // what a component tween changes (on target)
         uint32_t prev = kNone, next = kNone;  // the live chain, or (next) the free list
         Kind kind = Kind::Move;
         Ease ease = Ease::Linear;
@@ -90,14 +117,19 @@ private:
         std::function<void()> onComplete;
         std::function<void(float)> onUpdate;
         std::function<void(Color)> onUpdateColour;
+        // The components the callbacks belong to; never set: they belong to nobody.
+        Ref<Component> completeOwner, updateOwner;
     };
 
-    TweenHandle Make(Object& o, Kind kind, float seconds);
+    // A tween of o towards `to` (its first values; the rest are 0).
+    TweenHandle Make(Object& o, Kind kind, float seconds, std::initializer_list<float> to);
+    // A tween of component c, belonging to c's object.
+    TweenHandle MakeOn(Component& c, Kind kind, float seconds, std::initializer_list<float> to);
     Tween* Find(uint32_t slot, uint64_t serial);
     const Tween* Find(uint32_t slot, uint64_t serial) const;
     void Release(uint32_t slot);
     void Advance(uint32_t slot, float dt);
-    void ReadStart(Tween& t, Object& o);
+    static void ReadStart(Tween& t, Object& o);
     // Sets the value at fraction of the way, or exactly at `exact` when a leg ends,
     // and runs the update callback.
     void Apply(uint32_t slot, Object& o, float fraction, const float* exact);

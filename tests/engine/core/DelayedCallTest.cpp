@@ -24,6 +24,19 @@ public:
         Ping();
         Invoke("Again", 0.5f);
     }
+    // Not registered: reached only by member pointer. Counted across instances too,
+    // so a destroyed pinger's calls can be checked.
+    static inline int pongs = 0;
+    void Pong() {
+        ++pongs;
+        Ping();
+    }
+};
+
+class Bystander : public Component {
+    RAVEL_COMPONENT(Bystander)
+public:
+    void Wave() {}
 };
 
 struct DelayedCalls : testing::Test {
@@ -46,13 +59,16 @@ TEST_F(DelayedCalls, FireInGameTime) {
         {1.0f, -3.0f, 1},   // a negative delay counts as 0: the next call phase
         {1.0f, 0.0f, 1},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "scale " << c.timeScale << " delay " << c.delay);
+    for (const Case& c : cases)
+    for (const bool byPointer : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "scale " << c.timeScale << " delay " << c.delay << " by pointer "
+                                        << byPointer);
         Engine fresh;
         HeadlessDriver d(fresh);
         auto* p = Object::Create("p")->AddComponent<Pinger>();
         Time::timeScale = c.timeScale;
-        p->Invoke("Ping", c.delay);
+        if (byPointer) p->Invoke(&Pinger::Pong, c.delay);
+        else p->Invoke("Ping", c.delay);
         d.AdvanceFrames(static_cast<int>(c.frame) - 1);
         EXPECT_EQ(p->pings, 0);
         d.AdvanceFrames(1);
@@ -119,4 +135,41 @@ TEST_F(DelayedCalls, RepeatingAndSelfRescheduling) {
     driver.AdvanceSeconds(1.5f);
     EXPECT_EQ(pinger->frames, (std::vector<int64_t>{150, 180, 210}));
     EXPECT_TRUE(pinger->IsInvoking("Again"));
+}
+
+TEST_F(DelayedCalls, ByMemberPointer) {
+    // Runs on an inactive object, from a method nobody registered.
+    pinger->object().SetActive(false);
+    pinger->Invoke(&Pinger::Pong, 0.1f);
+    pinger->InvokeRepeating(&Pinger::Pong, 0.5f, 1);
+    EXPECT_TRUE(pinger->IsInvoking(&Pinger::Pong));
+    EXPECT_FALSE(pinger->IsInvoking(&Pinger::Again));
+    driver.AdvanceSeconds(0.2f);
+    EXPECT_EQ(pinger->pings, 1);
+    EXPECT_TRUE(pinger->IsInvoking(&Pinger::Pong));  // the repeating one
+    pinger->CancelInvoke(&Pinger::Pong);
+    EXPECT_FALSE(pinger->IsInvoking());
+    driver.AdvanceSeconds(2);
+    EXPECT_EQ(pinger->pings, 1);
+
+    // A name and a member pointer of the same method are two different calls.
+    pinger->Invoke("Ping", 1);
+    pinger->Invoke(&Pinger::Ping, 1);
+    pinger->CancelInvoke("Ping");
+    EXPECT_FALSE(pinger->IsInvoking("Ping"));
+    EXPECT_TRUE(pinger->IsInvoking(&Pinger::Ping));
+    pinger->CancelInvoke();
+
+    // A method of another class is refused.
+    pinger->Invoke(&Bystander::Wave, 0);
+    EXPECT_TRUE(Log::Contains("another class on Pinger"));
+    EXPECT_FALSE(pinger->IsInvoking());
+
+    // Destroyed before it is due: never runs.
+    Pinger::pongs = 0;
+    pinger->Invoke(&Pinger::Pong, 0.1f);
+    Destroy(&pinger->object());
+    EXPECT_FALSE(pinger->IsInvoking(&Pinger::Pong));
+    driver.AdvanceSeconds(0.2f);
+    EXPECT_EQ(Pinger::pongs, 0);
 }

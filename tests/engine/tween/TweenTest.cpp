@@ -1,17 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/HeadlessDriver.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 using ravel::Color;
 using ravel::Ease;
@@ -21,6 +26,13 @@ using ravel::Tweens;
 using ravel::Vec3;
 
 namespace {
+
+class Listener : public ravel::Component {
+    RAVEL_COMPONENT(Listener)
+public:
+    static inline int done = 0;  // across listeners, so a destroyed one's calls can be counted
+    void Done() { ++done; }
+};
 
 // Frames of 0.25 s (exact in binary) unless a case says otherwise, so elapsed
 // times and fractions are exact and expected values can be worked out by hand.
@@ -64,14 +76,11 @@ TEST_F(TweenTest, EveryKindPassesHalfwayAndLandsExactlyOnTarget) {
          [](Object& o) { return Tweens::MoveLocalY(o, 6, 1); }, pos, {1, 4, 3, 0}, {1, 6, 3, 0}},
         {"move z only", [](Object& o) { o.transform().SetLocalPosition({1, 2, 3}); },
          [](Object& o) { return Tweens::MoveLocalZ(o, -1, 1); }, pos, {1, 2, 1, 0}, {1, 2, -1, 0}},
-        // Component-wise to the target as given; read back wrapped into 0..360:
-        // half (-122.85, -22.05, -54.55), end (-245.7, -44.1, -109.1), each + 360.
-        {"rotate from zero", [](Object&) {},
+        // Each axis the short way (-245.7 is 114.3 forward); read back wrapped into
+        // 0..360: half (57.15, -22.05, -54.55), end (114.3, -44.1, -109.1).
+        {"rotate", [](Object&) {},
          [](Object& o) { return Tweens::RotateLocal(o, {-245.7f, -44.1f, -109.1f}, 1); }, euler,
-         {237.15f, 337.95f, 305.45f, 0}, {114.3f, 315.9f, 250.9f, 0}},
-        // From 350 as read back to 10: through 180, not across 0.
-        {"rotate from 350", [](Object& o) { o.transform().SetLocalEulerAngles({0, -10, 0}); },
-         [](Object& o) { return Tweens::RotateLocal(o, {0, 10, 0}, 1); }, euler, {0, 180, 0, 0}, {0, 10, 0, 0}},
+         {57.15f, 337.95f, 305.45f, 0}, {114.3f, 315.9f, 250.9f, 0}},
         {"scale", [](Object&) {}, [](Object& o) { return Tweens::Scale(o, {3, 0, 1}, 1); },
          [](Object& o) { return Of(o.transform().localScale()); }, {2, 0.5f, 1, 0}, {3, 0, 1, 0}},
         // 0.7 + (0.1 - 0.7) * 1 rounds to 0.100000024.
@@ -103,6 +112,40 @@ TEST_F(TweenTest, EveryKindPassesHalfwayAndLandsExactlyOnTarget) {
         }
         EXPECT_EQ(completions, 1);
         EXPECT_FALSE(Tweens::IsTweening(*o));
+    }
+}
+
+TEST_F(TweenTest, RotationTurnsEachAxisTheShortWay) {
+    struct Case {
+        const char* name;
+        Vec3 start, target;
+        Vec3 turn;  // degrees each axis turns, signed
+    };
+    const Case cases[] = {
+        {"forward across 0", {0, 350, 0}, {0, 10, 0}, {0, 20, 0}},
+        {"back across 0", {0, 10, 0}, {0, 350, 0}, {0, -20, 0}},
+        {"negative angles", {0, 0, -2}, {0, 0, 2}, {0, 0, 4}},
+        // Exactly half a turn apart: always forward, whichever side starts.
+        {"half a turn up", {180, 0, 0}, {0, 180, 0}, {180, 180, 0}},
+        {"the same angle a turn or two away", {90, 30, 0}, {-270, 750, 0}, {0, 0, 0}},
+        {"each axis on its own", {10, 200, 300}, {350, 20, 60}, {-20, 180, 120}},
+    };
+    // The angular distance between two readings, so 359.9999 and 0 count as equal.
+    const auto apart = [](float a, float b) { return std::abs(std::remainder(a - b, 360.0f)); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        box->transform().SetLocalEulerAngles(c.start);
+        const Vec3 from = box->transform().localEulerAngles();
+        Tweens::RotateLocal(*box, c.target, 1);
+        for (int f = 1; f <= 4; ++f) {
+            Frames(1);
+            const Vec3 got = box->transform().localEulerAngles();
+            const Vec3 want = from + c.turn * (f / 4.0f);
+            EXPECT_LT(apart(got.x, want.x), 1e-3f) << "x at frame " << f << ": " << got.x;
+            EXPECT_LT(apart(got.y, want.y), 1e-3f) << "y at frame " << f << ": " << got.y;
+            EXPECT_LT(apart(got.z, want.z), 1e-3f) << "z at frame " << f << ": " << got.z;
+        }
+        EXPECT_FALSE(Tweens::IsTweening(*box));
     }
 }
 
@@ -222,6 +265,138 @@ TEST_F(TweenTest, CancelAndDestroyAreSilent) {
         }
         EXPECT_EQ(bystander->transform().localPosition().x, 4);  // other objects' tweens run on
         EXPECT_EQ(Tweens::count(), 0);
+    }
+}
+
+TEST_F(TweenTest, OwnedCallbacksAreSkippedOnceTheOwnerIsDestroyed) {
+    struct Case {
+        const char* name;
+        std::function<void(Listener&)> stop;  // done to the owner halfway
+        bool heard;
+    };
+    const Case cases[] = {
+        {"owner lives", [](Listener&) {}, true},
+        {"owner's object destroyed", [](Listener& l) { ravel::Destroy(&l.object()); }, false},
+        {"owner destroyed alone", [](Listener& l) { ravel::Destroy(&l); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetX(0);
+        Listener::done = 0;
+        auto* owner = Object::Create("Screen")->AddComponent<Listener>();  // not the tweened object
+        int moves = 0, values = 0, colours = 0, lambdaDone = 0;
+        Tweens::MoveLocalX(*box, 4, 1)
+            .SetOnUpdate(*owner, [&](float) { ++moves; })
+            .SetOnComplete(*owner, &Listener::Done);
+        Tweens::Value(*box, 0, 1, 1, nullptr)
+            .SetOnUpdate(*owner, [&](float) { ++values; })
+            .SetOnComplete(*owner, [&] { ++lambdaDone; });
+        Tweens::Value(*box, Color::Black(), Color::White(), 1, nullptr).SetOnUpdate(*owner, [&](Color) { ++colours; });
+        ravel::Ref<Listener> ref = owner;
+        Frames(2);
+        c.stop(*owner);
+        Frames(2);
+        const int expected = c.heard ? 4 : 2;
+        EXPECT_EQ(Listener::done, c.heard ? 1 : 0);
+        EXPECT_EQ(moves, expected);
+        EXPECT_EQ(values, expected);
+        EXPECT_EQ(colours, expected);
+        EXPECT_EQ(lambdaDone, c.heard ? 1 : 0);
+        EXPECT_EQ(X(), 4);  // the tween itself runs on with its own object
+        EXPECT_EQ(Tweens::count(), 0);
+        if (ref) ravel::Destroy(&ref->object());
+    }
+}
+
+TEST_F(TweenTest, LookOfGraphicsAndMaterials) {
+    using ravel::Image;
+    using ravel::MeshRenderer;
+    using ravel::Text;
+    struct Case {
+        const char* name;
+        std::function<TweenHandle(Object&)> make;  // adds what it tweens, in its start state
+        std::function<Values(Object&)> read;
+        Values half, end;
+    };
+    const auto rgba = [](const Color& c) { return Values{c.r, c.g, c.b, c.a}; };
+    const auto image = [](Object& o) { return o.GetComponent<Image>(); };
+    const auto renderer = [](Object& o) {
+        auto* r = o.AddComponent<MeshRenderer>();
+        r->SetMaterial(ravel::Material::Create(Color(1, 1, 1, 1)));
+        return r;
+    };
+    const Case cases[] = {
+        {"image colour",
+         [](Object& o) { return Tweens::Colour(*o.AddComponent<Image>(), Color(0, 0.5f, 1, 0), 1); },
+         [&](Object& o) { return rgba(image(o)->color); }, {0.5f, 0.75f, 1, 0.5f}, {0, 0.5f, 1, 0}},
+        {"text alpha",
+         [](Object& o) {
+             auto* text = o.AddComponent<Text>();
+             text->color = Color(1, 0, 0, 1);
+             return Tweens::Alpha(*text, 0.2f, 1);
+         },
+         [&](Object& o) { return rgba(o.GetComponent<Text>()->color); }, {1, 0, 0, 0.6f}, {1, 0, 0, 0.2f}},
+        // Both ends are clamped: from 1.5 (shown as 1) towards -3 (none).
+        {"fill",
+         [](Object& o) {
+             auto* img = o.AddComponent<Image>();
+             img->fillAmount = 1.5f;
+             return Tweens::Fill(*img, -3, 1);
+         },
+         [&](Object& o) { return Values{image(o)->fillAmount, 0, 0, 0}; }, {0.5f, 0, 0, 0}, {0, 0, 0, 0}},
+        {"material colour", [&](Object& o) { return Tweens::Colour(*renderer(o), Color(0.2f, 0, 0, 0.5f), 1); },
+         [&](Object& o) { return rgba(o.GetComponent<MeshRenderer>()->material()->color); },
+         {0.6f, 0.5f, 0.5f, 0.75f}, {0.2f, 0, 0, 0.5f}},
+        {"material emission", [&](Object& o) { return Tweens::Emission(*renderer(o), Color::White(), 1); },
+         [&](Object& o) { return rgba(o.GetComponent<MeshRenderer>()->material()->emissionColor); },
+         {0.5f, 0.5f, 0.5f, 1}, {1, 1, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Object* o = Object::Create(c.name);
+        EXPECT_TRUE(c.make(*o).valid());
+        Frames(2);
+        Values v = c.read(*o);
+        for (int i = 0; i < 4; ++i) EXPECT_NEAR(v[i], c.half[i], 1e-6f) << "half, channel " << i;
+        Frames(2);
+        v = c.read(*o);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(v[i], c.end[i]) << "end, channel " << i;
+        EXPECT_FALSE(Tweens::IsTweening(*o));
+    }
+}
+
+TEST_F(TweenTest, LookTweensEndSilentlyWithTheirObjectOrComponent) {
+    struct Case {
+        const char* name;
+        std::function<void(Object&, ravel::Image&)> stop;
+    };
+    const Case cases[] = {
+        {"object destroyed", [](Object& o, ravel::Image&) { ravel::Destroy(&o); }},
+        {"object's tweens cancelled", [](Object& o, ravel::Image&) { Tweens::Cancel(o); }},
+        {"component destroyed alone", [](Object&, ravel::Image& img) { ravel::Destroy(&img); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Object* o = Object::Create("Panel");
+        auto* img = o->AddComponent<ravel::Image>();
+        auto* r = o->AddComponent<ravel::MeshRenderer>();
+        r->SetMaterial(ravel::Material::Create(Color::White()));
+        int completions = 0;
+        Tweens::Colour(*img, Color::Clear(), 1).SetOnComplete([&] { ++completions; });
+        Tweens::Fill(*img, 0, 1).SetOnComplete([&] { ++completions; });
+        Tweens::Emission(*r, Color::White(), 1);
+        Frames(1);
+        c.stop(*o, *img);
+        Frames(1);
+        // The renderer's tween goes on without the image.
+        const bool imageAlone = std::string(c.name) == "component destroyed alone";
+        EXPECT_EQ(Tweens::count(), imageAlone ? 1 : 0);
+        if (imageAlone) {
+            EXPECT_EQ(r->material()->emissionColor, Color(0.5f, 0.5f, 0.5f, 1));
+        }
+        Frames(4);  // past their end
+        EXPECT_EQ(completions, 0);
+        if (imageAlone) ravel::Destroy(o);
     }
 }
 
