@@ -322,7 +322,7 @@ TEST_F(TweenTest, LookOfGraphicsAndMaterials) {
     const auto image = [](Object& o) { return o.GetComponent<Image>(); };
     const auto renderer = [](Object& o) {
         auto* r = o.AddComponent<MeshRenderer>();
-        r->SetMaterial(ravel::Material::Create(Color(1, 1, 1, 1)));
+        r->SetSharedMaterial(ravel::Material::Create(Color(1, 1, 1, 1)));
         return r;
     };
     const Case cases[] = {
@@ -380,7 +380,7 @@ TEST_F(TweenTest, LookTweensEndSilentlyWithTheirObjectOrComponent) {
         Object* o = Object::Create("Panel");
         auto* img = o->AddComponent<ravel::Image>();
         auto* r = o->AddComponent<ravel::MeshRenderer>();
-        r->SetMaterial(ravel::Material::Create(Color::White()));
+        r->SetSharedMaterial(ravel::Material::Create(Color::White()));
         int completions = 0;
         Tweens::Colour(*img, Color::Clear(), 1).SetOnComplete([&] { ++completions; });
         Tweens::Fill(*img, 0, 1).SetOnComplete([&] { ++completions; });
