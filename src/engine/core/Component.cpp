@@ -42,15 +42,15 @@ void Component::Schedule(const DelayedCall& call, float delay, float period, boo
 void Component::CancelCall(const DelayedCall& call) { object_->world().CancelInvoke(*this, call); }
 bool Component::IsCallPending(const DelayedCall& call) const { return object_->world().IsInvoking(*this, call); }
 
-void Component::Invoke(std::string_view method, float delay) { Schedule(DelayedCall::Named(method), delay, 0, false); }
+void Component::Invoke(std::string_view method, float delay) { Schedule(DelayedCall::Named(*this, method), delay, 0, false); }
 
 void Component::InvokeRepeating(std::string_view method, float delay, float period) {
-    Schedule(DelayedCall::Named(method), delay, period, true);
+    Schedule(DelayedCall::Named(*this, method), delay, period, true);
 }
 
-void Component::CancelInvoke(std::string_view method) { CancelCall(DelayedCall::Named(method)); }
+void Component::CancelInvoke(std::string_view method) { CancelCall(DelayedCall::Named(*this, method)); }
 void Component::CancelInvoke() { object_->world().CancelInvoke(*this); }
-bool Component::IsInvoking(std::string_view method) const { return IsCallPending(DelayedCall::Named(method)); }
+bool Component::IsInvoking(std::string_view method) const { return IsCallPending(DelayedCall::Named(*this, method)); }
 bool Component::IsInvoking() const { return object_->world().IsInvoking(*this); }
 
 }  // namespace ravel

@@ -42,8 +42,8 @@ public:
     // They fire even while this component is disabled or its object inactive, never
     // at time scale 0, and die with the object. A negative delay counts as 0.
     // A method is named by a member pointer, Invoke(&Zombie::DelayedDestroy, 4),
-    // or by a name registered in Reflect, Invoke("DelayedDestroy", 4); the two ways
-    // do not see each other's calls (see DelayedCall).
+    // or by a name registered in Reflect, Invoke("DelayedDestroy", 4); a registered
+    // name stands for its member pointer, so either way cancels the other's calls.
     template <std::derived_from<Component> C>
     void Invoke(void (C::*method)(), float delay) {
         Schedule(DelayedCall::Of(method), delay, 0, false);

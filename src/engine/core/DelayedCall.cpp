@@ -4,19 +4,17 @@
 
 namespace ravel {
 
-DelayedCall DelayedCall::Named(std::string_view name) {
-    DelayedCall call;
-    call.name_ = std::string(name);
-    return call;
+DelayedCall DelayedCall::Named(const Component& target, std::string_view name) {
+    if (const DelayedCall* registered = target.type().FindMethod(name)) return *registered;
+    DelayedCall unknown;
+    unknown.name_ = std::string(name);
+    return unknown;
 }
 
-bool DelayedCall::Fits(const Component& target) const {
-    return class_ ? fits_(target) : target.type().FindMethod(name_) != nullptr;
-}
+bool DelayedCall::Fits(const Component& target) const { return class_ && fits_(target); }
 
 void DelayedCall::Run(Component& target) const {
     if (class_) run_(target, bits_);
-    else if (const auto* fn = target.type().FindMethod(name_)) (*fn)(target);
 }
 
 bool DelayedCall::operator==(const DelayedCall& o) const {

@@ -14,17 +14,21 @@ class Component;
 // registered beside the class (TypeBuilder::Method in its Reflect) or a member
 // function pointer, which needs no registration and cannot be misspelt.
 //
-// Two calls are the same method when they name it the same way: a name matches
-// that name, a member pointer that member pointer. So CancelInvoke("Ping") leaves a
-// call made with Invoke(&Pinger::Ping, ...) alone; a class picks one way per method.
+// A registered name stands for its member pointer, so the two ways reach the same
+// calls: CancelInvoke("Ping") cancels a call made with Invoke(&Pinger::Ping, ...).
+// A name the class never registered fits no component (and is logged when asked for).
 class DelayedCall {
 public:
-    static DelayedCall Named(std::string_view name);
+    // The call for a name as target's class registered it; a name it never
+    // registered gives a call that fits nothing.
+    static DelayedCall Named(const Component& target, std::string_view name);
 
+    // name: the name it is registered under, for messages (empty: none).
     template <class C>
         requires std::derived_from<C, Component>
-    static DelayedCall Of(void (C::*method)()) {
+    static DelayedCall Of(void (C::*method)(), std::string_view name = {}) {
         DelayedCall call;
+        call.name_ = std::string(name);
         call.class_ = &typeid(C);
         static_assert(sizeof(method) <= sizeof(Bits), "member pointers of this compiler do not fit");
         std::memcpy(call.bits_.data(), &method, sizeof(method));
@@ -37,10 +41,11 @@ public:
         return call;
     }
 
-    // The registered name, or empty for a member pointer.
+    // The name the method is registered or was asked for under; empty for a bare
+    // member pointer.
     const std::string& name() const { return name_; }
-    // Whether target has the method: the name is registered for its class, or it is
-    // of the member pointer's class (or derived from it).
+    // Whether target has the method: it is of the member pointer's class (or
+    // derived from it).
     bool Fits(const Component& target) const;
     // Runs the method on target (nothing if it does not fit).
     void Run(Component& target) const;

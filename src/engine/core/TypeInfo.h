@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/DelayedCall.h"
 #include "engine/core/Ref.h"
 
 namespace ravel {
@@ -55,10 +56,9 @@ struct ReferenceField {
 struct TypeInfo {
     std::string name;
     std::vector<ReferenceField> references;
-    std::unordered_map<std::string, std::function<void(Component&)>, StringHash, std::equal_to<>>
-        methods;
+    std::unordered_map<std::string, DelayedCall, StringHash, std::equal_to<>> methods;
 
-    const std::function<void(Component&)>* FindMethod(std::string_view n) const {
+    const DelayedCall* FindMethod(std::string_view n) const {
         auto it = methods.find(n);
         return it == methods.end() ? nullptr : &it->second;
     }
@@ -98,7 +98,8 @@ public:
     // A method that Invoke, InvokeRepeating and CancelInvoke can name.
     template <class C>
     TypeBuilder& Method(std::string name, void (C::*method)()) {
-        info_.methods[std::move(name)] = [method](Component& c) { (static_cast<C&>(c).*method)(); };
+        DelayedCall call = DelayedCall::Of(method, name);
+        info_.methods.insert_or_assign(std::move(name), std::move(call));
         return *this;
     }
 

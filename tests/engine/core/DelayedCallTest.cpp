@@ -152,13 +152,16 @@ TEST_F(DelayedCalls, ByMemberPointer) {
     driver.AdvanceSeconds(2);
     EXPECT_EQ(pinger->pings, 1);
 
-    // A name and a member pointer of the same method are two different calls.
+    // A registered name stands for its member pointer: each way sees and cancels
+    // the other's calls.
     pinger->Invoke("Ping", 1);
-    pinger->Invoke(&Pinger::Ping, 1);
-    pinger->CancelInvoke("Ping");
-    EXPECT_FALSE(pinger->IsInvoking("Ping"));
     EXPECT_TRUE(pinger->IsInvoking(&Pinger::Ping));
-    pinger->CancelInvoke();
+    pinger->CancelInvoke(&Pinger::Ping);
+    EXPECT_FALSE(pinger->IsInvoking("Ping"));
+    pinger->Invoke(&Pinger::Ping, 1);
+    EXPECT_TRUE(pinger->IsInvoking("Ping"));
+    pinger->CancelInvoke("Ping");
+    EXPECT_FALSE(pinger->IsInvoking(&Pinger::Ping));
 
     // A method of another class is refused.
     pinger->Invoke(&Bystander::Wave, 0);
