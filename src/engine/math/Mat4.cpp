@@ -208,7 +208,7 @@ float WrapDegrees360(float d) {
 
 float DeltaAngle(float from, float to) {
     const float d = WrapDegrees360(to - from);
-    return d >= 180.0f ? d - 360.0f : d;
+    return d > 180.0f ? d - 360.0f : d;
 }
 
 Vec3 EulerFromRotation(const Mat4& r) {

@@ -54,7 +54,8 @@ Vec3 EulerFromRotation(const Mat4& rotation);
 
 // An angle in degrees wrapped into [0, 360).
 float WrapDegrees360(float degrees);
-// The shortest turn in degrees from one angle to another, in [-180, 180).
+// The shortest turn in degrees from one angle to the nearest of another and its
+// multiples of 360, in (-180, 180]: exactly half a turn goes forward.
 float DeltaAngle(float fromDegrees, float toDegrees);
 
 }  // namespace ravel

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/math/Mat4.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 
@@ -39,15 +40,6 @@ void StoreColour(float* dst, const Color& c) {
 
 // A callback without an owner always runs; one with an owner while it lives.
 bool OwnerLives(const Ref<Component>& owner) { return owner.handle().serial == 0 || owner; }
-
-// The turn in degrees from one angle to the nearest of the other and its
-// multiples of 360 away, in (-180, 180]: exactly half a turn goes forward.
-float ShortTurn(float from, float to) {
-    const float d = std::fmod(to - from, 360.0f);
-    if (d > 180) return d - 360;
-    if (d <= -180) return d + 360;
-    return d;
-}
 }  // namespace
 
 TweenManager::TweenManager(int capacity) : pool_(static_cast<size_t>(std::max(capacity, 0))) {
@@ -313,7 +305,7 @@ void TweenManager::Apply(uint32_t slot, Object& o, float fraction, const float* 
     float v[4];
     const int n = t.kind == Kind::Colour || t.kind >= Kind::GraphicColour ? 4 : 3;
     for (int i = 0; i < n; ++i) {
-        const float span = t.kind == Kind::Rotate ? ShortTurn(t.from[i], t.to[i]) : t.to[i] - t.from[i];
+        const float span = t.kind == Kind::Rotate ? DeltaAngle(t.from[i], t.to[i]) : t.to[i] - t.from[i];
         v[i] = exact ? exact[i] : t.from[i] + span * fraction;
     }
 
