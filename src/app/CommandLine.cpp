@@ -47,6 +47,8 @@ const char* HelpText() {
            "  --language CODE       switch to a language once started, as the language screen does\n"
            "                        (eng fr es de it ja cn tw ru vi ko pt)\n"
            "  --open language       open the language screen once started\n"
+           "  --startup-times       print the milliseconds from start to the end of each start-up phase\n"
+           "                        and to the first frame on screen\n"
            "  --data-dir DIR        folder for the save file and the service logs\n"
            "                        (default $XDG_DATA_HOME/ravelwick or ~/.local/share/ravelwick)\n"
            "  --help                this text\n"
@@ -80,6 +82,8 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             return o;
         } else if (arg == "--headless") {
             headless = true;
+        } else if (arg == "--startup-times") {
+            o.startupTimes = true;
         } else if (arg == "--window") {
             if (!hasValue) return needValue();
             if (!ParseSize(args[++i], o.windowWidth, o.windowHeight))

@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/StartupTimes.h"
 #include "content/DemoScene.h"
 #include "content/MainScene.h"
 #include "content/Sounds.h"
@@ -76,6 +77,7 @@ void BuildGame() {
     EventLog::SetPath(DataFolder::FilePath("events.jsonl"));
     BuildMainScene();
     BuildDemoScene();
+    StartupTimes::Mark("scene built");
 }
 
 // What the command line asks for once the game has started (its start-up runs in
@@ -104,6 +106,7 @@ int RunHeadless(const Options& o) {
     HeadlessDriver driver(engine);
     Log::Info("ravelwick: headless, 60 frames a second");
     driver.AdvanceFrames(1);
+    StartupTimes::FirstFrame();
     ApplyStartOptions(o);
     if (o.frames > 0) {
         driver.AdvanceFrames(o.frames - 1);
@@ -133,13 +136,17 @@ Windowed OpenWindowed(const Options& o, bool hidden) {
     config.height = o.windowHeight;
     config.hidden = hidden;
     if (!w.platform->OpenWindow(config)) return {};
+    StartupTimes::Mark("window");
     w.engine = std::make_unique<Engine>(
         ConfigFor(o, w.platform->drawableWidth(), w.platform->drawableHeight()));
     w.engine->SetRenderer(MakeRenderer(*w.platform));
     SetScreen(w.platform->drawableWidth(), w.platform->drawableHeight(), w.engine->renderer());
+    StartupTimes::Mark("renderer");
     if (!hidden) {
         w.engine->SetAudio(w.platform->OpenAudio());
+        StartupTimes::Mark("audio");
         w.engine->SetHaptics(w.platform->OpenHaptics());
+        StartupTimes::Mark("haptics");
     }
     return w;
 }
@@ -169,6 +176,7 @@ int RunWindow(const Options& o) {
         }
         last = now;
         w.platform->SwapBuffers();
+        StartupTimes::FirstFrame();
         if (o.frames > 0 && ++frames >= o.frames) break;
         // The frame rate the game asked for, without relying on vertical sync.
         const double wait = last + FramePeriod() - w.platform->Now();
@@ -193,6 +201,7 @@ int RunScreenshot(const Options& o) {
         w.engine->Frame(kFrameTime);
         if (i == 0) ApplyStartOptions(o);
         if (i + 1 < o.frames) w.platform->SwapBuffers();
+        StartupTimes::FirstFrame();
     }
     int width = 0, height = 0;
     std::vector<uint8_t> rgba;
@@ -213,6 +222,7 @@ int RunScreenshot(const Options& o) {
 
 int RunGame(const Options& o) {
     RegisterGameSounds();
+    StartupTimes::Mark("sounds");
     switch (o.mode) {
         case Options::Mode::Headless: return RunHeadless(o);
         case Options::Mode::Screenshot: return RunScreenshot(o);
