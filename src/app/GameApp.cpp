@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/SceneDump.h"
 #include "app/StartupTimes.h"
 #include "content/DemoScene.h"
 #include "content/MainScene.h"
@@ -12,6 +13,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/HeadlessDriver.h"
 #include "engine/platform/Platform.h"
@@ -100,26 +102,38 @@ EngineConfig ConfigFor(const Options& o, int width, int height) {
     return c;
 }
 
+// What every run does when it ends: the scene dump when asked for. Returns the
+// run's exit code, or 1 when the dump cannot be written (the save is the game's
+// own business and is left as the run left it).
+int FinishRun(Engine& engine, const Options& o, int exitCode) {
+    if (o.dumpScenePath.empty()) return exitCode;
+    std::string error;
+    if (!WriteSceneDump(engine.world(), Time::frameCount, o.dumpScenePath, &error)) {
+        std::fprintf(stderr, "ravelwick: cannot write the scene dump %s: %s\n", o.dumpScenePath.c_str(),
+                     error.c_str());
+        return exitCode != 0 ? exitCode : 1;
+    }
+    return exitCode;
+}
+
 int RunHeadless(const Options& o) {
     Engine engine(ConfigFor(o, 1242, 2688));
     BuildGame();
     HeadlessDriver driver(engine);
-    Log::Info("ravelwick: headless, 60 frames a second");
+    Log::Info(o.realtime ? "ravelwick: headless, paced to real time" : "ravelwick: headless, unpaced");
     driver.AdvanceFrames(1);
     StartupTimes::FirstFrame();
     ApplyStartOptions(o);
-    if (o.frames > 0) {
-        driver.AdvanceFrames(o.frames - 1);
-        Log::Info("ravelwick: ran " + std::to_string(o.frames) + " frames");
-        return 0;
-    }
     auto next = std::chrono::steady_clock::now();
-    for (;;) {
+    while (o.frames < 0 || driver.framesRun() < o.frames) {
         driver.AdvanceFrames(1);
+        if (!o.realtime) continue;
         next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
             std::chrono::duration<double>(FramePeriod()));
         std::this_thread::sleep_until(next);
     }
+    Log::Info("ravelwick: ran " + std::to_string(driver.framesRun()) + " frames");
+    return FinishRun(engine, o, 0);
 }
 
 // Opens the window and wires the engine to it; null when there is no window.
@@ -182,7 +196,7 @@ int RunWindow(const Options& o) {
         const double wait = last + FramePeriod() - w.platform->Now();
         if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
     }
-    return 0;
+    return FinishRun(*w.engine, o, 0);
 }
 
 int RunScreenshot(const Options& o) {
@@ -207,15 +221,15 @@ int RunScreenshot(const Options& o) {
     std::vector<uint8_t> rgba;
     if (!w.engine->renderer().ReadPixels(width, height, rgba)) {
         std::fprintf(stderr, "ravelwick: the renderer gave no pixels to write\n");
-        return 1;
+        return FinishRun(*w.engine, o, 1);
     }
     std::string error;
     if (!WritePng(o.screenshotPath, width, height, rgba, &error)) {
         std::fprintf(stderr, "ravelwick: cannot write %s: %s\n", o.screenshotPath.c_str(), error.c_str());
-        return 1;
+        return FinishRun(*w.engine, o, 1);
     }
     std::printf("ravelwick: wrote %s (%dx%d, %d frames)\n", o.screenshotPath.c_str(), width, height, o.frames);
-    return 0;
+    return FinishRun(*w.engine, o, 0);
 }
 
 }  // namespace
