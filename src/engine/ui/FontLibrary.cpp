@@ -143,15 +143,24 @@ FontFace* FontLibrary::FindPrimary(const std::string& family) {
                     FcPatternGetInteger(match, FC_INDEX, 0, &index);
                     // A match is always found; check it is the family asked for, not
                     // whatever fontconfig had nearest.
-                    bool noto = false;
+                    bool noto = false, exact = false;
                     std::string matchedFamily;
                     FcChar8* name = nullptr;
                     for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
                         const std::string n = ToString(name);
                         if (i == 0) matchedFamily = n;
                         if (n.starts_with(kNotoFamilyPrefix)) noto = true;
+                        if (n == family) exact = true;
                     }
-                    if (noto) {
+                    FcChar8* style = nullptr;
+                    const bool bold = FcPatternGetString(match, FC_STYLE, 0, &style) == FcResultMatch &&
+                                      ToString(style) == "Bold";
+                    if (exact && bold) {
+                        // The face fontconfig names is the one asked for: open it alone.
+                        // Listing a collection's faces opens every one of them, which
+                        // costs a start-up tens of milliseconds for the CJK collection.
+                        face = OpenFace(ToString(file), index);
+                    } else if (noto) {
                         face = FaceOfFamily(ToString(file), family, index);
                     } else {
                         Log::Warning("Font: fontconfig has no " + family + " (install fonts-noto-cjk); using '" +
