@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <future>
 #include <thread>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/platform/AudioClipLibrary.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/HeadlessDriver.h"
 #include "engine/platform/Platform.h"
@@ -138,6 +140,14 @@ int RunHeadless(const Options& o) {
 
 // Opens the window and wires the engine to it; null when there is no window.
 struct Windowed {
+    Windowed() = default;
+    Windowed(Windowed&&) = default;
+    // The audio backend goes first: it waits for its device to finish opening,
+    // which must not overlap the rest of the platform shutting down.
+    ~Windowed() {
+        if (engine) engine->SetAudio(std::make_unique<NullAudioBackend>());
+    }
+
     std::unique_ptr<Platform> platform;
     std::unique_ptr<Engine> engine;
 };
@@ -157,21 +167,30 @@ Windowed OpenWindowed(const Options& o, bool hidden) {
     SetScreen(w.platform->drawableWidth(), w.platform->drawableHeight(), w.engine->renderer());
     StartupTimes::Mark("renderer");
     if (!hidden) {
-        w.engine->SetAudio(w.platform->OpenAudio());
-        StartupTimes::Mark("audio");
+        // Haptics first: the audio device then opens in the background while the
+        // game starts, and nothing else of the platform starts meanwhile.
         w.engine->SetHaptics(w.platform->OpenHaptics());
         StartupTimes::Mark("haptics");
+        w.engine->SetAudio(w.platform->OpenAudioInBackground());
+        StartupTimes::Mark("audio");
     }
     return w;
 }
 
 int RunWindow(const Options& o) {
+    // The sounds take tens of milliseconds to synthesise: a worker makes them
+    // while the window opens, and they are in the library before the scene that
+    // plays them is built. (Headless runs and screenshots play nothing and make
+    // none.)
+    std::future<std::vector<AudioClip>> sounds = std::async(std::launch::async, SynthesiseGameSounds);
     Windowed w = OpenWindowed(o, false);
     if (!w.engine) {
         std::fprintf(stderr, "ravelwick: cannot open the game window (is there a display?); "
                              "--headless runs without one\n");
         return 1;
     }
+    for (AudioClip& clip : sounds.get()) AudioClipLibrary::Shared().Register(std::move(clip));
+    StartupTimes::Mark("sounds");
     BuildGame();
     std::vector<Platform::Event> events;
     double last = w.platform->Now();
@@ -235,8 +254,6 @@ int RunScreenshot(const Options& o) {
 }  // namespace
 
 int RunGame(const Options& o) {
-    RegisterGameSounds();
-    StartupTimes::Mark("sounds");
     switch (o.mode) {
         case Options::Mode::Headless: return RunHeadless(o);
         case Options::Mode::Screenshot: return RunScreenshot(o);

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <chrono>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -11,6 +13,7 @@
 #include "engine/platform/AudioClipLibrary.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/sdl/PointerMapping.h"
+#include "engine/platform/sdl/SdlAudioBackend.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -192,6 +195,58 @@ TEST(SdlPlatform, AudioWorksWithADeviceAndGoesSilentWithout) {
             EXPECT_EQ(audio->Play("no-such-clip", 1, 1, false), -1);
             EXPECT_EQ(Log::Count("no clip named 'no-such-clip'"), 1);
         }
+    }
+    AudioClipLibrary::Shared().Remove("platform-test-tone");
+}
+
+// The device opening in the background while the game starts: a loop asked for
+// meanwhile waits and sounds once the device runs, a one-shot asked for before
+// the device is open is dropped, and without a device the game goes on silent.
+TEST(SdlPlatform, AudioOpensInTheBackground) {
+    AudioClip tone;
+    tone.name = "platform-test-tone";
+    tone.sampleRate = 48000;
+    tone.samples.assign(480, 0.1f);  // 10 ms
+    AudioClipLibrary::Shared().Register(tone);
+
+    struct Case {
+        const char* driver;
+        bool opens;
+    };
+    const Case cases[] = {{"dummy", true}, {"no-such-audio-driver", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.driver);
+        ScopedEnv driver("SDL_AUDIODRIVER", c.driver);
+        Log::Clear();
+        auto platform = CreateSdlPlatform();
+        std::unique_ptr<AudioBackend> audio = platform->OpenAudioInBackground();
+        ASSERT_NE(audio, nullptr);
+        const int music = audio->Play("platform-test-tone", 0.5f, 1, true);
+        ASSERT_GE(music, 0);
+        EXPECT_TRUE(audio->IsPlaying(music));
+
+        auto* sdl = dynamic_cast<SdlAudioBackend*>(audio.get());
+        ASSERT_NE(sdl, nullptr);
+        EXPECT_EQ(sdl->WaitUntilOpen(), c.opens);
+        EXPECT_EQ(Log::Count("playing silent"), c.opens ? 0 : 1);
+        EXPECT_TRUE(audio->IsPlaying(music));
+        const int shot = audio->Play("platform-test-tone", 1, 1, false);
+        EXPECT_EQ(shot >= 0, c.opens);
+        if (c.opens) {
+            // The device's callback mixes it to its end.
+            for (int i = 0; i < 400 && audio->IsPlaying(shot); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            EXPECT_FALSE(audio->IsPlaying(shot));
+            EXPECT_TRUE(audio->IsPlaying(music));
+        }
+        audio->Stop(music);
+        EXPECT_FALSE(audio->IsPlaying(music));
+    }
+    // Closed while still opening: waits for the worker, then closes.
+    {
+        ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+        auto platform = CreateSdlPlatform();
+        platform->OpenAudioInBackground().reset();
     }
     AudioClipLibrary::Shared().Remove("platform-test-tone");
 }
