@@ -24,6 +24,7 @@
 #include "engine/render/PngWriter.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/sdk/EventLog.h"
+#include "engine/ui/FontLibrary.h"
 #include "game/core/Core.h"
 #include "game/core/gv.h"
 #include "game/localization/LanguageSelect.h"
@@ -178,11 +179,12 @@ Windowed OpenWindowed(const Options& o, bool hidden) {
 }
 
 int RunWindow(const Options& o) {
-    // The sounds take tens of milliseconds to synthesise: a worker makes them
-    // while the window opens, and they are in the library before the scene that
-    // plays them is built. (Headless runs and screenshots play nothing and make
-    // none.)
+    // The sounds take tens of milliseconds to synthesise and the font some ten:
+    // workers make them while the window opens. The sounds are in the library
+    // before the scene that plays them is built. (Headless runs and screenshots
+    // play nothing and make no sounds.)
     std::future<std::vector<AudioClip>> sounds = std::async(std::launch::async, SynthesiseGameSounds);
+    FontLibrary::PrepareInBackground();
     Windowed w = OpenWindowed(o, false);
     if (!w.engine) {
         std::fprintf(stderr, "ravelwick: cannot open the game window (is there a display?); "
@@ -219,6 +221,7 @@ int RunWindow(const Options& o) {
 }
 
 int RunScreenshot(const Options& o) {
+    FontLibrary::PrepareInBackground();
     Windowed w = OpenWindowed(o, true);
     if (!w.engine) {
         std::fprintf(stderr, "ravelwick: cannot open a window to draw the screenshot (is there a display?)\n");
