@@ -9,37 +9,18 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "game/core/save/Utf8.h"
 
 namespace ravel::app {
 
 namespace {
 
-// The JSON text itself: a quoted, escaped string or a number (floats in their
-// shortest form that reads back exactly; null when not finite). Kept in one
-// place so the engine's own JSON writer can take its place.
+// The JSON text itself: a quoted, escaped string (the save's JSON view's
+// escaping) or a number (floats in their shortest form that reads back
+// exactly; null when not finite). Kept in one place so the engine's own JSON
+// writer can take its place.
 struct Json {
-    static void String(std::string& out, std::string_view s) {
-        out += '"';
-        for (const char c : s) {
-            switch (c) {
-                case '"': out += "\\\""; break;
-                case '\\': out += "\\\\"; break;
-                case '\n': out += "\\n"; break;
-                case '\r': out += "\\r"; break;
-                case '\t': out += "\\t"; break;
-                default:
-                    if (static_cast<unsigned char>(c) < 0x20) {
-                        constexpr char kHex[] = "0123456789abcdef";
-                        out += "\\u00";
-                        out += kHex[(c >> 4) & 0xF];
-                        out += kHex[c & 0xF];
-                    } else {
-                        out += c;
-                    }
-            }
-        }
-        out += '"';
-    }
+    static void String(std::string& out, std::string_view s) { game::Utf8::AppendJsonString(out, s); }
     template <class Float>
     static void Number(std::string& out, Float v) {
         if (!std::isfinite(v)) {

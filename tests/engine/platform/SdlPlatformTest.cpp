@@ -157,12 +157,19 @@ TEST(SdlPlatform, NoVideoMeansFalseAndAnErrorLine) {
     EXPECT_TRUE(events.empty());
 }
 
-TEST(SdlPlatform, AudioWorksWithADeviceAndGoesSilentWithout) {
+namespace {
+// A quiet tone of this many samples at 48000 Hz, as "platform-test-tone".
+void RegisterTestTone(size_t samples) {
     AudioClip tone;
     tone.name = "platform-test-tone";
     tone.sampleRate = 48000;
-    tone.samples.assign(48000, 0.1f);
+    tone.samples.assign(samples, 0.1f);
     AudioClipLibrary::Shared().Register(tone);
+}
+}  // namespace
+
+TEST(SdlPlatform, AudioWorksWithADeviceAndGoesSilentWithout) {
+    RegisterTestTone(48000);
 
     struct Case {
         const char* driver;
@@ -203,20 +210,10 @@ TEST(SdlPlatform, AudioWorksWithADeviceAndGoesSilentWithout) {
 // meanwhile waits and sounds once the device runs, a one-shot asked for before
 // the device is open is dropped, and without a device the game goes on silent.
 TEST(SdlPlatform, AudioOpensInTheBackground) {
-    AudioClip tone;
-    tone.name = "platform-test-tone";
-    tone.sampleRate = 48000;
-    tone.samples.assign(480, 0.1f);  // 10 ms
-    AudioClipLibrary::Shared().Register(tone);
-
-    struct Case {
-        const char* driver;
-        bool opens;
-    };
-    const Case cases[] = {{"dummy", true}, {"no-such-audio-driver", false}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.driver);
-        ScopedEnv driver("SDL_AUDIODRIVER", c.driver);
+    RegisterTestTone(480);  // 10 ms
+    for (const bool opens : {true, false}) {
+        ScopedEnv driver("SDL_AUDIODRIVER", opens ? "dummy" : "no-such-audio-driver");
+        SCOPED_TRACE(opens ? "a device" : "no device");
         Log::Clear();
         auto platform = CreateSdlPlatform();
         std::unique_ptr<AudioBackend> audio = platform->OpenAudioInBackground();
@@ -227,12 +224,12 @@ TEST(SdlPlatform, AudioOpensInTheBackground) {
 
         auto* sdl = dynamic_cast<SdlAudioBackend*>(audio.get());
         ASSERT_NE(sdl, nullptr);
-        EXPECT_EQ(sdl->WaitUntilOpen(), c.opens);
-        EXPECT_EQ(Log::Count("playing silent"), c.opens ? 0 : 1);
+        EXPECT_EQ(sdl->WaitUntilOpen(), opens);
+        EXPECT_EQ(Log::Count("playing silent"), opens ? 0 : 1);
         EXPECT_TRUE(audio->IsPlaying(music));
         const int shot = audio->Play("platform-test-tone", 1, 1, false);
-        EXPECT_EQ(shot >= 0, c.opens);
-        if (c.opens) {
+        EXPECT_EQ(shot >= 0, opens);
+        if (opens) {
             // The device's callback mixes it to its end.
             for (int i = 0; i < 400 && audio->IsPlaying(shot); ++i)
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));

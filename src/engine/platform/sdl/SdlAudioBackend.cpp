@@ -46,19 +46,29 @@ std::unique_ptr<AudioBackend> SdlAudioBackend::Open() {
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::OpenInBackground() {
     std::unique_ptr<SdlAudioBackend> backend(new SdlAudioBackend());
-    SdlAudioBackend* self = backend.get();
-    self->opener_ = std::thread([self] { self->state_ = self->OpenDevice() ? State::Open : State::Failed; });
+    auto open = [](void* self) {
+        auto* b = static_cast<SdlAudioBackend*>(self);
+        b->state_ = b->OpenDevice() ? State::Open : State::Failed;
+        return 0;
+    };
+    backend->opener_ = SDL_CreateThread(open, "audio-open", backend.get());
+    if (!backend->opener_) backend->state_ = backend->OpenDevice() ? State::Open : State::Failed;
     return backend;
 }
 
+void SdlAudioBackend::JoinOpener() {
+    if (opener_) SDL_WaitThread(opener_, nullptr);
+    opener_ = nullptr;
+}
+
 bool SdlAudioBackend::WaitUntilOpen() {
-    if (opener_.joinable()) opener_.join();
+    JoinOpener();
     ReportOpening();
     return state_ == State::Open;
 }
 
 SdlAudioBackend::~SdlAudioBackend() {
-    if (opener_.joinable()) opener_.join();
+    JoinOpener();
     ReportOpening();
     if (device_ != 0) {
         SDL_CloseAudioDevice(device_);  // waits for the callback to finish

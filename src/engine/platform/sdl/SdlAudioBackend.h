@@ -6,7 +6,6 @@
 #include <mutex>
 #include <set>
 #include <string>
-#include <thread>
 
 #include "engine/platform/AudioBackend.h"
 #include "engine/platform/AudioMixer.h"
@@ -63,6 +62,7 @@ private:
     bool OpenDevice();
     // Logs how the opening went, once, from the game thread.
     void ReportOpening();
+    void JoinOpener();
     static void Callback(void* self, Uint8* stream, int bytes);
 
     // Written by whoever opens the device before state_ leaves Opening, read after.
@@ -70,7 +70,9 @@ private:
     std::string message_;
     std::atomic<int> rate_{kRequestedRate};
     std::atomic<State> state_{State::Opening};
-    std::thread opener_;
+    // An SDL thread, not a std::thread: SDL frees what it keeps per thread (its
+    // error text) only for threads of its own.
+    SDL_Thread* opener_ = nullptr;
 
     mutable std::mutex mixerLock_;
     AudioMixer mixer_;
