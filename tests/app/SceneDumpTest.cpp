@@ -82,7 +82,7 @@ TEST_F(SceneDumpMainScene, ListsEveryObjectWithItsComponents) {
         std::string line = m[1].str() + (m[2] == "true" ? " on:" : " off:");
         const std::string components = m[3].str();
         for (std::sregex_iterator it(components.begin(), components.end(), quoted), end; it != end; ++it)
-            line += " " + (*it)[1].str();
+            line.append(" ").append((*it)[1].first, (*it)[1].second);
         dumped.push_back(line);
     }
     EXPECT_GT(walked.size(), 50u);
