@@ -42,12 +42,21 @@ const char* HelpText() {
            "  (no options)          open the game window; the mouse is the finger\n"
            "  --window WxH          window size in pixels (default 540x1170)\n"
            "  --screenshot FILE.png render frames with the fixed frame time, write the picture, exit\n"
-           "  --frames N            frames to run (with --screenshot: default 120)\n"
-           "  --headless            run without a window, at 60 frames a second\n"
+           "  --frames N            end the run after N frames, in any mode (with --screenshot: default 120)\n"
+           "  --headless            run without a window, as fast as the machine allows, each frame\n"
+           "                        1/60 s of game time\n"
+           "  --realtime            with --headless: pace the frames to real time, 60 a second\n"
+           "  --dump-scene FILE     when the run ends, write the scene's object tree to FILE as JSON:\n"
+           "                        each object's path, active state, local and world position, local\n"
+           "                        Euler angles and component classes, depth first in sibling order\n"
+           "                        (the templates' inactive prototypes are left out); a file that\n"
+           "                        cannot be written is one line on stderr and exit code 1\n"
            "  --seed S              seed of the random source (default 1)\n"
            "  --language CODE       switch to a language once started, as the language screen does\n"
            "                        (eng fr es de it ja cn tw ru vi ko pt)\n"
            "  --open language       open the language screen once started\n"
+           "  --startup-times       print the milliseconds from start to the end of each start-up phase\n"
+           "                        and to the first frame on screen\n"
            "  --data-dir DIR        folder for the save file and the service logs\n"
            "                        (default $XDG_DATA_HOME/ravelwick or ~/.local/share/ravelwick)\n"
            "  --help                this text\n"
@@ -81,13 +90,21 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             return o;
         } else if (arg == "--headless") {
             headless = true;
+        } else if (arg == "--realtime") {
+            o.realtime = true;
+        } else if (arg == "--dump-scene") {
+            if (!hasValue) return needValue();
+            o.dumpScenePath = args[++i];
+            if (o.dumpScenePath.empty()) return fail("--dump-scene needs a file name");
+        } else if (arg == "--startup-times") {
+            o.startupTimes = true;
         } else if (arg == "--window") {
             if (!hasValue) return needValue();
             if (!ParseSize(args[++i], o.windowWidth, o.windowHeight))
                 return fail("--window needs a size like 540x1170 (each side 64 to 8192)");
         } else if (arg == "--frames") {
             if (!hasValue) return needValue();
-            if (!ParseInt(args[++i], 1, 100000000, n)) return fail("--frames needs a whole number from 1");
+            if (!ParseInt(args[++i], 1, 100000000, n)) return fail("--frames needs a whole number from 1 to 100000000, not '" + args[i] + "'");
             o.frames = static_cast<int>(n);
             framesGiven = true;
         } else if (arg == "--seed") {
@@ -140,6 +157,8 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
     } else if (headless) {
         o.mode = Options::Mode::Headless;
     }
+    if (o.realtime && o.mode != Options::Mode::Headless)
+        return fail("--realtime paces --headless runs (the window always runs in real time)");
     return o;
 }
 

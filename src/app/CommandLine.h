@@ -18,6 +18,9 @@ struct Options {
     std::string dataDir;         // --data-dir DIR
     std::string language;        // --language CODE: switch to it once started, as the language screen does
     std::string openScreen;      // --open SCREEN: a screen to open once started ("language")
+    bool realtime = false;       // --realtime: pace --headless to real time
+    std::string dumpScenePath;   // --dump-scene FILE: the object tree as JSON when the run ends
+    bool startupTimes = false;   // --startup-times: print where the start's milliseconds went
     // ravelwick save show [FILE] | save rewrite IN OUT
     std::string saveAction;              // "show" or "rewrite"
     std::vector<std::string> saveFiles;  // show: none or FILE; rewrite: IN, OUT

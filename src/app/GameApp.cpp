@@ -2,15 +2,20 @@
 
 #include <chrono>
 #include <cstdio>
+#include <future>
 #include <thread>
 #include <vector>
 
+#include "app/SceneDump.h"
+#include "app/StartupTimes.h"
 #include "content/level/DemoScene.h"
 #include "content/MainScene.h"
 #include "content/Sounds.h"
 #include "engine/Engine.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/platform/AudioClipLibrary.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/HeadlessDriver.h"
 #include "engine/platform/Platform.h"
@@ -19,6 +24,7 @@
 #include "engine/render/PngWriter.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/sdk/EventLog.h"
+#include "engine/ui/FontLibrary.h"
 #include "game/core/Core.h"
 #include "game/core/FreshLaunch.h"
 #include "game/core/gv.h"
@@ -78,6 +84,7 @@ void BuildGame() {
     EventLog::SetPath(DataFolder::FilePath("events.jsonl"));
     BuildMainScene();
     BuildDemoScene();
+    StartupTimes::Mark("scene built");
 }
 
 // What the command line asks for once the game has started (its start-up runs in
@@ -100,29 +107,50 @@ EngineConfig ConfigFor(const Options& o, int width, int height) {
     return c;
 }
 
+// What every run does when it ends: the scene dump when asked for. Returns the
+// run's exit code, or 1 when the dump cannot be written (the save is the game's
+// own business and is left as the run left it).
+int FinishRun(Engine& engine, const Options& o, int exitCode) {
+    if (o.dumpScenePath.empty()) return exitCode;
+    std::string error;
+    if (!WriteSceneDump(engine.world(), Time::frameCount, o.dumpScenePath, &error)) {
+        std::fprintf(stderr, "ravelwick: cannot write the scene dump %s: %s\n", o.dumpScenePath.c_str(),
+                     error.c_str());
+        return exitCode != 0 ? exitCode : 1;
+    }
+    return exitCode;
+}
+
 int RunHeadless(const Options& o) {
     Engine engine(ConfigFor(o, 1242, 2688));
     BuildGame();
     HeadlessDriver driver(engine);
-    Log::Info("ravelwick: headless, 60 frames a second");
+    Log::Info(o.realtime ? "ravelwick: headless, paced to real time" : "ravelwick: headless, unpaced");
     driver.AdvanceFrames(1);
+    StartupTimes::FirstFrame();
     ApplyStartOptions(o);
-    if (o.frames > 0) {
-        driver.AdvanceFrames(o.frames - 1);
-        Log::Info("ravelwick: ran " + std::to_string(o.frames) + " frames");
-        return 0;
-    }
     auto next = std::chrono::steady_clock::now();
-    for (;;) {
+    while (o.frames < 0 || driver.framesRun() < o.frames) {
         driver.AdvanceFrames(1);
+        if (!o.realtime) continue;
         next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
             std::chrono::duration<double>(FramePeriod()));
         std::this_thread::sleep_until(next);
     }
+    Log::Info("ravelwick: ran " + std::to_string(driver.framesRun()) + " frames");
+    return FinishRun(engine, o, 0);
 }
 
 // Opens the window and wires the engine to it; null when there is no window.
 struct Windowed {
+    Windowed() = default;
+    Windowed(Windowed&&) = default;
+    // The audio backend goes first: it waits for its device to finish opening,
+    // which must not overlap the rest of the platform shutting down.
+    ~Windowed() {
+        if (engine) engine->SetAudio(std::make_unique<NullAudioBackend>());
+    }
+
     std::unique_ptr<Platform> platform;
     std::unique_ptr<Engine> engine;
 };
@@ -135,24 +163,38 @@ Windowed OpenWindowed(const Options& o, bool hidden) {
     config.height = o.windowHeight;
     config.hidden = hidden;
     if (!w.platform->OpenWindow(config)) return {};
+    StartupTimes::Mark("window");
     w.engine = std::make_unique<Engine>(
         ConfigFor(o, w.platform->drawableWidth(), w.platform->drawableHeight()));
     w.engine->SetRenderer(MakeRenderer(*w.platform));
     SetScreen(w.platform->drawableWidth(), w.platform->drawableHeight(), w.engine->renderer());
+    StartupTimes::Mark("renderer");
     if (!hidden) {
-        w.engine->SetAudio(w.platform->OpenAudio());
+        // Haptics first: the audio device then opens in the background while the
+        // game starts, and nothing else of the platform starts meanwhile.
         w.engine->SetHaptics(w.platform->OpenHaptics());
+        StartupTimes::Mark("haptics");
+        w.engine->SetAudio(w.platform->OpenAudioInBackground());
+        StartupTimes::Mark("audio");
     }
     return w;
 }
 
 int RunWindow(const Options& o) {
+    // The sounds take tens of milliseconds to synthesise and the font some ten:
+    // workers make them while the window opens. The sounds are in the library
+    // before the scene that plays them is built. (Headless runs and screenshots
+    // play nothing and make no sounds.)
+    std::future<std::vector<AudioClip>> sounds = std::async(std::launch::async, SynthesiseGameSounds);
+    FontLibrary::PrepareInBackground();
     Windowed w = OpenWindowed(o, false);
     if (!w.engine) {
         std::fprintf(stderr, "ravelwick: cannot open the game window (is there a display?); "
                              "--headless runs without one\n");
         return 1;
     }
+    for (AudioClip& clip : sounds.get()) AudioClipLibrary::Shared().Register(std::move(clip));
+    StartupTimes::Mark("sounds");
     BuildGame();
     std::vector<Platform::Event> events;
     double last = w.platform->Now();
@@ -171,15 +213,17 @@ int RunWindow(const Options& o) {
         }
         last = now;
         w.platform->SwapBuffers();
+        StartupTimes::FirstFrame();
         if (o.frames > 0 && ++frames >= o.frames) break;
         // The frame rate the game asked for, without relying on vertical sync.
         const double wait = last + FramePeriod() - w.platform->Now();
         if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
     }
-    return 0;
+    return FinishRun(*w.engine, o, 0);
 }
 
 int RunScreenshot(const Options& o) {
+    FontLibrary::PrepareInBackground();
     Windowed w = OpenWindowed(o, true);
     if (!w.engine) {
         std::fprintf(stderr, "ravelwick: cannot open a window to draw the screenshot (is there a display?)\n");
@@ -195,26 +239,26 @@ int RunScreenshot(const Options& o) {
         w.engine->Frame(kFrameTime);
         if (i == 0) ApplyStartOptions(o);
         if (i + 1 < o.frames) w.platform->SwapBuffers();
+        StartupTimes::FirstFrame();
     }
     int width = 0, height = 0;
     std::vector<uint8_t> rgba;
     if (!w.engine->renderer().ReadPixels(width, height, rgba)) {
         std::fprintf(stderr, "ravelwick: the renderer gave no pixels to write\n");
-        return 1;
+        return FinishRun(*w.engine, o, 1);
     }
     std::string error;
     if (!WritePng(o.screenshotPath, width, height, rgba, &error)) {
         std::fprintf(stderr, "ravelwick: cannot write %s: %s\n", o.screenshotPath.c_str(), error.c_str());
-        return 1;
+        return FinishRun(*w.engine, o, 1);
     }
     std::printf("ravelwick: wrote %s (%dx%d, %d frames)\n", o.screenshotPath.c_str(), width, height, o.frames);
-    return 0;
+    return FinishRun(*w.engine, o, 0);
 }
 
 }  // namespace
 
 int RunGame(const Options& o) {
-    RegisterGameSounds();
     switch (o.mode) {
         case Options::Mode::Headless: return RunHeadless(o);
         case Options::Mode::Screenshot: return RunScreenshot(o);

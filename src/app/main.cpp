@@ -6,9 +6,11 @@
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
 #include "app/SaveCommand.h"
+#include "app/StartupTimes.h"
 #include "engine/platform/DataFolder.h"
 
 int main(int argc, char** argv) {
+    ravel::app::StartupTimes::Begin();
     const std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     const auto options = ravel::app::ParseCommandLine(args, &error);
@@ -20,6 +22,7 @@ int main(int argc, char** argv) {
         std::fputs(ravel::app::HelpText(), stdout);
         return 0;
     }
+    ravel::app::StartupTimes::SetPrint(options->startupTimes);
     if (!options->dataDir.empty()) ravel::DataFolder::SetOverride(options->dataDir);
     if (options->mode == ravel::app::Options::Mode::Save)
         return ravel::app::RunSaveCommand(*options, std::cout, std::cerr);

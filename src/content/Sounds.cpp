@@ -69,12 +69,12 @@ std::vector<float> Finish(std::vector<float> s, float peak, double fadeSeconds =
     return s;
 }
 
-void Register(const char* name, std::vector<float> samples) {
+AudioClip Clip(const char* name, std::vector<float> samples) {
     AudioClip clip;
     clip.name = name;
     clip.sampleRate = kRate;
     clip.samples = std::move(samples);
-    AudioClipLibrary::Shared().Register(std::move(clip));
+    return clip;
 }
 
 // exp(-t / tau) at t = 0, 1, 2 ... samples, one call a sample, without calling exp.
@@ -345,13 +345,19 @@ private:
 
 }  // namespace
 
+std::vector<AudioClip> SynthesiseGameSounds() {
+    std::vector<AudioClip> clips;
+    clips.push_back(Clip("shot", Shot()));
+    clips.push_back(Clip("hit", Hit()));
+    clips.push_back(Clip("explosion", Explosion()));
+    clips.push_back(Clip("button", Button()));
+    clips.push_back(Clip("reload", Reload()));
+    clips.push_back(Clip("music", MusicBuilder().Build()));
+    return clips;
+}
+
 void RegisterGameSounds() {
-    Register("shot", Shot());
-    Register("hit", Hit());
-    Register("explosion", Explosion());
-    Register("button", Button());
-    Register("reload", Reload());
-    Register("music", MusicBuilder().Build());
+    for (AudioClip& clip : SynthesiseGameSounds()) AudioClipLibrary::Shared().Register(std::move(clip));
 }
 
 }  // namespace ravel

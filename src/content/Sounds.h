@@ -1,4 +1,7 @@
 #pragma once
+#include <vector>
+
+#include "engine/platform/AudioClip.h"
 
 namespace ravel {
 
@@ -7,5 +10,9 @@ namespace ravel {
 // "music" (a 16 s loop that joins seamlessly). Deterministic: the same samples
 // on every call, and the game's random source is not touched.
 void RegisterGameSounds();
+
+// The same sounds without registering them. Touches nothing shared, so a
+// worker thread may synthesise them while the game starts.
+std::vector<AudioClip> SynthesiseGameSounds();
 
 }  // namespace ravel

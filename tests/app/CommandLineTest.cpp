@@ -30,6 +30,19 @@ TEST(CommandLine, ModesAndValues) {
     }
 }
 
+TEST(CommandLine, RunOptionsGoWithEveryMode) {
+    std::string error;
+    auto o = ParseCommandLine({"--headless", "--realtime", "--dump-scene", "s.json", "--startup-times"}, &error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_TRUE(o->realtime);
+    EXPECT_TRUE(o->startupTimes);
+    EXPECT_EQ(o->dumpScenePath, "s.json");
+    o = ParseCommandLine({"--frames", "2", "--dump-scene", "s.json"}, &error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->mode, Options::Mode::Window);
+    EXPECT_FALSE(o->realtime);
+}
+
 TEST(CommandLine, MistakesSayWhatWasWrong) {
     struct Case {
         std::vector<std::string> args;
@@ -47,6 +60,11 @@ TEST(CommandLine, MistakesSayWhatWasWrong) {
         {{"--language", "../../etc/passwd"}, "one of eng fr es"},
         {{"--language", "nl"}, "one of eng fr es"},
         {{"--open", "shop"}, "one screen so far: language"},
+        {{"--frames", "-5"}, "not '-5'"},
+        {{"--realtime"}, "paces --headless runs"},
+        {{"--screenshot", "a.png", "--realtime"}, "paces --headless runs"},
+        {{"--dump-scene"}, "--dump-scene needs a value"},
+        {{"--dump-scene", ""}, "--dump-scene needs a file name"},
     };
     for (const Case& c : cases) {
         std::string error;

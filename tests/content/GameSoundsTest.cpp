@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <string>
 
 #include "content/Sounds.h"
@@ -65,4 +66,21 @@ TEST(GameSounds, SameSamplesEveryTimeAndTheGamesRandomIsUntouched) {
     ASSERT_TRUE(first && second);
     EXPECT_NE(first.get(), second.get());
     EXPECT_EQ(first->samples, second->samples);
+}
+
+// The window's start-up synthesises the sounds on a worker while the game
+// thread goes on: two at once give the same samples as one alone.
+TEST(GameSounds, SynthesisedOnWorkersAlikeAndWithoutTheLibrary) {
+    AudioClipLibrary::Shared().Clear();
+    const std::vector<AudioClip> alone = SynthesiseGameSounds();
+    EXPECT_TRUE(AudioClipLibrary::Shared().Names().empty());
+    auto a = std::async(std::launch::async, SynthesiseGameSounds);
+    auto b = std::async(std::launch::async, SynthesiseGameSounds);
+    for (const std::vector<AudioClip>& clips : {a.get(), b.get()}) {
+        ASSERT_EQ(clips.size(), alone.size());
+        for (size_t i = 0; i < clips.size(); ++i) {
+            EXPECT_EQ(clips[i].name, alone[i].name);
+            EXPECT_EQ(clips[i].samples, alone[i].samples) << clips[i].name;
+        }
+    }
 }

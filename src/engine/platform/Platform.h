@@ -64,6 +64,11 @@ public:
     // The audio device; when there is none, a backend that plays nothing, so the
     // game goes on silent.
     virtual std::unique_ptr<AudioBackend> OpenAudio() = 0;
+    // The same, handed out at once while the device opens in the background:
+    // one-shot sounds are dropped and loops wait until it is open. Destroying
+    // the backend waits for the opening to end, so destroy it before the rest
+    // of the platform's services.
+    virtual std::unique_ptr<AudioBackend> OpenAudioInBackground() = 0;
     // A connected gamepad's rumble, or the log when there is none.
     virtual std::unique_ptr<HapticsBackend> OpenHaptics() = 0;
 };

@@ -5,6 +5,7 @@
 #include FT_FREETYPE_H
 
 #include <cstdlib>
+#include <future>
 
 #include "engine/core/Log.h"
 #include "engine/ui/GlyphAtlas.h"
@@ -21,25 +22,50 @@ std::unique_ptr<FontLibrary>& SharedSlot() {
     return library;
 }
 
+// The shared library being made by PrepareInBackground.
+std::future<std::unique_ptr<FontLibrary>>& PreparingSlot() {
+    static std::future<std::unique_ptr<FontLibrary>> preparing;
+    return preparing;
+}
+
 std::string ToString(const FcChar8* s) { return s ? reinterpret_cast<const char*>(s) : ""; }
 
 }  // namespace
 
 FontLibrary& FontLibrary::Shared() {
     auto& slot = SharedSlot();
-    if (!slot) slot = std::make_unique<FontLibrary>();
+    if (!slot) {
+        if (auto& preparing = PreparingSlot(); preparing.valid()) {
+            slot = preparing.get();
+            slot->ReleaseHeldLog();
+        } else {
+            slot = std::make_unique<FontLibrary>();
+        }
+    }
     return *slot;
 }
 
+void FontLibrary::PrepareInBackground() {
+    if (SharedSlot() || PreparingSlot().valid()) return;
+    PreparingSlot() = std::async(std::launch::async, [] {
+        std::unique_ptr<FontLibrary> library(new FontLibrary(true));
+        library->Face(kDefaultFontName);
+        return library;
+    });
+}
+
 void FontLibrary::ResetShared() {
+    if (auto& preparing = PreparingSlot(); preparing.valid()) preparing.get();
     SharedSlot().reset();
     GlyphAtlas::Shared().Clear();
 }
 
-FontLibrary::FontLibrary() {
+FontLibrary::FontLibrary() : FontLibrary(false) {}
+
+FontLibrary::FontLibrary(bool holdLog) : holdLog_(holdLog) {
     if (FT_Init_FreeType(&freetype_) != 0) {
         freetype_ = nullptr;
-        Log::Error("Font: FreeType did not start; texts draw nothing");
+        Report(Log::Level::Error, "Font: FreeType did not start; texts draw nothing");
         reportedNoFont_ = true;
         return;
     }
@@ -48,9 +74,22 @@ FontLibrary::FontLibrary() {
         if (!FontFace::ListFaces(freetype_, env).empty())
             envFont_ = env;
         else
-            Log::Error(std::string("Font: RAVELWICK_FONT names no font file that opens ('") + env +
-                       "'); finding the font through fontconfig");
+            Report(Log::Level::Error, std::string("Font: RAVELWICK_FONT names no font file that opens ('") + env +
+                                          "'); finding the font through fontconfig");
     }
+}
+
+void FontLibrary::Report(Log::Level level, std::string text) {
+    if (holdLog_)
+        heldLog_.push_back({level, std::move(text)});
+    else
+        Log::Write(level, text);
+}
+
+void FontLibrary::ReleaseHeldLog() {
+    holdLog_ = false;
+    for (const Log::Line& line : heldLog_) Log::Write(line.level, line.text);
+    heldLog_.clear();
 }
 
 FontLibrary::~FontLibrary() {
@@ -77,13 +116,14 @@ FontFace* FontLibrary::Face(std::string_view fontName) {
 
     std::string family = FamilyFor(fontName);
     if (family.empty()) {
-        Log::Warning("Font: unknown font name '" + key + "'; drawing with " + std::string(kDefaultFontName));
+        Report(Log::Level::Warning,
+               "Font: unknown font name '" + key + "'; drawing with " + std::string(kDefaultFontName));
         family = FamilyFor(kDefaultFontName);
     }
     FontFace* face = freetype_ ? FindPrimary(family) : nullptr;
     if (!face && !reportedNoFont_) {
-        Log::Error("Font: no font found for '" + family +
-                   "' (set RAVELWICK_FONT or install fonts-noto-cjk); texts draw nothing");
+        Report(Log::Level::Error, "Font: no font found for '" + family +
+                                      "' (set RAVELWICK_FONT or install fonts-noto-cjk); texts draw nothing");
         reportedNoFont_ = true;
     }
     facesByName_.emplace(key, face);
@@ -117,7 +157,7 @@ _FcConfig* FontLibrary::Config() {
     if (!fontconfigTried_) {
         fontconfigTried_ = true;
         fontconfig_ = FcInitLoadConfigAndFonts();
-        if (!fontconfig_) Log::Warning("Font: fontconfig did not start; no font lookups");
+        if (!fontconfig_) Report(Log::Level::Warning, "Font: fontconfig did not start; no font lookups");
     }
     return fontconfig_;
 }
@@ -143,19 +183,29 @@ FontFace* FontLibrary::FindPrimary(const std::string& family) {
                     FcPatternGetInteger(match, FC_INDEX, 0, &index);
                     // A match is always found; check it is the family asked for, not
                     // whatever fontconfig had nearest.
-                    bool noto = false;
+                    bool noto = false, exact = false;
                     std::string matchedFamily;
                     FcChar8* name = nullptr;
                     for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
                         const std::string n = ToString(name);
                         if (i == 0) matchedFamily = n;
                         if (n.starts_with(kNotoFamilyPrefix)) noto = true;
+                        if (n == family) exact = true;
                     }
-                    if (noto) {
+                    FcChar8* style = nullptr;
+                    const bool bold = FcPatternGetString(match, FC_STYLE, 0, &style) == FcResultMatch &&
+                                      ToString(style) == "Bold";
+                    if (exact && bold) {
+                        // The face fontconfig names is the one asked for: open it alone.
+                        // Listing a collection's faces opens every one of them, which
+                        // costs a start-up tens of milliseconds for the CJK collection.
+                        face = OpenFace(ToString(file), index);
+                    } else if (noto) {
                         face = FaceOfFamily(ToString(file), family, index);
                     } else {
-                        Log::Warning("Font: fontconfig has no " + family + " (install fonts-noto-cjk); using '" +
-                                     matchedFamily + "' from " + ToString(file));
+                        Report(Log::Level::Warning, "Font: fontconfig has no " + family +
+                                                        " (install fonts-noto-cjk); using '" + matchedFamily +
+                                                        "' from " + ToString(file));
                         face = OpenFace(ToString(file), index);
                     }
                 }

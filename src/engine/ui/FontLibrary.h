@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/ui/FontFace.h"
 
 struct _FcConfig;
@@ -25,10 +26,17 @@ namespace ravel {
 // whose family name matches is used) or else from fontconfig. A code point the
 // face lacks is looked up in the faces fontconfig finds for it.
 //
-// Single-threaded, like the game.
+// Single-threaded, like the game, but for PrepareInBackground.
 class FontLibrary {
 public:
     static FontLibrary& Shared();
+    // Starts making the shared library on a worker thread, with the default
+    // face found and opened, so the first text need not wait for fontconfig and
+    // the font file (some 10 ms at start-up); the next Shared() takes it,
+    // waiting for the worker if it is not done. Its log lines are held back and
+    // written then, by the game thread. Call from the game thread; nothing when
+    // there is a shared library or one is being made.
+    static void PrepareInBackground();
     // Drops every face and reads RAVELWICK_FONT and the fontconfig set-up anew.
     // The glyph atlas is cleared with it (its glyphs came from the old faces).
     static void ResetShared();
@@ -61,6 +69,10 @@ public:
     static std::string FamilyFor(std::string_view fontName);
 
 private:
+    explicit FontLibrary(bool holdLog);
+    // To the log, or held back while the library is made on a worker.
+    void Report(Log::Level level, std::string text);
+    void ReleaseHeldLog();
     FontFace* OpenFace(const std::string& file, int index);
     // The face of a file whose family is this one (a Bold style preferred), else
     // the face at fallbackIndex.
@@ -73,6 +85,8 @@ private:
     bool fontconfigTried_ = false;
     std::string envFont_;       // RAVELWICK_FONT when it named a file that opens
     bool reportedNoFont_ = false;
+    bool holdLog_ = false;
+    std::vector<Log::Line> heldLog_;
     std::vector<std::unique_ptr<FontFace>> faces_;
     std::map<std::pair<std::string, int>, FontFace*> facesByFile_;
     std::unordered_map<std::string, FontFace*> facesByName_;   // font name -> primary face (may be null)

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <chrono>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -11,6 +13,7 @@
 #include "engine/platform/AudioClipLibrary.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/sdl/PointerMapping.h"
+#include "engine/platform/sdl/SdlAudioBackend.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -154,12 +157,19 @@ TEST(SdlPlatform, NoVideoMeansFalseAndAnErrorLine) {
     EXPECT_TRUE(events.empty());
 }
 
-TEST(SdlPlatform, AudioWorksWithADeviceAndGoesSilentWithout) {
+namespace {
+// A quiet tone of this many samples at 48000 Hz, as "platform-test-tone".
+void RegisterTestTone(size_t samples) {
     AudioClip tone;
     tone.name = "platform-test-tone";
     tone.sampleRate = 48000;
-    tone.samples.assign(48000, 0.1f);
+    tone.samples.assign(samples, 0.1f);
     AudioClipLibrary::Shared().Register(tone);
+}
+}  // namespace
+
+TEST(SdlPlatform, AudioWorksWithADeviceAndGoesSilentWithout) {
+    RegisterTestTone(48000);
 
     struct Case {
         const char* driver;
@@ -192,6 +202,48 @@ TEST(SdlPlatform, AudioWorksWithADeviceAndGoesSilentWithout) {
             EXPECT_EQ(audio->Play("no-such-clip", 1, 1, false), -1);
             EXPECT_EQ(Log::Count("no clip named 'no-such-clip'"), 1);
         }
+    }
+    AudioClipLibrary::Shared().Remove("platform-test-tone");
+}
+
+// The device opening in the background while the game starts: a loop asked for
+// meanwhile waits and sounds once the device runs, a one-shot asked for before
+// the device is open is dropped, and without a device the game goes on silent.
+TEST(SdlPlatform, AudioOpensInTheBackground) {
+    RegisterTestTone(480);  // 10 ms
+    for (const bool opens : {true, false}) {
+        ScopedEnv driver("SDL_AUDIODRIVER", opens ? "dummy" : "no-such-audio-driver");
+        SCOPED_TRACE(opens ? "a device" : "no device");
+        Log::Clear();
+        auto platform = CreateSdlPlatform();
+        std::unique_ptr<AudioBackend> audio = platform->OpenAudioInBackground();
+        ASSERT_NE(audio, nullptr);
+        const int music = audio->Play("platform-test-tone", 0.5f, 1, true);
+        ASSERT_GE(music, 0);
+        EXPECT_TRUE(audio->IsPlaying(music));
+
+        auto* sdl = dynamic_cast<SdlAudioBackend*>(audio.get());
+        ASSERT_NE(sdl, nullptr);
+        EXPECT_EQ(sdl->WaitUntilOpen(), opens);
+        EXPECT_EQ(Log::Count("playing silent"), opens ? 0 : 1);
+        EXPECT_TRUE(audio->IsPlaying(music));
+        const int shot = audio->Play("platform-test-tone", 1, 1, false);
+        EXPECT_EQ(shot >= 0, opens);
+        if (opens) {
+            // The device's callback mixes it to its end.
+            for (int i = 0; i < 400 && audio->IsPlaying(shot); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            EXPECT_FALSE(audio->IsPlaying(shot));
+            EXPECT_TRUE(audio->IsPlaying(music));
+        }
+        audio->Stop(music);
+        EXPECT_FALSE(audio->IsPlaying(music));
+    }
+    // Closed while still opening: waits for the worker, then closes.
+    {
+        ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+        auto platform = CreateSdlPlatform();
+        platform->OpenAudioInBackground().reset();
     }
     AudioClipLibrary::Shared().Remove("platform-test-tone");
 }

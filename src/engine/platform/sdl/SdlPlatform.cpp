@@ -278,6 +278,8 @@ double SdlPlatform::Now() const {
 
 std::unique_ptr<AudioBackend> SdlPlatform::OpenAudio() { return SdlAudioBackend::Open(); }
 
+std::unique_ptr<AudioBackend> SdlPlatform::OpenAudioInBackground() { return SdlAudioBackend::OpenInBackground(); }
+
 std::unique_ptr<HapticsBackend> SdlPlatform::OpenHaptics() { return GamepadHaptics::Open(); }
 
 }  // namespace ravel

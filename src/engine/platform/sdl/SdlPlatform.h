@@ -33,6 +33,7 @@ public:
     double Now() const override;
 
     std::unique_ptr<AudioBackend> OpenAudio() override;
+    std::unique_ptr<AudioBackend> OpenAudioInBackground() override;
     std::unique_ptr<HapticsBackend> OpenHaptics() override;
 
 private:

@@ -92,15 +92,22 @@ TEST_F(FontLibraryTest, ACodePointNoFontHasIsCountedAndDrawnAsTheNotdefBox) {
     EXPECT_EQ(FontLibrary::Shared().FallbackFor(0x10FFFD), nullptr);
 }
 
+// Made on the game thread or, as the window's start-up does, on a worker: the
+// same face and the same log lines, written by the game thread.
 TEST_F(FontLibraryTest, RavelwickFontNamingAMissingFileIsAnErrorAndFontconfigTakesOver) {
     ScopedEnv env("RAVELWICK_FONT", "/nonexistent/ravelwick-font.ttf");
-    Reset();
-    const ravel::TextLayoutResult r = Layout(MakeText("Hello"));
-    EXPECT_EQ(Log::Count("RAVELWICK_FONT"), 1);
-    ASSERT_EQ(Log::Lines().size(), 1u);
-    EXPECT_EQ(Log::Lines()[0].level, Log::Level::Error);
-    EXPECT_EQ(r.quads.size(), 5u);
-    EXPECT_EQ(FontLibrary::Shared().Face("NotoSansCJK")->family(), "Noto Sans CJK SC");
+    for (const bool background : {false, true}) {
+        SCOPED_TRACE(background ? "made in the background" : "made on first use");
+        Reset();
+        Log::Clear();
+        if (background) FontLibrary::PrepareInBackground();
+        const ravel::TextLayoutResult r = Layout(MakeText("Hello"));
+        EXPECT_EQ(Log::Count("RAVELWICK_FONT"), 1);
+        ASSERT_EQ(Log::Lines().size(), 1u);
+        EXPECT_EQ(Log::Lines()[0].level, Log::Level::Error);
+        EXPECT_EQ(r.quads.size(), 5u);
+        EXPECT_EQ(FontLibrary::Shared().Face("NotoSansCJK")->family(), "Noto Sans CJK SC");
+    }
 }
 
 TEST_F(FontLibraryTest, RavelwickFontCollectionGivesTheFaceOfTheAskedFamily) {
@@ -122,11 +129,16 @@ TEST_F(FontLibraryTest, WithNoFontAtAllTextsAreEmptyAndOneErrorIsLogged) {
     std::ofstream(config) << "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";
     ScopedEnv fontconfigFile("FONTCONFIG_FILE", config.c_str());
     ScopedEnv env("RAVELWICK_FONT", "/nonexistent/ravelwick-font.ttf");
-    Reset();
-    for (const char* s : {"Hello", "再玩一次"}) {
-        const ravel::TextLayoutResult r = Layout(MakeText(s));
-        EXPECT_TRUE(r.quads.empty());
-        EXPECT_EQ(r.lines, 0);
+    for (const bool background : {false, true}) {
+        SCOPED_TRACE(background ? "made in the background" : "made on first use");
+        Reset();
+        Log::Clear();
+        if (background) FontLibrary::PrepareInBackground();
+        for (const char* s : {"Hello", "再玩一次"}) {
+            const ravel::TextLayoutResult r = Layout(MakeText(s));
+            EXPECT_TRUE(r.quads.empty());
+            EXPECT_EQ(r.lines, 0);
+        }
+        EXPECT_EQ(Log::Count("no font found"), 1);
     }
-    EXPECT_EQ(Log::Count("no font found"), 1);
 }
