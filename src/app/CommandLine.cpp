@@ -32,8 +32,9 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 
 }  // namespace
 
-const char* HelpText() {
-    return "ravelwick: a zombie street shooter\n"
+const std::string& HelpText() {
+    static const std::string text =
+           "ravelwick: a zombie street shooter\n"
            "\n"
            "usage: ravelwick [options]\n"
            "       ravelwick save show [FILE]\n"
@@ -53,7 +54,7 @@ const char* HelpText() {
            "                        cannot be written is one line on stderr and exit code 1\n"
            "  --seed S              seed of the random source (default 1)\n"
            "  --language CODE       switch to a language once started, as the language screen does\n"
-           "                        (eng fr es de it ja cn tw ru vi ko pt)\n"
+           "                        (" + game::LanguageCodeList() + ")\n"
            "  --open language       open the language screen once started\n"
            "  --startup-times       print the milliseconds from start to the end of each start-up phase\n"
            "                        and to the first frame on screen\n"
@@ -66,6 +67,7 @@ const char* HelpText() {
            "  save rewrite IN OUT   read the save file IN and write it again, in the game's format, to OUT\n"
            "  a missing or damaged file gives one line on stderr (for a damaged one, the byte offset and\n"
            "  what was expected there) and exit code 2\n";
+    return text;
 }
 
 std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string* error) {
@@ -122,7 +124,8 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
         } else if (arg == "--language") {
             if (!hasValue) return needValue();
             o.language = args[++i];
-            if (!game::Localizer::IsLanguageCode(o.language)) return fail("--language needs one of " + game::LanguageCodeList());
+            if (!game::Localizer::IsLanguageCode(o.language))
+                return fail("--language needs one of " + game::LanguageCodeList());
         } else if (arg == "--open") {
             if (!hasValue) return needValue();
             o.openScreen = args[++i];

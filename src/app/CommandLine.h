@@ -30,6 +30,6 @@ struct Options {
 // holds one line saying what was wrong.
 std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string* error);
 
-const char* HelpText();
+const std::string& HelpText();
 
 }  // namespace ravel::app

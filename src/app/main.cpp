@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options->mode == ravel::app::Options::Mode::Help) {
-        std::fputs(ravel::app::HelpText(), stdout);
+        std::fputs(ravel::app::HelpText().c_str(), stdout);
         return 0;
     }
     ravel::app::StartupTimes::SetPrint(options->startupTimes);
