@@ -32,30 +32,38 @@ float InverseMass(const Rigidbody& b) { return 1.0f / std::max(b.mass, kMinMass)
 Vec3 VelocityOf(const Rigidbody* b) { return b ? b->velocity : Vec3{}; }
 
 // Calls fn on every enabled component of an active object; components added by a
-// callback are reached too, destroyed ones are skipped.
+// callback are reached too. A component destroyed by an earlier callback of the
+// step is still reached (its destruction waits for the end of the frame); one in
+// gone, destroyed before the step's callbacks began, is not.
 template <class Fn>
-void ForEachListener(Object& o, Fn&& fn) {
+void ForEachListener(Object& o, const std::vector<const Component*>& gone, Fn&& fn) {
     for (size_t i = 0; i < o.components().size(); ++i) {
         Component* c = o.components()[i].get();
-        if (c->isActiveAndEnabled()) fn(*c);
+        if (!c->enabled() || !o.activeInHierarchy()) continue;
+        if (!c->alive() && std::binary_search(gone.begin(), gone.end(), c)) continue;
+        fn(*c);
     }
 }
 
-// One side of a contact or trigger: the collider's object, then its body's object
-// if the body sits on a parent.
+// The objects that hear of one side of a contact or trigger: the collider's
+// object, then its body's object if the body sits on a parent.
 template <class Fn>
-void ForEachListenerOf(Collider& self, Fn&& fn) {
+void ForEachObjectOf(Collider& self, Fn&& fn) {
     Object& own = self.object();
-    ForEachListener(own, fn);
-    if (Rigidbody* body = self.attachedRigidbody(); body && &body->object() != &own)
-        ForEachListener(body->object(), fn);
+    fn(own);
+    if (Rigidbody* body = self.attachedRigidbody(); body && &body->object() != &own) fn(body->object());
+}
+
+template <class Fn>
+void ForEachListenerOf(Collider& self, const std::vector<const Component*>& gone, Fn&& fn) {
+    ForEachObjectOf(self, [&](Object& o) { ForEachListener(o, gone, fn); });
 }
 
 enum class TriggerEvent { Enter, Stay, Exit };
 
-void NotifyTrigger(TriggerEvent e, Collider& a, Collider& b) {
-    auto tell = [e](Collider& self, Collider& other) {
-        ForEachListenerOf(self, [&](Component& c) {
+void NotifyTrigger(TriggerEvent e, Collider& a, Collider& b, const std::vector<const Component*>& gone) {
+    auto tell = [e, &gone](Collider& self, Collider& other) {
+        ForEachListenerOf(self, gone, [&](Component& c) {
             switch (e) {
                 case TriggerEvent::Enter: c.OnTriggerEnter(other); break;
                 case TriggerEvent::Stay: c.OnTriggerStay(other); break;
@@ -142,6 +150,7 @@ void PhysicsWorld::Step(float dt) {
     FindCandidates();
     ResolveContacts();
     FindTriggerOverlaps();
+    NoteGoneListeners();
     DeliverTriggers();
     DeliverContacts();
     stepping_ = false;
@@ -281,6 +290,32 @@ void PhysicsWorld::FindTriggerOverlaps() {
     }
 }
 
+// Every component of an object about to hear of a pair that was destroyed
+// before the callbacks began (usually none).
+void PhysicsWorld::NoteGoneListeners() {
+    gone_.clear();
+    auto note = [this](Collider& side) {
+        ForEachObjectOf(side, [this](Object& o) {
+            for (const auto& c : o.components())
+                if (!c->alive()) gone_.push_back(c.get());
+        });
+    };
+    for (const TriggerPair& p : triggers_)  // the pairs that may end this step
+        if (p.a && p.b) {
+            note(*p.a);
+            note(*p.b);
+        }
+    for (const TriggerPair& p : nextTriggers_) {
+        note(*p.rawA);
+        note(*p.rawB);
+    }
+    for (const NewContact& k : newContacts_) {
+        note(*k.a);
+        note(*k.b);
+    }
+    std::sort(gone_.begin(), gone_.end());
+}
+
 // Last step's overlaps against this step's, both in key order: Exit, Enter or
 // Stay for each pair as the walk meets it.
 void PhysicsWorld::DeliverTriggers() {
@@ -290,13 +325,13 @@ void PhysicsWorld::DeliverTriggers() {
             Collider* a = triggers_[i].a.get();
             Collider* b = triggers_[i].b.get();
             if (a && b && a->isActiveAndEnabled() && b->isActiveAndEnabled())
-                NotifyTrigger(TriggerEvent::Exit, *a, *b);
+                NotifyTrigger(TriggerEvent::Exit, *a, *b, gone_);
             ++i;
         } else if (i == triggers_.size() || nextTriggers_[j].key < triggers_[i].key) {
-            NotifyTrigger(TriggerEvent::Enter, *nextTriggers_[j].rawA, *nextTriggers_[j].rawB);
+            NotifyTrigger(TriggerEvent::Enter, *nextTriggers_[j].rawA, *nextTriggers_[j].rawB, gone_);
             ++j;
         } else {
-            NotifyTrigger(TriggerEvent::Stay, *nextTriggers_[j].rawA, *nextTriggers_[j].rawB);
+            NotifyTrigger(TriggerEvent::Stay, *nextTriggers_[j].rawA, *nextTriggers_[j].rawB, gone_);
             ++i;
             ++j;
         }
@@ -309,8 +344,8 @@ void PhysicsWorld::DeliverContacts() {
     for (const NewContact& k : newContacts_) {
         Collision toA{k.b, k.bodyB, &k.b->object(), k.point, -k.normal, k.relativeVelocity};
         Collision toB{k.a, k.bodyA, &k.a->object(), k.point, k.normal, -k.relativeVelocity};
-        ForEachListenerOf(*k.a, [&](Component& c) { c.OnCollisionEnter(toA); });
-        ForEachListenerOf(*k.b, [&](Component& c) { c.OnCollisionEnter(toB); });
+        ForEachListenerOf(*k.a, gone_, [&](Component& c) { c.OnCollisionEnter(toA); });
+        ForEachListenerOf(*k.b, gone_, [&](Component& c) { c.OnCollisionEnter(toB); });
     }
 }
 

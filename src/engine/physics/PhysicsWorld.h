@@ -12,6 +12,7 @@
 namespace ravel {
 
 class Collider;
+class Component;
 class Object;
 class Rigidbody;
 
@@ -43,7 +44,10 @@ class Rigidbody;
 //     body's object too; each side is told the other collider. Events run in a
 //     fixed order: by pair, pairs ordered by their colliders' creation, the
 //     earlier-created collider's side first. A pair's callbacks all run even if an
-//     earlier one destroyed something (destruction waits for the end of the frame).
+//     earlier one destroyed something (destruction waits for the end of the frame):
+//     a component or object destroyed by a callback of this step still hears the
+//     rest of the step's Enter, Stay and OnCollisionEnter. What was destroyed or
+//     disabled before the step's callbacks began hears nothing.
 //   - A contact stays begun while the shapes remain within kContactSlop of each
 //     other, so a body resting or sliding on another gets one OnCollisionEnter.
 class PhysicsWorld {
@@ -136,6 +140,7 @@ private:
     void FindCandidates();
     void ResolveContacts();
     void FindTriggerOverlaps();
+    void NoteGoneListeners();
     void DeliverTriggers();
     void DeliverContacts();
     void MoveBody(Rigidbody& body, const Vec3& offset);
@@ -154,6 +159,7 @@ private:
     std::vector<TriggerPair> triggers_, nextTriggers_;
     std::vector<uint64_t> contacts_, nextContacts_;
     std::vector<NewContact> newContacts_;
+    std::vector<const Component*> gone_;  // destroyed before this step's callbacks, sorted
     bool stepping_ = false;
     PhysicsWorld* previous_ = nullptr;
 };
