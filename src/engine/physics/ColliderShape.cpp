@@ -224,6 +224,77 @@ ColliderShape::Contact ColliderShape::Touch(const ColliderShape& a, const Collid
     return c;
 }
 
+Vec3 ColliderShape::ClosestPoint(const Vec3& p) const {
+    const Vec3 d = p - centre;
+    if (kind == Kind::Sphere) {
+        const float dist = d.Length();
+        return dist <= radius ? p : centre + d * (radius / dist);
+    }
+    Vec3 q = centre;
+    for (int k = 0; k < 3; ++k) q += axes[k] * std::clamp(Vec3::Dot(d, axes[k]), -half[k], half[k]);
+    return q;
+}
+
+namespace {
+
+// Adds up the corners of box that lie within slop of other (a box), towards
+// which the contact's normal points. The corners
+// are worked out in other's axes: the centre's offset there plus or minus each
+// half axis's reach there.
+void CornersInside(const ColliderShape& box, const ColliderShape& other, const Vec3& towards, float slop, Vec3& sum,
+                   int& count) {
+    // Only the half of the corners on the side facing the other shape: along the
+    // box axis nearest the normal, the sign that points at it.
+    int facing = 0;
+    float best = -1;
+    for (int i = 0; i < 3; ++i)
+        if (const float f = std::fabs(Vec3::Dot(box.axes[i], towards)); f > best) {
+            best = f;
+            facing = i;
+        }
+    const int facingBit = 1 << facing;
+    const bool facingPositive = Vec3::Dot(box.axes[facing], towards) >= 0;
+    const Vec3 d = box.centre - other.centre;
+    float base[3], reach[3][3], limit[3];  // reach[i][k]: box's half axis i along other's axis k
+    for (int k = 0; k < 3; ++k) {
+        base[k] = Vec3::Dot(d, other.axes[k]);
+        limit[k] = other.half[k] + slop;
+        for (int i = 0; i < 3; ++i) reach[i][k] = box.half[i] * Vec3::Dot(box.axes[i], other.axes[k]);
+    }
+    int found = 0;
+    float signs[3] = {0, 0, 0};  // the sum of the found corners' signs on each of box's axes
+    for (int c = 0; c < 8; ++c) {
+        if (((c & facingBit) != 0) != facingPositive) continue;
+        const float s0 = c & 1 ? 1.0f : -1.0f, s1 = c & 2 ? 1.0f : -1.0f, s2 = c & 4 ? 1.0f : -1.0f;
+        bool inside = true;
+        for (int k = 0; k < 3 && inside; ++k)
+            inside = std::fabs(base[k] + s0 * reach[0][k] + s1 * reach[1][k] + s2 * reach[2][k]) <= limit[k];
+        if (!inside) continue;
+        ++found;
+        signs[0] += s0;
+        signs[1] += s1;
+        signs[2] += s2;
+    }
+    if (!found) return;
+    sum += box.centre * static_cast<float>(found);
+    for (int i = 0; i < 3; ++i) sum += box.axes[i] * (box.half[i] * signs[i]);
+    count += found;
+}
+
+}  // namespace
+
+int ColliderShape::CentreOfPressure(const ColliderShape& a, const ColliderShape& b, const Contact& c, float slop,
+                                    Vec3& centre) {
+    centre = c.point;
+    if (a.kind != Kind::Box || b.kind != Kind::Box) return 0;
+    Vec3 sum;
+    int count = 0;
+    CornersInside(a, b, c.normal, slop, sum, count);
+    CornersInside(b, a, -c.normal, slop, sum, count);
+    if (count) centre = sum / static_cast<float>(count);
+    return count;
+}
+
 bool ColliderShape::Raycast(const Ray& ray, float& distance, Vec3& normal) const {
     if (kind == Kind::Sphere) {
         const Vec3 oc = ray.origin - centre;

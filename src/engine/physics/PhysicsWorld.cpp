@@ -27,6 +27,11 @@ void MoveTo(Transform& t, const Vec3& world) {
         t.SetLocalPosition(world);
 }
 
+constexpr float kRestingSpin = 1e-3f;  // radians per second; slower spins stop
+// Corners of a box within this of another shape press on it: a crate rocking
+// within 1 cm of lying flat lies flat.
+constexpr float kPressSlop = 0.01f;
+
 bool Dynamic(const Rigidbody* b) { return b && !b->isKinematic; }
 float InverseMass(const Rigidbody& b) { return 1.0f / std::max(b.mass, kMinMass); }
 Vec3 VelocityOf(const Rigidbody* b) { return b ? b->velocity : Vec3{}; }
@@ -46,24 +51,26 @@ void ForEachListener(Object& o, const std::vector<const Component*>& gone, Fn&& 
 }
 
 // The objects that hear of one side of a contact or trigger: the collider's
-// object, then its body's object if the body sits on a parent.
+// object, then its attached body's object if the body sits on a parent.
 template <class Fn>
-void ForEachObjectOf(Collider& self, Fn&& fn) {
+void ForEachObjectOf(Collider& self, Rigidbody* attached, Fn&& fn) {
     Object& own = self.object();
     fn(own);
-    if (Rigidbody* body = self.attachedRigidbody(); body && &body->object() != &own) fn(body->object());
+    if (attached && &attached->object() != &own) fn(attached->object());
 }
 
 template <class Fn>
-void ForEachListenerOf(Collider& self, const std::vector<const Component*>& gone, Fn&& fn) {
-    ForEachObjectOf(self, [&](Object& o) { ForEachListener(o, gone, fn); });
+void ForEachListenerOf(Collider& self, Rigidbody* attached, const std::vector<const Component*>& gone, Fn&& fn) {
+    ForEachObjectOf(self, attached, [&](Object& o) { ForEachListener(o, gone, fn); });
 }
 
 enum class TriggerEvent { Enter, Stay, Exit };
 
-void NotifyTrigger(TriggerEvent e, Collider& a, Collider& b, const std::vector<const Component*>& gone) {
-    auto tell = [e, &gone](Collider& self, Collider& other) {
-        ForEachListenerOf(self, gone, [&](Component& c) {
+// Both sides of a trigger pair, each with its attached body (null: none).
+void NotifyTrigger(TriggerEvent e, Collider& a, Rigidbody* attachedA, Collider& b, Rigidbody* attachedB,
+                   const std::vector<const Component*>& gone) {
+    auto tell = [e, &gone](Collider& self, Rigidbody* attached, Collider& other) {
+        ForEachListenerOf(self, attached, gone, [&](Component& c) {
             switch (e) {
                 case TriggerEvent::Enter: c.OnTriggerEnter(other); break;
                 case TriggerEvent::Stay: c.OnTriggerStay(other); break;
@@ -71,11 +78,63 @@ void NotifyTrigger(TriggerEvent e, Collider& a, Collider& b, const std::vector<c
             }
         });
     };
-    tell(a, b);
-    tell(b, a);
+    tell(a, attachedA, b);
+    tell(b, attachedB, a);
+}
+
+// The rotation by angle radians about the unit axis (Rodrigues).
+Mat4 AxisAngle(const Vec3& u, float angle) {
+    const float c = std::cos(angle), s = std::sin(angle), k = 1 - c;
+    Mat4 r;
+    r.at(0, 0) = c + k * u.x * u.x;
+    r.at(0, 1) = k * u.x * u.y - s * u.z;
+    r.at(0, 2) = k * u.x * u.z + s * u.y;
+    r.at(1, 0) = k * u.y * u.x + s * u.z;
+    r.at(1, 1) = c + k * u.y * u.y;
+    r.at(1, 2) = k * u.y * u.z - s * u.x;
+    r.at(2, 0) = k * u.z * u.x - s * u.y;
+    r.at(2, 1) = k * u.z * u.y + s * u.x;
+    r.at(2, 2) = c + k * u.z * u.z;
+    return r;
+}
+
+// Makes the rotation's columns unit and square to each other again.
+void Orthonormalize(Mat4& r) {
+    const Vec3 x = Vec3{r.at(0, 0), r.at(1, 0), r.at(2, 0)}.Normalized();
+    Vec3 y{r.at(0, 1), r.at(1, 1), r.at(2, 1)};
+    y = (y - x * Vec3::Dot(x, y)).Normalized();
+    const Vec3 z = Vec3::Cross(x, y);
+    for (int row = 0; row < 3; ++row) {
+        r.at(row, 0) = x[row];
+        r.at(row, 1) = y[row];
+        r.at(row, 2) = z[row];
+    }
 }
 
 }  // namespace
+
+// One dynamic side of a contact, as a push along the contact's normal moves it.
+struct PhysicsWorld::PushedSide {
+    Rigidbody* body = nullptr;
+    float inverseMass = 0;
+    Vec3 arm;   // from its centre of mass to where the contact pushes
+    Vec3 spin;  // the change of angular velocity per unit of impulse along the normal
+    PushedSide(Rigidbody* b, const Vec3& pressure, const Vec3& normal, bool turns) : body(b) {
+        if (!b) return;
+        inverseMass = InverseMass(*b);
+        if (!turns) return;
+        arm = pressure - b->step_.centre;
+        spin = b->step_.InverseInertia(Vec3::Cross(arm, normal));
+    }
+    Vec3 PointVelocity() const { return body ? body->velocity + Vec3::Cross(body->angularVelocity, arm) : Vec3{}; }
+    // The speed along the normal that a unit impulse gives the point.
+    float Give(const Vec3& n) const { return body ? inverseMass + Vec3::Dot(n, Vec3::Cross(spin, arm)) : 0; }
+    void Take(const Vec3& n, float impulse) {
+        if (!body) return;
+        body->velocity += n * (impulse * inverseMass);
+        body->angularVelocity += spin * impulse;
+    }
+};
 
 PhysicsWorld::PhysicsWorld() : previous_(gCurrent) { gCurrent = this; }
 
@@ -160,8 +219,8 @@ void PhysicsWorld::Integrate(float dt) {
     simulated_.clear();
     for (const Ref<Rigidbody>& ref : bodies_) {
         Rigidbody& b = *ref;
-        const Vec3 force = b.step_.force;
-        b.step_.force = {};
+        const Vec3 force = b.step_.force, torque = b.step_.torque;
+        b.step_.force = b.step_.torque = {};
         b.step_.slot = -1;
         if (!b.isActiveAndEnabled()) continue;
         b.step_.slot = static_cast<int>(simulated_.size());
@@ -171,8 +230,69 @@ void PhysicsWorld::Integrate(float dt) {
         if (b.useGravity) acceleration += gravity;
         b.velocity += acceleration * dt;
         Transform& t = b.transform();
-        MoveTo(t, t.position() + b.velocity * dt);
+        b.step_.centre = t.position() + b.velocity * dt;
+        MoveTo(t, b.step_.centre);
+        if (!b.freezeRotation) Turn(b, torque, dt);
     }
+}
+
+// The body's inertia for this step, from the shape of its first collider (null: none).
+void PhysicsWorld::SetInertia(Rigidbody& b, const ColliderShape* shape) {
+    Rigidbody::StepState& s = b.step_;
+    const float m = 1.0f / InverseMass(b);
+    const float least = m * 1e-4f;  // a flat or empty shape still turns finitely
+    s.inertiaAxes[0] = Vec3::Right();
+    s.inertiaAxes[1] = Vec3::Up();
+    s.inertiaAxes[2] = Vec3::Forward();
+    if (!shape || shape->kind == ColliderShape::Kind::Sphere) {
+        const float r = shape ? shape->radius : 0.5f;
+        const float inverse = 1.0f / std::max(0.4f * m * r * r, least);
+        s.inverseMoments = {inverse, inverse, inverse};
+        return;
+    }
+    for (int k = 0; k < 3; ++k) {
+        const float h1 = shape->half[(k + 1) % 3], h2 = shape->half[(k + 2) % 3];
+        s.inertiaAxes[k] = shape->axes[k];
+        s.inverseMoments[k] = 1.0f / std::max(m / 3 * (h1 * h1 + h2 * h2), least);
+    }
+}
+
+// Torque, drag, then the turn of one step, about world axes.
+void PhysicsWorld::Turn(Rigidbody& b, const Vec3& torque, float dt) {
+    Rigidbody::StepState& s = b.step_;
+    Vec3& w = b.angularVelocity;
+    if (!(torque == Vec3{})) {
+        // Last step's inertia; a body new to the physics has none yet.
+        if (s.slot >= 0 && !s.inertiaKnown) {
+            const Collider* first = nullptr;
+            for (Collider* c : b.object().GetComponentsInChildren<Collider>())
+                if (c->isActiveAndEnabled() && c->attachedRigidbody() == &b &&
+                    (!first || c->handle().serial < first->handle().serial))
+                    first = c;
+            const ColliderShape shape = first ? first->WorldShape() : ColliderShape{};
+            SetInertia(b, first ? &shape : nullptr);
+        }
+        w += s.InverseInertia(torque) * dt;
+    }
+    w *= std::max(0.0f, 1 - b.angularDrag * dt);
+    const float speed = w.Length();
+    if (speed < kRestingSpin) {
+        w = {};
+        return;
+    }
+    Transform& t = b.transform();
+    const bool root = !t.object().parent();
+    const Vec3 euler = root ? t.localEulerAngles() : t.eulerAngles();
+    if (!s.turned || !(euler == s.writtenEuler)) s.rotation = Mat4::RotationEuler(euler);
+    s.rotation = AxisAngle(w / speed, speed * dt) * s.rotation;
+    Orthonormalize(s.rotation);
+    const Vec3 turned = EulerFromRotation(s.rotation);
+    if (root)
+        t.SetLocalEulerAngles(turned);
+    else
+        t.SetEulerAngles(turned);
+    s.writtenEuler = root ? t.localEulerAngles() : t.eulerAngles();
+    s.turned = true;
 }
 
 void PhysicsWorld::BuildProxies() {
@@ -190,14 +310,21 @@ void PhysicsWorld::BuildProxies() {
         p.serial = c.handle().serial;
         p.layer = c.object().layer();
         p.trigger = c.isTrigger;
-        if (Rigidbody* b = c.attachedRigidbody(); b && b->step_.slot >= 0 &&
+        p.attached = c.attachedRigidbody();
+        if (Rigidbody* b = p.attached; b && b->step_.slot >= 0 &&
                                                   static_cast<size_t>(b->step_.slot) < simulated_.size() &&
                                                   simulated_[b->step_.slot] == b) {
             p.body = b;
+            if (firstProxyOfBody_[b->step_.slot] < 0 && Dynamic(b)) SetInertia(*b, &p.shape);
             p.nextOfBody = firstProxyOfBody_[b->step_.slot];
             firstProxyOfBody_[b->step_.slot] = static_cast<int>(proxies_.size());
         }
         proxies_.push_back(p);
+    }
+    for (size_t i = 0; i < simulated_.size(); ++i) {
+        Rigidbody& b = *simulated_[i];
+        if (firstProxyOfBody_[i] < 0 && Dynamic(&b)) SetInertia(b, nullptr);
+        b.step_.inertiaKnown = Dynamic(&b);
     }
 }
 
@@ -231,6 +358,7 @@ void PhysicsWorld::FindCandidates() {
 void PhysicsWorld::MoveBody(Rigidbody& body, const Vec3& offset) {
     Transform& t = body.transform();
     MoveTo(t, t.position() + offset);
+    body.step_.centre += offset;
     for (int i = firstProxyOfBody_[body.step_.slot]; i >= 0; i = proxies_[i].nextOfBody)
         proxies_[i].shape.Translate(offset);
 }
@@ -249,8 +377,8 @@ void PhysicsWorld::ResolveContacts() {
 
         nextContacts_.push_back(cand.key);
         if (!std::binary_search(contacts_.begin(), contacts_.end(), cand.key))
-            newContacts_.push_back({pa.collider, pb.collider, pa.body, pb.body, c.point, c.normal,
-                                    VelocityOf(pb.body) - VelocityOf(pa.body)});
+            newContacts_.push_back({pa.collider, pb.collider, pa.body, pb.body, pa.attached, pb.attached, c.point,
+                                    c.normal, VelocityOf(pb.body) - VelocityOf(pa.body)});
         if (c.depth <= 0) continue;
 
         const Vec3& n = c.normal;  // from a to b
@@ -261,21 +389,29 @@ void PhysicsWorld::ResolveContacts() {
             const float shareA = ia / (ia + ib);
             MoveBody(*a, n * (-c.depth * shareA));
             MoveBody(*b, n * (c.depth * (1 - shareA)));
-            const float closing = Vec3::Dot(b->velocity - a->velocity, n);
-            if (closing < 0) {
-                const float impulse = -closing / (ia + ib);
-                a->velocity -= n * (impulse * ia);
-                b->velocity += n * (impulse * ib);
-            }
         } else if (a) {
             MoveBody(*a, n * -c.depth);
-            const float into = Vec3::Dot(a->velocity, n);
-            if (into > 0) a->velocity -= n * into;
         } else {
             MoveBody(*b, n * c.depth);
-            const float into = Vec3::Dot(b->velocity, n);
-            if (into < 0) b->velocity -= n * into;
         }
+
+        // The impulse along the normal that stops the shapes meeting where they
+        // press (no bounce, no friction). A face pressed flat on a face also stops
+        // the rocking across it: the landing of a tipped crate is dead.
+        const bool turnA = a && !a->freezeRotation, turnB = b && !b->freezeRotation;
+        Vec3 pressure;
+        const int corners =
+            turnA || turnB ? ColliderShape::CentreOfPressure(pa.shape, pb.shape, c, kPressSlop, pressure) : 0;
+        PushedSide sa(a, pressure, n, turnA), sb(b, pressure, n, turnB);
+        const float closing = Vec3::Dot(sb.PointVelocity() - sa.PointVelocity(), n);
+        if (closing < 0) {
+            const float impulse = -closing / (sa.Give(n) + sb.Give(n));
+            sa.Take(n, -impulse);
+            sb.Take(n, impulse);
+        }
+        if (corners >= 3)
+            for (Rigidbody* r : {turnA ? a : nullptr, turnB ? b : nullptr})
+                if (r) r->angularVelocity = n * Vec3::Dot(r->angularVelocity, n);
     }
 }
 
@@ -286,7 +422,7 @@ void PhysicsWorld::FindTriggerOverlaps() {
         const Proxy& pa = proxies_[cand.a];
         const Proxy& pb = proxies_[cand.b];
         if (ColliderShape::Touch(pa.shape, pb.shape, 0).depth > 0)
-            nextTriggers_.push_back({cand.key, pa.collider, pb.collider, pa.collider, pb.collider});
+            nextTriggers_.push_back({cand.key, pa.collider, pb.collider, pa.collider, pb.collider, pa.attached, pb.attached});
     }
 }
 
@@ -294,24 +430,27 @@ void PhysicsWorld::FindTriggerOverlaps() {
 // before the callbacks began (usually none).
 void PhysicsWorld::NoteGoneListeners() {
     gone_.clear();
-    auto note = [this](Collider& side) {
-        ForEachObjectOf(side, [this](Object& o) {
+    auto note = [this](Collider& side, Rigidbody* attached) {
+        ForEachObjectOf(side, attached, [this](Object& o) {
             for (const auto& c : o.components())
                 if (!c->alive()) gone_.push_back(c.get());
         });
     };
-    for (const TriggerPair& p : triggers_)  // the pairs that may end this step
-        if (p.a && p.b) {
-            note(*p.a);
-            note(*p.b);
+    const auto byKey = [](const TriggerPair& p, uint64_t key) { return p.key < key; };
+    for (const TriggerPair& p : triggers_) {  // the pairs that end this step
+        const auto next = std::lower_bound(nextTriggers_.begin(), nextTriggers_.end(), p.key, byKey);
+        if (p.a && p.b && (next == nextTriggers_.end() || next->key != p.key)) {
+            note(*p.a, p.a->attachedRigidbody());
+            note(*p.b, p.b->attachedRigidbody());
         }
+    }
     for (const TriggerPair& p : nextTriggers_) {
-        note(*p.rawA);
-        note(*p.rawB);
+        note(*p.rawA, p.attachedA);
+        note(*p.rawB, p.attachedB);
     }
     for (const NewContact& k : newContacts_) {
-        note(*k.a);
-        note(*k.b);
+        note(*k.a, k.attachedA);
+        note(*k.b, k.attachedB);
     }
     std::sort(gone_.begin(), gone_.end());
 }
@@ -325,13 +464,15 @@ void PhysicsWorld::DeliverTriggers() {
             Collider* a = triggers_[i].a.get();
             Collider* b = triggers_[i].b.get();
             if (a && b && a->isActiveAndEnabled() && b->isActiveAndEnabled())
-                NotifyTrigger(TriggerEvent::Exit, *a, *b, gone_);
+                NotifyTrigger(TriggerEvent::Exit, *a, a->attachedRigidbody(), *b, b->attachedRigidbody(), gone_);
             ++i;
         } else if (i == triggers_.size() || nextTriggers_[j].key < triggers_[i].key) {
-            NotifyTrigger(TriggerEvent::Enter, *nextTriggers_[j].rawA, *nextTriggers_[j].rawB, gone_);
+            const TriggerPair& p = nextTriggers_[j];
+            NotifyTrigger(TriggerEvent::Enter, *p.rawA, p.attachedA, *p.rawB, p.attachedB, gone_);
             ++j;
         } else {
-            NotifyTrigger(TriggerEvent::Stay, *nextTriggers_[j].rawA, *nextTriggers_[j].rawB, gone_);
+            const TriggerPair& p = nextTriggers_[j];
+            NotifyTrigger(TriggerEvent::Stay, *p.rawA, p.attachedA, *p.rawB, p.attachedB, gone_);
             ++i;
             ++j;
         }
@@ -344,8 +485,8 @@ void PhysicsWorld::DeliverContacts() {
     for (const NewContact& k : newContacts_) {
         Collision toA{k.b, k.bodyB, &k.b->object(), k.point, -k.normal, k.relativeVelocity};
         Collision toB{k.a, k.bodyA, &k.a->object(), k.point, k.normal, -k.relativeVelocity};
-        ForEachListenerOf(*k.a, gone_, [&](Component& c) { c.OnCollisionEnter(toA); });
-        ForEachListenerOf(*k.b, gone_, [&](Component& c) { c.OnCollisionEnter(toB); });
+        ForEachListenerOf(*k.a, k.attachedA, gone_, [&](Component& c) { c.OnCollisionEnter(toA); });
+        ForEachListenerOf(*k.b, k.attachedB, gone_, [&](Component& c) { c.OnCollisionEnter(toB); });
     }
 }
 

@@ -92,7 +92,8 @@ private:
     // A collider as placed for this step.
     struct Proxy {
         Collider* collider = nullptr;
-        Rigidbody* body = nullptr;  // its attached body if simulated this step
+        Rigidbody* body = nullptr;      // its attached body if simulated this step
+        Rigidbody* attached = nullptr;  // its attached body, simulated or not
         ColliderShape shape;
         Vec3 min, max;              // world bounds widened by kContactSlop
         uint32_t serial = 0;        // creation order
@@ -111,12 +112,16 @@ private:
         Ref<Collider> a, b;
         Collider* rawA;
         Collider* rawB;
+        Rigidbody* attachedA;
+        Rigidbody* attachedB;
     };
     struct NewContact {
         Collider* a;
         Collider* b;
-        Rigidbody* bodyA;
+        Rigidbody* bodyA;  // simulated this step, else null
         Rigidbody* bodyB;
+        Rigidbody* attachedA;  // simulated or not
+        Rigidbody* attachedB;
         Vec3 point, normal, relativeVelocity;  // normal from a to b; velocity of b minus a
     };
 
@@ -135,7 +140,10 @@ private:
     };
     static const ColliderShape::Frame& WorldFrame(ColliderEntry& e, const Collider& c);
 
+    struct PushedSide;
     void Integrate(float dt);
+    static void SetInertia(Rigidbody& b, const ColliderShape* shape);
+    static void Turn(Rigidbody& b, const Vec3& torque, float dt);
     void BuildProxies();
     void FindCandidates();
     void ResolveContacts();
