@@ -16,7 +16,7 @@ class Component;
 class Object;
 class Rigidbody;
 
-// The small physics of one world: rigid bodies, box and sphere colliders,
+// The small physics of one world: rigid bodies, box, sphere and mesh-bounds colliders,
 // triggers, contacts, layer-pair switches and ray casts. Colliders and bodies
 // join it when they wake; destroyed ones are dropped at the next step.
 //
