@@ -149,8 +149,18 @@ PhysicsWorld& PhysicsWorld::Current() {
 
 PhysicsWorld* PhysicsWorld::CurrentOrNull() { return gCurrent; }
 
-void PhysicsWorld::Add(Collider& c) { colliders_.push_back({&c, {}, {}}); }
-void PhysicsWorld::Add(Rigidbody& b) { bodies_.emplace_back(&b); }
+void PhysicsWorld::Add(Collider& c) {
+    ColliderEntry e;
+    e.collider = &c;
+    e.order = joined_++;
+    colliders_.push_back(std::move(e));
+    staticsStale_ = true;
+}
+
+void PhysicsWorld::Add(Rigidbody& b) {
+    bodies_.emplace_back(&b);
+    staticsStale_ = true;  // a static collider may be this body's now
+}
 
 void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
     if (a < 0 || a > 31 || b < 0 || b > 31) {
@@ -190,6 +200,7 @@ const ColliderShape::Frame& PhysicsWorld::WorldFrame(ColliderEntry& e, const Col
         e.chain.push_back({o, t.localPosition(), t.localEulerAngles(), t.localScale()});
     }
     e.world = ColliderShape::Frame::Of(c.transform().localToWorldMatrix());
+    ++e.revision;
     return e.world;
 }
 
@@ -212,6 +223,8 @@ void PhysicsWorld::Step(float dt) {
     NoteGoneListeners();
     DeliverTriggers();
     DeliverContacts();
+    movingStale_ = true;
+    joinedFrom_ = colliders_.size();
     stepping_ = false;
 }
 
@@ -301,9 +314,12 @@ void PhysicsWorld::BuildProxies() {
     const Vec3 slop{kContactSlop, kContactSlop, kContactSlop};
     for (ColliderEntry& e : colliders_) {
         Collider& c = *e.collider;
+        e.proxy = -1;
         if (!c.isActiveAndEnabled()) continue;
+        e.proxy = static_cast<int>(proxies_.size());
         Proxy p;
         p.collider = &c;
+        const uint32_t revision = e.revision;
         p.shape = c.PlacedShape(WorldFrame(e, c));
         p.min = p.shape.Min() - slop;
         p.max = p.shape.Max() + slop;
@@ -311,6 +327,9 @@ void PhysicsWorld::BuildProxies() {
         p.layer = c.object().layer();
         p.trigger = c.isTrigger;
         p.attached = c.attachedRigidbody();
+        // A static that moved, or a collider that gained or lost its body: the
+        // static ray targets are filed again.
+        if (p.attached ? e.inStatics : (!e.inStatics || e.revision != revision)) staticsStale_ = true;
         if (Rigidbody* b = p.attached; b && b->step_.slot >= 0 &&
                                                   static_cast<size_t>(b->step_.slot) < simulated_.size() &&
                                                   simulated_[b->step_.slot] == b) {
@@ -492,33 +511,127 @@ void PhysicsWorld::DeliverContacts() {
 
 // ---------------------------------------------------------------- ray casts
 
+// The collider placed as its transform puts it now.
+void PhysicsWorld::TargetOf(ColliderEntry& e, Collider& c, RayTarget& t) {
+    t.collider = c.handle();
+    t.shape = c.PlacedShape(WorldFrame(e, c));
+    t.order = e.order;
+}
+
+namespace {
+
+ShapeGrid::Box BoundsOf(const ColliderShape& shape, int item) {
+    const Vec3 slop{PhysicsWorld::kContactSlop, PhysicsWorld::kContactSlop, PhysicsWorld::kContactSlop};
+    return {shape.Min() - slop, shape.Max() + slop, item};
+}
+
+}  // namespace
+
+void PhysicsWorld::FileStatics() const {
+    staticTargets_.clear();
+    std::vector<ShapeGrid::Box> boxes;
+    for (ColliderEntry& e : colliders_) {
+        Collider* c = e.collider.get();
+        e.inStatics = c && !c->attachedRigidbody();
+        if (!e.inStatics) continue;
+        RayTarget t;
+        TargetOf(e, *c, t);
+        boxes.push_back(BoundsOf(t.shape, static_cast<int>(staticTargets_.size())));
+        staticTargets_.push_back(std::move(t));
+    }
+    staticGrid_.Build(boxes);
+    staticsStale_ = false;
+}
+
+// The colliders on bodies as the last step left them (those not in it as they are now).
+void PhysicsWorld::FileMoving() const {
+    movingTargets_.clear();
+    std::vector<ShapeGrid::Box> boxes;
+    for (size_t i = 0; i < joinedFrom_ && i < colliders_.size(); ++i) {
+        ColliderEntry& e = colliders_[i];
+        Collider* c = e.collider.get();
+        if (!c) continue;
+        RayTarget t;
+        if (e.proxy >= 0 && static_cast<size_t>(e.proxy) < proxies_.size() && proxies_[e.proxy].collider == c) {
+            const Proxy& p = proxies_[e.proxy];
+            if (!p.attached) continue;
+            t.collider = c->handle();
+            t.body = p.attached;
+            t.shape = p.shape;
+            t.order = e.order;
+            // Its bounds afresh: contacts may have pushed it since they were found.
+            boxes.push_back(BoundsOf(t.shape, static_cast<int>(movingTargets_.size())));
+        } else {
+            if (!c->isActiveAndEnabled()) continue;
+            Rigidbody* body = c->attachedRigidbody();
+            if (!body) continue;
+            TargetOf(e, *c, t);
+            t.body = body;
+            boxes.push_back(BoundsOf(t.shape, static_cast<int>(movingTargets_.size())));
+        }
+        movingTargets_.push_back(std::move(t));
+    }
+    movingGrid_.Build(boxes);
+    movingStale_ = false;
+}
+
 bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, uint32_t layerMask) const {
     hit = RaycastHit{};
     Ray unit;
     unit.origin = ray.origin;
     unit.direction = ray.direction.Normalized();
     if (unit.direction == Vec3{}) return false;
+    if (staticsStale_) FileStatics();
+    if (movingStale_) FileMoving();
 
-    Collider* nearest = nullptr;
+    const RayTarget* nearest = nullptr;
+    Collider* nearestCollider = nullptr;
     float best = maxDistance;
     Vec3 bestNormal;
-    for (ColliderEntry& e : colliders_) {
-        Collider* c = e.collider.get();
-        if (!c || !c->isActiveAndEnabled() || !((layerMask >> c->object().layer()) & 1u)) continue;
+    auto consider = [&](const RayTarget& t) {
+        auto* c = static_cast<Collider*>(Handles::Resolve(t.collider));
+        if (!c || !c->isActiveAndEnabled() || !((layerMask >> c->object().layer()) & 1u)) return;
         float distance;
         Vec3 normal;
-        if (!c->PlacedShape(WorldFrame(e, *c)).Raycast(unit, distance, normal)) continue;
-        // Equal distances: the earlier-created collider wins, as the list is in that order.
-        if (nearest ? distance < best : distance <= best) {
-            nearest = c;
+        if (!t.shape.Raycast(unit, distance, normal)) return;
+        // Equal distances: the collider that joined first wins.
+        if (nearest ? distance < best || (distance == best && t.order < nearest->order) : distance <= best) {
+            nearest = &t;
+            nearestCollider = c;
             best = distance;
             bestNormal = normal;
         }
+    };
+    staticGrid_.Cast(unit, best, [&](int i, float) {
+        consider(staticTargets_[i]);
+        return best;
+    });
+    movingGrid_.Cast(unit, best, [&](int i, float) {
+        consider(movingTargets_[i]);
+        return best;
+    });
+    // Bodies' colliders that joined since the step, where they are now.
+    RayTarget joined;
+    for (size_t i = joinedFrom_; i < colliders_.size(); ++i) {
+        ColliderEntry& e = colliders_[i];
+        Collider* c = e.collider.get();
+        if (!c || !c->isActiveAndEnabled() || !((layerMask >> c->object().layer()) & 1u)) continue;
+        Rigidbody* body = c->attachedRigidbody();
+        if (!body) continue;  // a static: filed with the others
+        RayTarget t;
+        TargetOf(e, *c, t);
+        t.body = body;
+        const RayTarget* before = nearest;
+        consider(t);
+        if (nearest != before) {
+            joined = t;
+            nearest = &joined;
+        }
     }
     if (!nearest) return false;
-    hit.collider = nearest;
-    hit.rigidbody = nearest->attachedRigidbody();
-    hit.object = &nearest->object();
+    hit.collider = nearestCollider;
+    hit.rigidbody = nearest->body.get();
+    hit.object = &nearestCollider->object();
     hit.point = unit.GetPoint(best);
     hit.normal = bestNormal;
     hit.distance = best;

@@ -8,6 +8,7 @@
 #include "engine/physics/ColliderShape.h"
 #include "engine/physics/Ray.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/physics/ShapeGrid.h"
 
 namespace ravel {
 
@@ -76,6 +77,16 @@ public:
     // too; disabled colliders and inactive objects are not, nor is a collider the
     // ray starts inside. The direction need not be unit length: distances are in
     // world units. A miss returns false and resets hit (its point reads (0, 0, 0)).
+    //
+    // Where it looks for them:
+    //   - colliders on a body (dynamic, kinematic or disabled) where the last step
+    //     placed them, through a grid of their bounds built at the first ray cast
+    //     after the step; those that joined since the step, or were inactive at it,
+    //     where their transforms put them now;
+    //   - static colliders (no body) through a grid kept until a collider or body
+    //     joins or a step finds a static moved (or given or stripped of a body):
+    //     a static moved by its transform is seen where it went from the next step.
+    //   Enabled, active and layer are read at the cast.
     bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = INFINITY,
                  uint32_t layerMask = kDefaultRaycastLayers) const;
 
@@ -137,6 +148,17 @@ private:
         Ref<Collider> collider;
         std::vector<Placement> chain;  // empty: no matrix yet
         ColliderShape::Frame world;
+        uint32_t order = 0;     // of joining: an equally near ray hit goes to the earlier
+        uint32_t revision = 0;  // counts the times world was computed
+        int proxy = -1;         // its proxy in the last step, -1 none
+        bool inStatics = false; // among the static ray targets as last filed
+    };
+    // A collider as a ray cast finds it: placed, with its attached body.
+    struct RayTarget {
+        Handle collider;     // no longer resolving: destroyed
+        Ref<Rigidbody> body;
+        ColliderShape shape;
+        uint32_t order;
     };
     static const ColliderShape::Frame& WorldFrame(ColliderEntry& e, const Collider& c);
 
@@ -153,6 +175,9 @@ private:
     void DeliverContacts();
     void MoveBody(Rigidbody& body, const Vec3& offset);
     bool Ignored(int a, int b) const { return (ignore_[a] >> b) & 1u; }
+    void FileStatics() const;
+    void FileMoving() const;
+    static void TargetOf(ColliderEntry& e, Collider& c, RayTarget& t);
 
     mutable std::vector<ColliderEntry> colliders_;  // ray casts refresh the matrices
     std::vector<Ref<Rigidbody>> bodies_;
@@ -169,6 +194,13 @@ private:
     std::vector<NewContact> newContacts_;
     std::vector<const Component*> gone_;  // destroyed before this step's callbacks, sorted
     bool stepping_ = false;
+
+    // Ray casts.
+    mutable std::vector<RayTarget> staticTargets_, movingTargets_;
+    mutable ShapeGrid staticGrid_, movingGrid_;
+    mutable bool staticsStale_ = true, movingStale_ = true;
+    size_t joinedFrom_ = 0;  // colliders_ from here joined since the last step
+    uint32_t joined_ = 0;    // colliders that ever joined
     PhysicsWorld* previous_ = nullptr;
 };
 
