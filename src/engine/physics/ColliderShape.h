@@ -59,7 +59,9 @@ struct ColliderShape {
 
     // Once the shapes are known to be more than `enough` apart the answer is only
     // that: a depth below -enough, without a normal or point worth reading.
-    static Contact Touch(const ColliderShape& a, const ColliderShape& b, float enough = INFINITY);
+    // Without withPoint, two boxes' contact point is left unset (it costs a third of the work).
+    static Contact Touch(const ColliderShape& a, const ColliderShape& b, float enough = INFINITY,
+                         bool withPoint = true);
     // Where an overlap of a and b pushes, to turn what it pushes: between two
     // boxes the mean of the corners of each that lie within `slop` of the other
     // (a box flat on another pushes under its middle, a tilted one at its low

@@ -159,6 +159,7 @@ void PhysicsWorld::Add(Collider& c) {
 
 void PhysicsWorld::Add(Rigidbody& b) {
     bodies_.emplace_back(&b);
+    ++bodiesJoined_;
     staticsStale_ = true;  // a static collider may be this body's now
 }
 
@@ -194,14 +195,40 @@ const ColliderShape::Frame& PhysicsWorld::WorldFrame(ColliderEntry& e, const Col
     }
     if (!o && level == e.chain.size() && level > 0) return e.world;
 
-    e.chain.clear();
-    for (o = &c.object(); o; o = o->parent()) {
+    // Moved, or moved in the hierarchy: then the attached body may differ too.
+    level = 0;
+    for (o = &c.object(); o; o = o->parent(), ++level) {
         const Transform& t = o->transform();
-        e.chain.push_back({o, t.localPosition(), t.localEulerAngles(), t.localScale()});
+        if (level < e.chain.size()) {
+            if (e.chain[level].object != o) e.attachedKnown = false;
+            e.chain[level] = {o, t.localPosition(), t.localEulerAngles(), t.localScale()};
+        } else {
+            e.attachedKnown = false;
+            e.chain.push_back({o, t.localPosition(), t.localEulerAngles(), t.localScale()});
+        }
+    }
+    if (level != e.chain.size()) {
+        e.attachedKnown = false;
+        e.chain.resize(level);
     }
     e.world = ColliderShape::Frame::Of(c.transform().localToWorldMatrix());
     ++e.revision;
     return e.world;
+}
+
+// The collider's attached body; call it right after WorldFrame, which notices a
+// change of parents.
+Rigidbody* PhysicsWorld::AttachedBody(ColliderEntry& e, const Collider& c, uint32_t bodiesJoined) {
+    if (e.attachedKnown && e.bodiesJoined == bodiesJoined) {
+        if (!e.hasBody) return nullptr;
+        if (Rigidbody* b = e.attached.get()) return b;
+    }
+    Rigidbody* b = c.attachedRigidbody();
+    e.attached = b;
+    e.hasBody = b != nullptr;
+    e.attachedKnown = true;
+    e.bodiesJoined = bodiesJoined;
+    return b;
 }
 
 // ---------------------------------------------------------------- the step
@@ -276,7 +303,7 @@ void PhysicsWorld::Turn(Rigidbody& b, const Vec3& torque, float dt) {
     Vec3& w = b.angularVelocity;
     if (!(torque == Vec3{})) {
         // Last step's inertia; a body new to the physics has none yet.
-        if (s.slot >= 0 && !s.inertiaKnown) {
+        if (!s.inertiaKnown) {
             const Collider* first = nullptr;
             for (Collider* c : b.object().GetComponentsInChildren<Collider>())
                 if (c->isActiveAndEnabled() && c->attachedRigidbody() == &b &&
@@ -321,12 +348,13 @@ void PhysicsWorld::BuildProxies() {
         p.collider = &c;
         const uint32_t revision = e.revision;
         p.shape = c.PlacedShape(WorldFrame(e, c));
-        p.min = p.shape.Min() - slop;
-        p.max = p.shape.Max() + slop;
+        const Vec3 reach = p.shape.Extent() + slop;
+        p.min = p.shape.centre - reach;
+        p.max = p.shape.centre + reach;
         p.serial = c.handle().serial;
         p.layer = c.object().layer();
         p.trigger = c.isTrigger;
-        p.attached = c.attachedRigidbody();
+        p.attached = AttachedBody(e, c, bodiesJoined_);
         // A static that moved, or a collider that gained or lost its body: the
         // static ray targets are filed again.
         if (p.attached ? e.inStatics : (!e.inStatics || e.revision != revision)) staticsStale_ = true;
@@ -350,14 +378,29 @@ void PhysicsWorld::BuildProxies() {
 // Sort and sweep on x, then the pair rules; candidates come out in key order.
 void PhysicsWorld::FindCandidates() {
     candidates_.clear();
-    sweepOrder_.resize(proxies_.size());
-    for (size_t i = 0; i < proxies_.size(); ++i) sweepOrder_[i] = static_cast<int>(i);
-    std::sort(sweepOrder_.begin(), sweepOrder_.end(),
-              [this](int a, int b) { return proxies_[a].min.x < proxies_[b].min.x; });
+    // Last step's order is nearly right while the same proxies come back, as they
+    // mostly do: an insertion sort puts it right at little cost.
+    if (sweepOrder_.size() != proxies_.size()) {
+        sweepOrder_.resize(proxies_.size());
+        for (size_t i = 0; i < proxies_.size(); ++i) sweepOrder_[i] = static_cast<int>(i);
+    }
+    for (size_t i = 1; i < sweepOrder_.size(); ++i) {
+        const int moving = sweepOrder_[i];
+        const float x = proxies_[moving].min.x;
+        size_t j = i;
+        for (; j > 0 && proxies_[sweepOrder_[j - 1]].min.x > x; --j) sweepOrder_[j] = sweepOrder_[j - 1];
+        sweepOrder_[j] = moving;
+    }
 
-    for (size_t i = 0; i < sweepOrder_.size(); ++i) {
+    // A static proxy pairs only with moving ones: it skips from one to the next.
+    const size_t n = sweepOrder_.size();
+    nextMoving_.resize(n + 1);
+    nextMoving_[n] = n;
+    for (size_t i = n; i-- > 0;) nextMoving_[i] = proxies_[sweepOrder_[i]].body ? i : nextMoving_[i + 1];
+    for (size_t i = 0; i < n; ++i) {
         const Proxy& p = proxies_[sweepOrder_[i]];
-        for (size_t j = i + 1; j < sweepOrder_.size(); ++j) {
+        const bool moving = p.body != nullptr;
+        for (size_t j = moving ? i + 1 : nextMoving_[i + 1]; j < n; j = moving ? j + 1 : nextMoving_[j + 1]) {
             const Proxy& q = proxies_[sweepOrder_[j]];
             if (q.min.x > p.max.x) break;
             if (q.min.y > p.max.y || p.min.y > q.max.y || q.min.z > p.max.z || p.min.z > q.max.z) continue;
@@ -391,11 +434,14 @@ void PhysicsWorld::ResolveContacts() {
         if (cand.trigger) continue;
         Proxy& pa = proxies_[cand.a];
         Proxy& pb = proxies_[cand.b];
-        const ColliderShape::Contact c = ColliderShape::Touch(pa.shape, pb.shape, kContactSlop);
+        // The point only for a contact that begins (it is reported) or is
+        // worked out again below if the shapes press where no corner is.
+        const bool begins = !std::binary_search(contacts_.begin(), contacts_.end(), cand.key);
+        const ColliderShape::Contact c = ColliderShape::Touch(pa.shape, pb.shape, kContactSlop, begins);
         if (c.depth <= -kContactSlop) continue;
 
         nextContacts_.push_back(cand.key);
-        if (!std::binary_search(contacts_.begin(), contacts_.end(), cand.key))
+        if (begins)
             newContacts_.push_back({pa.collider, pb.collider, pa.body, pb.body, pa.attached, pb.attached, c.point,
                                     c.normal, VelocityOf(pb.body) - VelocityOf(pa.body)});
         if (c.depth <= 0) continue;
@@ -419,8 +465,12 @@ void PhysicsWorld::ResolveContacts() {
         // the rocking across it: the landing of a tipped crate is dead.
         const bool turnA = a && !a->freezeRotation, turnB = b && !b->freezeRotation;
         Vec3 pressure;
-        const int corners =
-            turnA || turnB ? ColliderShape::CentreOfPressure(pa.shape, pb.shape, c, kPressSlop, pressure) : 0;
+        int corners = 0;
+        if (turnA || turnB) {
+            corners = ColliderShape::CentreOfPressure(pa.shape, pb.shape, c, kPressSlop, pressure);
+            const bool boxes = pa.shape.kind == ColliderShape::Kind::Box && pb.shape.kind == ColliderShape::Kind::Box;
+            if (corners == 0 && !begins && boxes) pressure = ColliderShape::Touch(pa.shape, pb.shape).point;
+        }
         PushedSide sa(a, pressure, n, turnA), sb(b, pressure, n, turnB);
         const float closing = Vec3::Dot(sb.PointVelocity() - sa.PointVelocity(), n);
         if (closing < 0) {
@@ -440,7 +490,7 @@ void PhysicsWorld::FindTriggerOverlaps() {
         if (!cand.trigger) continue;
         const Proxy& pa = proxies_[cand.a];
         const Proxy& pb = proxies_[cand.b];
-        if (ColliderShape::Touch(pa.shape, pb.shape, 0).depth > 0)
+        if (ColliderShape::Touch(pa.shape, pb.shape, 0, false).depth > 0)
             nextTriggers_.push_back({cand.key, pa.collider, pb.collider, pa.collider, pb.collider, pa.attached, pb.attached});
     }
 }
@@ -521,18 +571,23 @@ void PhysicsWorld::TargetOf(ColliderEntry& e, Collider& c, RayTarget& t) {
 namespace {
 
 ShapeGrid::Box BoundsOf(const ColliderShape& shape, int item) {
-    const Vec3 slop{PhysicsWorld::kContactSlop, PhysicsWorld::kContactSlop, PhysicsWorld::kContactSlop};
-    return {shape.Min() - slop, shape.Max() + slop, item};
+    const float slop = PhysicsWorld::kContactSlop;
+    const Vec3 reach = shape.Extent() + Vec3{slop, slop, slop};
+    return {shape.centre - reach, shape.centre + reach, item};
 }
 
 }  // namespace
 
 void PhysicsWorld::FileStatics() const {
     staticTargets_.clear();
-    std::vector<ShapeGrid::Box> boxes;
+    std::vector<ShapeGrid::Box>& boxes = filing_;
+    boxes.clear();
     for (ColliderEntry& e : colliders_) {
         Collider* c = e.collider.get();
-        e.inStatics = c && !c->attachedRigidbody();
+        e.inStatics = false;
+        if (!c) continue;
+        WorldFrame(e, *c);  // first: it notices a move in the hierarchy
+        e.inStatics = !AttachedBody(e, *c, bodiesJoined_);
         if (!e.inStatics) continue;
         RayTarget t;
         TargetOf(e, *c, t);
@@ -546,7 +601,8 @@ void PhysicsWorld::FileStatics() const {
 // The colliders on bodies as the last step left them (those not in it as they are now).
 void PhysicsWorld::FileMoving() const {
     movingTargets_.clear();
-    std::vector<ShapeGrid::Box> boxes;
+    std::vector<ShapeGrid::Box>& boxes = filing_;
+    boxes.clear();
     for (size_t i = 0; i < joinedFrom_ && i < colliders_.size(); ++i) {
         ColliderEntry& e = colliders_[i];
         Collider* c = e.collider.get();
@@ -563,9 +619,9 @@ void PhysicsWorld::FileMoving() const {
             boxes.push_back(BoundsOf(t.shape, static_cast<int>(movingTargets_.size())));
         } else {
             if (!c->isActiveAndEnabled()) continue;
-            Rigidbody* body = c->attachedRigidbody();
-            if (!body) continue;
             TargetOf(e, *c, t);
+            Rigidbody* body = AttachedBody(e, *c, bodiesJoined_);
+            if (!body) continue;
             t.body = body;
             boxes.push_back(BoundsOf(t.shape, static_cast<int>(movingTargets_.size())));
         }
@@ -616,10 +672,10 @@ bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, u
         ColliderEntry& e = colliders_[i];
         Collider* c = e.collider.get();
         if (!c || !c->isActiveAndEnabled() || !((layerMask >> c->object().layer()) & 1u)) continue;
-        Rigidbody* body = c->attachedRigidbody();
-        if (!body) continue;  // a static: filed with the others
         RayTarget t;
         TargetOf(e, *c, t);
+        Rigidbody* body = AttachedBody(e, *c, bodiesJoined_);
+        if (!body) continue;  // a static: filed with the others
         t.body = body;
         const RayTarget* before = nearest;
         consider(t);

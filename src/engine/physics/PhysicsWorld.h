@@ -27,7 +27,12 @@ class Rigidbody;
 //      side that overlaps is pushed apart along the normal of least overlap and
 //      loses its velocity into the contact (no bounce, no friction); a dynamic body
 //      against a static or kinematic one moves all the way, two dynamic bodies
-//      share the push and the velocity change by their masses;
+//      share the push by their masses. The impulse that stops them meeting acts
+//      where they press (the corners of each box within 1 cm of the other; the
+//      contact point otherwise), so it turns a body that can turn: a crate on an
+//      edge falls onto a face. Three or more such corners are a face lying on a
+//      face, which also stops the body rocking across it (spin about the normal
+//      stays). Spins slower than 0.001 radians per second stop;
 //   3. trigger callbacks (OnTriggerEnter, Stay, Exit), then OnCollisionEnter for
 //      contacts that began this step.
 //
@@ -152,7 +157,14 @@ private:
         uint32_t revision = 0;  // counts the times world was computed
         int proxy = -1;         // its proxy in the last step, -1 none
         bool inStatics = false; // among the static ray targets as last filed
+        // The attached body as last looked up: good while no body has joined since
+        // (bodiesJoined), the chain's objects are the same and the body, if any, lives.
+        Ref<Rigidbody> attached;
+        bool hasBody = false;
+        bool attachedKnown = false;
+        uint32_t bodiesJoined = 0;
     };
+    static Rigidbody* AttachedBody(ColliderEntry& e, const Collider& c, uint32_t bodiesJoined);
     // A collider as a ray cast finds it: placed, with its attached body.
     struct RayTarget {
         Handle collider;     // no longer resolving: destroyed
@@ -188,6 +200,7 @@ private:
     std::vector<int> firstProxyOfBody_;
     std::vector<Proxy> proxies_;
     std::vector<int> sweepOrder_;
+    std::vector<size_t> nextMoving_;  // per place in sweepOrder_: the next with a body there or after
     std::vector<Candidate> candidates_;
     std::vector<TriggerPair> triggers_, nextTriggers_;
     std::vector<uint64_t> contacts_, nextContacts_;
@@ -198,9 +211,11 @@ private:
     // Ray casts.
     mutable std::vector<RayTarget> staticTargets_, movingTargets_;
     mutable ShapeGrid staticGrid_, movingGrid_;
+    mutable std::vector<ShapeGrid::Box> filing_;  // kept to reuse its storage
     mutable bool staticsStale_ = true, movingStale_ = true;
     size_t joinedFrom_ = 0;  // colliders_ from here joined since the last step
     uint32_t joined_ = 0;    // colliders that ever joined
+    uint32_t bodiesJoined_ = 0;
     PhysicsWorld* previous_ = nullptr;
 };
 

@@ -40,8 +40,8 @@ void ShapeGrid::Build(const std::vector<Box>& boxes) {
 
     // Columns about twice the typical box's footprint, over the boxes' extent.
     float minX = INFINITY, minZ = INFINITY, maxX = -INFINITY, maxZ = -INFINITY;
-    std::vector<float> sizes;
-    sizes.reserve(boxes.size());
+    std::vector<float>& sizes = sizes_;
+    sizes.clear();
     for (const Box& b : boxes) {
         minX = std::min(minX, b.min.x);
         minZ = std::min(minZ, b.min.z);
@@ -66,7 +66,8 @@ void ShapeGrid::Build(const std::vector<Box>& boxes) {
     };
     // Count, then file (each column's boxes in the order given).
     columnStart_.assign(static_cast<size_t>(columnsX_ * columnsZ_) + 1, 0);
-    std::vector<char> wide(boxes.size(), 0);
+    std::vector<char>& wide = isWide_;
+    wide.assign(boxes.size(), 0);
     for (size_t i = 0; i < boxes.size(); ++i) {
         int x0, x1, z0, z1;
         range(boxes[i], x0, x1, z0, z1);
@@ -80,7 +81,8 @@ void ShapeGrid::Build(const std::vector<Box>& boxes) {
     }
     for (size_t c = 1; c < columnStart_.size(); ++c) columnStart_[c] += columnStart_[c - 1];
     filed_.resize(columnStart_.back());
-    std::vector<uint32_t> fill(columnStart_.begin(), columnStart_.end() - 1);
+    std::vector<uint32_t>& fill = fill_;
+    fill.assign(columnStart_.begin(), columnStart_.end() - 1);
     for (size_t i = 0; i < boxes.size(); ++i) {
         if (wide[i]) continue;
         int x0, x1, z0, z1;

@@ -40,6 +40,9 @@ private:
     float originX_ = 0, originZ_ = 0;    // the corner of column (0, 0)
     float cell_ = 1;                     // a column's width and depth
     int columnsX_ = 0, columnsZ_ = 0;
+    std::vector<float> sizes_;  // Build's own, kept to reuse their storage
+    std::vector<char> isWide_;
+    std::vector<uint32_t> fill_;
     mutable std::vector<uint32_t> seen_;  // per item: the cast that last looked at it
     mutable uint32_t cast_ = 0;
 };
