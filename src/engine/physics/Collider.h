@@ -6,7 +6,7 @@ namespace ravel {
 
 class Rigidbody;
 
-// The base of BoxCollider and SphereCollider: a shape in its object's local space
+// The base of BoxCollider, SphereCollider and MeshCollider: a shape in its object's local space
 // that the physics places with the object's world matrix.
 //
 // A collider moves with the Rigidbody on its object or on the nearest parent that

@@ -42,7 +42,7 @@ float OverlapMiddle(const ColliderShape& a, const ColliderShape& b, const Vec3& 
 // edge axis is clearly better, which keeps face contacts (a box standing on the
 // ground) from picking a skewed edge axis. Stops at the first axis that shows
 // them more than `enough` apart.
-ColliderShape::Contact BoxBox(const ColliderShape& a, const ColliderShape& b, float enough) {
+ColliderShape::Contact BoxBox(const ColliderShape& a, const ColliderShape& b, float enough, bool withPoint) {
     float r[3][3], absR[3][3], t[3];
     const Vec3 d = b.centre - a.centre;
     for (int i = 0; i < 3; ++i) {
@@ -118,6 +118,7 @@ ColliderShape::Contact BoxBox(const ColliderShape& a, const ColliderShape& b, fl
         t2 = axes[(k + 2) % 3];
     }
     if (Vec3::Dot(c.normal, d) < 0) c.normal = -c.normal;
+    if (!withPoint) return c;
     // The centre of the overlap in the frame of the normal and two tangents: for
     // boxes meeting face to face along their axes, the centre of the box where
     // they intersect.
@@ -215,13 +216,98 @@ Vec3 ColliderShape::Extent() const {
     return e;
 }
 
-ColliderShape::Contact ColliderShape::Touch(const ColliderShape& a, const ColliderShape& b, float enough) {
-    if (a.kind == Kind::Box && b.kind == Kind::Box) return BoxBox(a, b, enough);
+ColliderShape::Contact ColliderShape::Touch(const ColliderShape& a, const ColliderShape& b, float enough,
+                                            bool withPoint) {
+    if (a.kind == Kind::Box && b.kind == Kind::Box) return BoxBox(a, b, enough, withPoint);
     if (a.kind == Kind::Sphere && b.kind == Kind::Sphere) return SphereSphere(a, b);
     if (a.kind == Kind::Box) return BoxSphere(a, b);
     Contact c = BoxSphere(b, a);
     c.normal = -c.normal;
     return c;
+}
+
+Vec3 ColliderShape::ClosestPoint(const Vec3& p) const {
+    const Vec3 d = p - centre;
+    if (kind == Kind::Sphere) {
+        const float dist = d.Length();
+        return dist <= radius ? p : centre + d * (radius / dist);
+    }
+    Vec3 q = centre;
+    for (int k = 0; k < 3; ++k) q += axes[k] * std::clamp(Vec3::Dot(d, axes[k]), -half[k], half[k]);
+    return q;
+}
+
+namespace {
+
+// Adds up the corners of box that lie within slop of other (a box), towards
+// which the contact's normal points. The corners are worked out in other's axes:
+// d, the box's centre there, plus or minus each half axis's reach there
+// (reach[i][k]: box's half axis i along other's axis k). Only the half of the
+// corners facing other are tried: along the box axis nearest the normal, the
+// sign that points at it.
+void CornersInside(const ColliderShape& box, const ColliderShape& other, const float d[3],
+                   const float reach[3][3], const Vec3& towards, float slop, Vec3& sum, int& count) {
+    const float radius = box.half.Length();
+    float limit[3];
+    for (int k = 0; k < 3; ++k) {
+        limit[k] = other.half[k] + slop;
+        if (std::fabs(d[k]) > limit[k] + radius) return;  // no corner can be inside
+    }
+    int facing = 0;
+    float best = -1, facingSign = 1;
+    for (int i = 0; i < 3; ++i) {
+        const float f = Vec3::Dot(box.axes[i], towards);
+        if (std::fabs(f) > best) {
+            best = std::fabs(f);
+            facing = i;
+            facingSign = f >= 0 ? 1.0f : -1.0f;
+        }
+    }
+    const int u = (facing + 1) % 3, v = (facing + 2) % 3;
+    int found = 0;
+    float signU = 0, signV = 0;  // the sums of the found corners' signs on axes u and v
+    for (int c = 0; c < 4; ++c) {
+        const float su = c & 1 ? 1.0f : -1.0f, sv = c & 2 ? 1.0f : -1.0f;
+        bool inside = true;
+        for (int k = 0; k < 3 && inside; ++k)
+            inside = std::fabs(d[k] + facingSign * reach[facing][k] + su * reach[u][k] + sv * reach[v][k]) <= limit[k];
+        if (!inside) continue;
+        ++found;
+        signU += su;
+        signV += sv;
+    }
+    if (!found) return;
+    const float n = static_cast<float>(found);
+    sum += box.centre * n + box.axes[facing] * (box.half[facing] * facingSign * n) +
+           box.axes[u] * (box.half[u] * signU) + box.axes[v] * (box.half[v] * signV);
+    count += found;
+}
+
+}  // namespace
+
+int ColliderShape::CentreOfPressure(const ColliderShape& a, const ColliderShape& b, const Contact& c, float slop,
+                                    Vec3& centre) {
+    centre = c.point;
+    if (a.kind != Kind::Box || b.kind != Kind::Box) return 0;
+    // r[i][k] = a.axes[i] . b.axes[k], shared by both ways round.
+    float r[3][3], inB[3], inA[3], reachAInB[3][3], reachBInA[3][3];
+    const Vec3 d = a.centre - b.centre;
+    for (int i = 0; i < 3; ++i) {
+        inB[i] = Vec3::Dot(d, b.axes[i]);
+        inA[i] = -Vec3::Dot(d, a.axes[i]);
+        for (int k = 0; k < 3; ++k) r[i][k] = Vec3::Dot(a.axes[i], b.axes[k]);
+    }
+    for (int i = 0; i < 3; ++i)
+        for (int k = 0; k < 3; ++k) {
+            reachAInB[i][k] = a.half[i] * r[i][k];
+            reachBInA[k][i] = b.half[k] * r[i][k];
+        }
+    Vec3 sum;
+    int count = 0;
+    CornersInside(a, b, inB, reachAInB, c.normal, slop, sum, count);
+    CornersInside(b, a, inA, reachBInA, -c.normal, slop, sum, count);
+    if (count) centre = sum / static_cast<float>(count);
+    return count;
 }
 
 bool ColliderShape::Raycast(const Ray& ray, float& distance, Vec3& normal) const {

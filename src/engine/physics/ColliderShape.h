@@ -54,9 +54,21 @@ struct ColliderShape {
 
     void Translate(const Vec3& offset) { centre += offset; }
 
+    // The point of the shape (surface or inside) nearest p.
+    Vec3 ClosestPoint(const Vec3& p) const;
+
     // Once the shapes are known to be more than `enough` apart the answer is only
     // that: a depth below -enough, without a normal or point worth reading.
-    static Contact Touch(const ColliderShape& a, const ColliderShape& b, float enough = INFINITY);
+    // Without withPoint, two boxes' contact point is left unset (it costs a third of the work).
+    static Contact Touch(const ColliderShape& a, const ColliderShape& b, float enough = INFINITY,
+                         bool withPoint = true);
+    // Where an overlap of a and b pushes, to turn what it pushes: between two
+    // boxes the mean of the corners of each that lie within `slop` of the other
+    // (a box flat on another pushes under its middle, a tilted one at its low
+    // edge); c.point when no corner is inside, or with a sphere. Returns how many
+    // corners it found: 3 or more is a face pressed on a face.
+    static int CentreOfPressure(const ColliderShape& a, const ColliderShape& b, const Contact& c, float slop,
+                                Vec3& centre);
 
     // Where the ray enters the shape, if it does. A ray starting inside misses.
     bool Raycast(const Ray& ray, float& distance, Vec3& normal) const;

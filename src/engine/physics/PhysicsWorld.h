@@ -8,14 +8,16 @@
 #include "engine/physics/ColliderShape.h"
 #include "engine/physics/Ray.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/physics/ShapeGrid.h"
 
 namespace ravel {
 
 class Collider;
+class Component;
 class Object;
 class Rigidbody;
 
-// The small physics of one world: rigid bodies, box and sphere colliders,
+// The small physics of one world: rigid bodies, box, sphere and mesh-bounds colliders,
 // triggers, contacts, layer-pair switches and ray casts. Colliders and bodies
 // join it when they wake; destroyed ones are dropped at the next step.
 //
@@ -25,7 +27,12 @@ class Rigidbody;
 //      side that overlaps is pushed apart along the normal of least overlap and
 //      loses its velocity into the contact (no bounce, no friction); a dynamic body
 //      against a static or kinematic one moves all the way, two dynamic bodies
-//      share the push and the velocity change by their masses;
+//      share the push by their masses. The impulse that stops them meeting acts
+//      where they press (the corners of each box within 1 cm of the other; the
+//      contact point otherwise), so it turns a body that can turn: a crate on an
+//      edge falls onto a face. Three or more such corners are a face lying on a
+//      face, which also stops the body rocking across it (spin about the normal
+//      stays). Spins slower than 0.001 radians per second stop;
 //   3. trigger callbacks (OnTriggerEnter, Stay, Exit), then OnCollisionEnter for
 //      contacts that began this step.
 //
@@ -43,7 +50,10 @@ class Rigidbody;
 //     body's object too; each side is told the other collider. Events run in a
 //     fixed order: by pair, pairs ordered by their colliders' creation, the
 //     earlier-created collider's side first. A pair's callbacks all run even if an
-//     earlier one destroyed something (destruction waits for the end of the frame).
+//     earlier one destroyed something (destruction waits for the end of the frame):
+//     a component or object destroyed by a callback of this step still hears the
+//     rest of the step's Enter, Stay and OnCollisionEnter. What was destroyed or
+//     disabled before the step's callbacks began hears nothing.
 //   - A contact stays begun while the shapes remain within kContactSlop of each
 //     other, so a body resting or sliding on another gets one OnCollisionEnter.
 class PhysicsWorld {
@@ -72,6 +82,16 @@ public:
     // too; disabled colliders and inactive objects are not, nor is a collider the
     // ray starts inside. The direction need not be unit length: distances are in
     // world units. A miss returns false and resets hit (its point reads (0, 0, 0)).
+    //
+    // Where it looks for them:
+    //   - colliders on a body (dynamic, kinematic or disabled) where the last step
+    //     placed them, through a grid of their bounds built at the first ray cast
+    //     after the step; those that joined since the step, or were inactive at it,
+    //     where their transforms put them now;
+    //   - static colliders (no body) through a grid kept until a collider or body
+    //     joins or a step finds a static moved (or given or stripped of a body):
+    //     a static moved by its transform is seen where it went from the next step.
+    //   Enabled, active and layer are read at the cast.
     bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = INFINITY,
                  uint32_t layerMask = kDefaultRaycastLayers) const;
 
@@ -88,7 +108,8 @@ private:
     // A collider as placed for this step.
     struct Proxy {
         Collider* collider = nullptr;
-        Rigidbody* body = nullptr;  // its attached body if simulated this step
+        Rigidbody* body = nullptr;      // its attached body if simulated this step
+        Rigidbody* attached = nullptr;  // its attached body, simulated or not
         ColliderShape shape;
         Vec3 min, max;              // world bounds widened by kContactSlop
         uint32_t serial = 0;        // creation order
@@ -107,12 +128,16 @@ private:
         Ref<Collider> a, b;
         Collider* rawA;
         Collider* rawB;
+        Rigidbody* attachedA;
+        Rigidbody* attachedB;
     };
     struct NewContact {
         Collider* a;
         Collider* b;
-        Rigidbody* bodyA;
+        Rigidbody* bodyA;  // simulated this step, else null
         Rigidbody* bodyB;
+        Rigidbody* attachedA;  // simulated or not
+        Rigidbody* attachedB;
         Vec3 point, normal, relativeVelocity;  // normal from a to b; velocity of b minus a
     };
 
@@ -128,18 +153,43 @@ private:
         Ref<Collider> collider;
         std::vector<Placement> chain;  // empty: no matrix yet
         ColliderShape::Frame world;
+        uint32_t order = 0;     // of joining: an equally near ray hit goes to the earlier
+        uint32_t revision = 0;  // counts the times world was computed
+        int proxy = -1;         // its proxy in the last step, -1 none
+        bool inStatics = false; // among the static ray targets as last filed
+        // The attached body as last looked up: good while no body has joined since
+        // (bodiesJoined), the chain's objects are the same and the body, if any, lives.
+        Ref<Rigidbody> attached;
+        bool hasBody = false;
+        bool attachedKnown = false;
+        uint32_t bodiesJoined = 0;
+    };
+    static Rigidbody* AttachedBody(ColliderEntry& e, const Collider& c, uint32_t bodiesJoined);
+    // A collider as a ray cast finds it: placed, with its attached body.
+    struct RayTarget {
+        Handle collider;     // no longer resolving: destroyed
+        Ref<Rigidbody> body;
+        ColliderShape shape;
+        uint32_t order;
     };
     static const ColliderShape::Frame& WorldFrame(ColliderEntry& e, const Collider& c);
 
+    struct PushedSide;
     void Integrate(float dt);
+    static void SetInertia(Rigidbody& b, const ColliderShape* shape);
+    static void Turn(Rigidbody& b, const Vec3& torque, float dt);
     void BuildProxies();
     void FindCandidates();
     void ResolveContacts();
     void FindTriggerOverlaps();
+    void NoteGoneListeners();
     void DeliverTriggers();
     void DeliverContacts();
     void MoveBody(Rigidbody& body, const Vec3& offset);
     bool Ignored(int a, int b) const { return (ignore_[a] >> b) & 1u; }
+    void FileStatics() const;
+    void FileMoving() const;
+    static void TargetOf(ColliderEntry& e, Collider& c, RayTarget& t);
 
     mutable std::vector<ColliderEntry> colliders_;  // ray casts refresh the matrices
     std::vector<Ref<Rigidbody>> bodies_;
@@ -150,11 +200,22 @@ private:
     std::vector<int> firstProxyOfBody_;
     std::vector<Proxy> proxies_;
     std::vector<int> sweepOrder_;
+    std::vector<size_t> nextMoving_;  // per place in sweepOrder_: the next with a body there or after
     std::vector<Candidate> candidates_;
     std::vector<TriggerPair> triggers_, nextTriggers_;
     std::vector<uint64_t> contacts_, nextContacts_;
     std::vector<NewContact> newContacts_;
+    std::vector<const Component*> gone_;  // destroyed before this step's callbacks, sorted
     bool stepping_ = false;
+
+    // Ray casts.
+    mutable std::vector<RayTarget> staticTargets_, movingTargets_;
+    mutable ShapeGrid staticGrid_, movingGrid_;
+    mutable std::vector<ShapeGrid::Box> filing_;  // kept to reuse its storage
+    mutable bool staticsStale_ = true, movingStale_ = true;
+    size_t joinedFrom_ = 0;  // colliders_ from here joined since the last step
+    uint32_t joined_ = 0;    // colliders that ever joined
+    uint32_t bodiesJoined_ = 0;
     PhysicsWorld* previous_ = nullptr;
 };
 

@@ -129,7 +129,9 @@ TEST(Collision, ContactBeginsOnceWithItsFirstPointAndTheBodyIsPushedOut) {
 // A kinematic box at x = -0.9 (reaching -0.4) and a dynamic unit box at 0 moving
 // at (-1, 0, 0.5): after the step's integration the dynamic box is at
 // (-0.02, 0, 0.01), 0.12 into the kinematic one. It is pushed out along +x to
-// x = 0.1 and loses its x speed; its z speed, along the contact, stays.
+// x = 0.1 and loses its x speed; its z speed, along the contact, stays. (Its
+// rotation is frozen: the faces meet 0.01 off its centre, which would turn it a
+// little and keep a little of the x speed.)
 TEST(Collision, AKinematicBodyPushesADynamicOneAndStaysPut) {
     Engine engine;
     std::vector<std::string> journal;
@@ -137,6 +139,7 @@ TEST(Collision, AKinematicBodyPushesADynamicOneAndStaysPut) {
     wall->isKinematic = true;
     wall->object().AddComponent<BoxCollider>();
     Rigidbody* crate = MakeBody("crate", {0, 0, 0}, {-1, 0, 0.5f});
+    crate->freezeRotation = true;
     crate->object().AddComponent<BoxCollider>();
     Record(&crate->object(), journal);
 

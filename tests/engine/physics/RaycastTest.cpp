@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/Engine.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
@@ -141,4 +143,96 @@ TEST(Raycast, ATurnedBoxIsHitOnItsTurnedFace) {
     EXPECT_NEAR(hit.point.z, 4.08579f, 1e-4f);
     EXPECT_NEAR(hit.normal.x, 0.70711f, 1e-4f);
     EXPECT_NEAR(hit.normal.z, -0.70711f, 1e-4f);
+}
+
+namespace {
+
+// The nearest hit over every collider placed afresh: what a ray cast must find.
+bool CastByHand(const std::vector<Collider*>& colliders, const Ray& ray, float& distance, Collider*& found) {
+    found = nullptr;
+    distance = INFINITY;
+    Ray unit = ray;
+    unit.direction = ray.direction.Normalized();
+    for (Collider* c : colliders) {
+        if (!c->isActiveAndEnabled() || c->object().layer() == Physics::kIgnoreRaycastLayer) continue;
+        float d;
+        Vec3 n;
+        if (c->WorldShape().Raycast(unit, d, n) && d < distance) {
+            distance = d;
+            found = c;
+        }
+    }
+    return found != nullptr;
+}
+
+}  // namespace
+
+// A street of statics (some wide, some turned, a sphere or two, some on layer 2)
+// and falling, tumbling bodies, with colliders switched off, destroyed and added
+// between steps: a fan of rays finds what a search of every collider finds.
+TEST(Raycast, FindsWhatASearchOfEveryColliderFinds) {
+    Engine engine;
+    std::vector<Collider*> colliders;
+    Object* road = Object::Create("road");
+    road->transform().SetPosition({0, -0.5f, 40});
+    road->AddComponent<BoxCollider>()->size = {30, 1, 120};
+    colliders.push_back(road->GetComponent<Collider>());
+    for (int i = 0; i < 60; ++i) {
+        Object* o = Object::Create("static");
+        o->transform().SetPosition({static_cast<float>(i % 7) * 3 - 9, static_cast<float>(i % 3), 2.0f * static_cast<float>(i)});
+        o->transform().SetLocalEulerAngles({0, static_cast<float>(i * 23 % 90), static_cast<float>(i % 5 == 0 ? 30 : 0)});
+        if (i % 9 == 0)
+            o->AddComponent<SphereCollider>()->radius = 0.8f;
+        else
+            o->AddComponent<BoxCollider>()->size = {1 + static_cast<float>(i % 4), 1.5f, 0.5f + static_cast<float>(i % 3)};
+        if (i % 11 == 0) o->SetLayer(Physics::kIgnoreRaycastLayer);
+        colliders.push_back(o->GetComponent<Collider>());
+    }
+    std::vector<Rigidbody*> bodies;
+    auto addBody = [&](int i) {
+        Object* o = Object::Create("body");
+        o->transform().SetPosition({static_cast<float>(i % 6) * 2 - 6, 2 + static_cast<float>(i % 4), 3.0f * static_cast<float>(i % 30)});
+        o->AddComponent<BoxCollider>()->size = {0.6f, 1.8f, 0.6f};
+        Rigidbody* b = o->AddComponent<Rigidbody>();
+        b->angularVelocity = {0.5f * static_cast<float>(i % 3), 1, 0};
+        b->isKinematic = i % 7 == 0;
+        colliders.push_back(o->GetComponent<Collider>());
+        bodies.push_back(b);
+    };
+    for (int i = 0; i < 40; ++i) addBody(i);
+
+    auto compare = [&](const char* when) {
+        SCOPED_TRACE(when);
+        int hits = 0;
+        for (int i = 0; i < 200; ++i) {
+            const Vec3 eye{static_cast<float>(i % 5) * 4 - 8, 1 + static_cast<float>(i % 4), -15};
+            const Vec3 target{static_cast<float>(i % 13) - 6, static_cast<float>(i % 3), static_cast<float>(i) * 0.6f};
+            const Ray ray(eye, target - eye);
+            float expected;
+            Collider* expectedCollider;
+            RaycastHit hit;
+            ASSERT_EQ(Physics::Raycast(ray, hit), CastByHand(colliders, ray, expected, expectedCollider)) << "ray " << i;
+            EXPECT_EQ(hit.collider, expectedCollider) << "ray " << i;
+            if (hit.collider) {
+                EXPECT_FLOAT_EQ(hit.distance, expected) << "ray " << i;
+                ++hits;
+            }
+        }
+        EXPECT_GT(hits, 100);  // the fan meets the street more often than not
+    };
+    compare("before any step");
+    for (int step = 0; step < 40; ++step) {
+        engine.Frame(0.02f);
+        if (step % 10 == 0) compare("after a step");
+        if (step == 15) {
+            colliders[5]->SetEnabled(false);
+            bodies[3]->object().SetActive(false);
+            for (Collider* gone : {bodies[4]->object().GetComponent<Collider>(), colliders[7]}) {
+                Destroy(&gone->object());
+                std::erase(colliders, gone);
+            }
+            addBody(41);
+            compare("changed since the step");
+        }
+    }
 }

@@ -174,11 +174,11 @@ TEST(Trigger, DestroyedInItsOwnEnterIsNeverCalledAgain) {
          {{"zone.Enter(mover)", "destructor.Enter", "mover.Enter(zone)", "destructor.OnDestroy"},
           {"zone.Stay(mover)", "mover.Stay(zone)"},
           {"zone.Stay(mover)", "mover.Stay(zone)"}}},
-        // The whole object (and its collider) goes: the pair's remaining callback still
-        // reaches the zone side, then the pair is dropped without an exit.
+        // The whole object (and its collider) goes: the pair's remaining callbacks still
+        // run, the mover's recorder included, then the pair is dropped without an exit.
         {"its object: the pair ends without an exit",
          true,
-         {{"zone.Enter(mover)", "destructor.Enter", "destructor.OnDestroy"}, {}, {}}},
+         {{"zone.Enter(mover)", "destructor.Enter", "mover.Enter(zone)", "destructor.OnDestroy"}, {}, {}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -203,5 +203,73 @@ TEST(Trigger, DestroyedInItsOwnEnterIsNeverCalledAgain) {
 
         for (size_t k = 0; k < c.expected.size(); ++k)
             EXPECT_EQ(StepOnce(engine, journal), c.expected[k]) << "step " << k + 1;
+    }
+}
+
+namespace {
+
+// Destroys the other side's object when it hears of the pair.
+class OtherDestroyer : public Component {
+    RAVEL_COMPONENT(OtherDestroyer)
+public:
+    void OnTriggerEnter(Collider& other) override { Destroy(&other.object()); }
+    void OnCollisionEnter(const Collision& c) override { Destroy(c.object); }
+};
+
+}  // namespace
+
+// A zone and a mover overlapping from the first step; one side destroys the other
+// in its callback. Destruction waits for the end of the frame, so the victim still
+// hears the pair whichever side is told first. What was gone before the step's
+// callbacks began hears nothing.
+TEST(Trigger, ACallbackDestroyingTheOtherSideDoesNotSilenceIt) {
+    struct Case {
+        const char* what;
+        bool moverFirst;     // the mover created first, so its side is told first
+        bool zoneDestroys;   // else the mover destroys the zone
+        bool solid;          // the zone is a solid box: a contact instead of a trigger
+        bool goneBefore;     // the victim's recorder was destroyed before the step
+        Journal expected;
+    };
+    const Case cases[] = {
+        {"the first side destroys the second", false, true, false, false,
+         {"zone.Enter(mover)", "mover.Enter(zone)"}},
+        {"the second side destroys the first", false, false, false, false,
+         {"zone.Enter(mover)", "mover.Enter(zone)"}},
+        {"created the other way round", true, true, false, false, {"mover.Enter(zone)", "zone.Enter(mover)"}},
+        {"a contact", false, true, true, false, {"zone.Collision(mover)", "mover.Collision(zone)"}},
+        {"destroyed before the step: not told", false, true, false, true, {"zone.Enter(mover)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Engine engine;
+        Journal journal;
+        auto makeZone = [&] {
+            Object* zone = Object::Create("zone");
+            auto* box = zone->AddComponent<BoxCollider>();
+            box->size = {2, 2, 2};
+            box->isTrigger = !c.solid;
+            return zone;
+        };
+        auto makeMover = [&] {
+            Object* mover = Object::Create("mover");
+            mover->transform().SetPosition({0.5f, 0, 0});
+            mover->AddComponent<BoxCollider>();
+            auto* body = mover->AddComponent<Rigidbody>();
+            body->isKinematic = !c.solid;
+            body->useGravity = false;
+            return mover;
+        };
+        Object* mover = c.moverFirst ? makeMover() : nullptr;
+        Object* zone = makeZone();
+        if (!mover) mover = makeMover();
+        (c.zoneDestroys ? zone : mover)->AddComponent<OtherDestroyer>();
+        for (Object* o : {zone, mover}) {
+            auto* r = o->AddComponent<ContactRecorder>();
+            r->label = o->name;
+            r->journal = &journal;
+        }
+        if (c.goneBefore) Destroy((c.zoneDestroys ? mover : zone)->GetComponent<ContactRecorder>());
+        EXPECT_EQ(StepOnce(engine, journal), c.expected);
     }
 }
