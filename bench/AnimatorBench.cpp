@@ -16,8 +16,7 @@ void BM_FrameWith200WalkingZombies(benchmark::State& state) {
     auto walk = std::make_shared<AnimationClip>();
     walk->length = 0.8f;
     const char* parts[] = {"Body", "Body/Head", "Body/ArmL", "Body/ArmR", "LegL", "LegR", "LegL/Foot", "LegR/Foot"};
-    for (const char* p : parts)
-        walk->Part(p).euler = {{0, {25, 0, 0}}, {0.4f, {335, 0, 0}}, {0.8f, {25, 0, 0}}};
+    for (const char* p : parts) walk->Part(p).euler = {{0, {25, 0, 0}}, {0.4f, {335, 0, 0}}, {0.8f, {25, 0, 0}}};
     auto set = std::make_shared<AnimatorController>();
     set->AddState("Walk", walk);
 

@@ -32,8 +32,8 @@ struct Street {
                 o->transform().SetPosition({i % 2 ? 9.0f : -9.0f, 4, -40.0f + 6.0f * static_cast<float>(i / 2)});
                 box->size = {2, 8, 5.5f};
             } else {  // cars and crates on the road, turned a little
-                o->transform().SetPosition({-6.0f + static_cast<float>(i % 4) * 4, 0.75f,
-                                            -30.0f + 4.0f * static_cast<float>(i - 60)});
+                o->transform().SetPosition(
+                    {-6.0f + static_cast<float>(i % 4) * 4, 0.75f, -30.0f + 4.0f * static_cast<float>(i - 60)});
                 o->transform().SetLocalEulerAngles({0, static_cast<float>(i * 17 % 40), 0});
                 box->size = {1.8f, 1.5f, 3.8f};
             }
@@ -41,8 +41,8 @@ struct Street {
         for (int i = 0; i < 150; ++i) {
             Object* o = Object::Create("zombie");
             // 10 across, 15 deep, 1.2 apart: neighbours do not touch at rest.
-            o->transform().SetPosition({-5.4f + 1.2f * static_cast<float>(i % 10), 0.9f,
-                                        5.0f + 1.2f * static_cast<float>(i / 10)});
+            o->transform().SetPosition(
+                {-5.4f + 1.2f * static_cast<float>(i % 10), 0.9f, 5.0f + 1.2f * static_cast<float>(i / 10)});
             o->AddComponent<ravel::BoxCollider>()->size = {0.6f, 1.8f, 0.6f};
             zombies.push_back(o->AddComponent<ravel::Rigidbody>());
         }

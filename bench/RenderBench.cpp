@@ -27,10 +27,8 @@ Mesh Figure() {
         {MeshBuilder::Box({0.2f, 0.8f, 0.2f}), Mat4::Translation({-0.14f, 0.4f, 0}), jeans},
         {MeshBuilder::Box({0.2f, 0.8f, 0.2f}), Mat4::Translation({0.14f, 0.4f, 0}), jeans},
         {MeshBuilder::Box({0.55f, 0.65f, 0.3f}), Mat4::Translation({0, 1.12f, 0}), shirt},
-        {MeshBuilder::Box({0.16f, 0.6f, 0.16f}), Mat4::TRS({-0.36f, 1.15f, 0.2f}, {-80, 0, 0}, {1, 1, 1}),
-         skin},
-        {MeshBuilder::Box({0.16f, 0.6f, 0.16f}), Mat4::TRS({0.36f, 1.15f, 0.2f}, {-80, 0, 0}, {1, 1, 1}),
-         skin},
+        {MeshBuilder::Box({0.16f, 0.6f, 0.16f}), Mat4::TRS({-0.36f, 1.15f, 0.2f}, {-80, 0, 0}, {1, 1, 1}), skin},
+        {MeshBuilder::Box({0.16f, 0.6f, 0.16f}), Mat4::TRS({0.36f, 1.15f, 0.2f}, {-80, 0, 0}, {1, 1, 1}), skin},
         {MeshBuilder::Box({0.32f, 0.32f, 0.32f}), Mat4::Translation({0, 1.62f, 0}), skin},
     });
 }
@@ -44,8 +42,8 @@ Mesh Car() {
     };
     for (float x : {-0.9f, 0.9f})
         for (float z : {-1.3f, 1.3f})
-            parts.push_back({MeshBuilder::Cylinder(0.35f, 0.25f, 12),
-                             Mat4::TRS({x, 0.35f, z}, {0, 0, 90}, {1, 1, 1}), tyre});
+            parts.push_back(
+                {MeshBuilder::Cylinder(0.35f, 0.25f, 12), Mat4::TRS({x, 0.35f, z}, {0, 0, 90}, {1, 1, 1}), tyre});
     return MeshBuilder::Merge(parts);
 }
 
@@ -71,8 +69,8 @@ void BuildStreet() {
     const auto stone = Material::Create({0.72f, 0.7f, 0.66f, 1});
     const auto metal = Material::Create({0.3f, 0.3f, 0.35f, 1});
 
-    auto add = [](const std::shared_ptr<const Mesh>& mesh, const std::shared_ptr<Material>& m, Vec3 p,
-                  float yaw, bool shadow) {
+    auto add = [](const std::shared_ptr<const Mesh>& mesh, const std::shared_ptr<Material>& m, Vec3 p, float yaw,
+                  bool shadow) {
         Object* o = Object::Create("Prop");
         o->transform().SetLocalPosition(p);
         o->transform().SetLocalEulerAngles({0, yaw, 0});
@@ -88,10 +86,18 @@ void BuildStreet() {
         const float lane = static_cast<float>(i / 100);  // 0..4
         switch (i / 100) {
             case 0:
-            case 1: add(figure, white, {-3 + lane * 6 + static_cast<float>(i % 3), 0, z}, 180, true); break;
-            case 2: add(car, white, {(i % 2 ? 2.5f : -2.5f), 0, z * 2}, 0, true); break;
-            case 3: add(block, stone, {(i % 2 ? 11.0f : -11.0f), 3, z * 2}, 0, false); break;
-            default: add(lamp, metal, {(i % 2 ? 6.0f : -6.0f), 2, z * 2}, 0, true); break;
+            case 1:
+                add(figure, white, {-3 + lane * 6 + static_cast<float>(i % 3), 0, z}, 180, true);
+                break;
+            case 2:
+                add(car, white, {(i % 2 ? 2.5f : -2.5f), 0, z * 2}, 0, true);
+                break;
+            case 3:
+                add(block, stone, {(i % 2 ? 11.0f : -11.0f), 3, z * 2}, 0, false);
+                break;
+            default:
+                add(lamp, metal, {(i % 2 ? 6.0f : -6.0f), 2, z * 2}, 0, true);
+                break;
         }
     }
 

@@ -12,9 +12,7 @@ void BM_FrameWith10000Tweens(benchmark::State& state) {
     ravel::Engine engine(ravel::EngineConfig{.tweenCapacity = 20000});
     for (int i = 0; i < 10000; ++i) {
         ravel::Object* o = ravel::Object::Create("Swayer");
-        ravel::Tweens::MoveLocal(*o, {1, 2, 3}, 0.5f + 0.0001f * i)
-            .SetEase(ravel::Ease::InOutQuad)
-            .SetLoopPingPong();
+        ravel::Tweens::MoveLocal(*o, {1, 2, 3}, 0.5f + 0.0001f * i).SetEase(ravel::Ease::InOutQuad).SetLoopPingPong();
     }
     engine.Frame(1.0f / 60);  // every tween starts and reads its start value
     for (auto _ : state) engine.Frame(1.0f / 60);

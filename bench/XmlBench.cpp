@@ -80,4 +80,4 @@ void BM_PugixmlParse(benchmark::State& state) {
 BENCHMARK(BM_PugixmlParse);
 #endif
 
-} // namespace
+}  // namespace

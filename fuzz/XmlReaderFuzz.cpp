@@ -28,7 +28,7 @@ void ReadAll(std::string_view text) {
     }
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
@@ -65,7 +65,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         const ravel::game::OstraXML xml(input);
         (void)xml.ToString();
-    } catch (const XmlError&) {
-    }
+    } catch (const XmlError&) {}
     return 0;
 }

@@ -34,39 +34,41 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 
 const std::string& HelpText() {
     static const std::string text =
-           "ravelwick: a zombie street shooter\n"
-           "\n"
-           "usage: ravelwick [options]\n"
-           "       ravelwick save show [FILE]\n"
-           "       ravelwick save rewrite IN OUT\n"
-           "\n"
-           "  (no options)          open the game window; the mouse is the finger\n"
-           "  --window WxH          window size in pixels (default 540x1170)\n"
-           "  --screenshot FILE.png render frames with the fixed frame time, write the picture, exit\n"
-           "  --frames N            end the run after N frames, in any mode (with --screenshot: default 120)\n"
-           "  --headless            run without a window, as fast as the machine allows, each frame\n"
-           "                        1/60 s of game time\n"
-           "  --realtime            with --headless: pace the frames to real time, 60 a second\n"
-           "  --dump-scene FILE     when the run ends, write the scene's object tree to FILE as JSON:\n"
-           "                        each object's path, active state, local and world position, local\n"
-           "                        Euler angles and component classes, depth first in sibling order\n"
-           "                        (the templates' inactive prototypes are left out); a file that\n"
-           "                        cannot be written is one line on stderr and exit code 1\n"
-           "  --seed S              seed of the random source (default 1)\n"
-           "  --language CODE       switch to a language once started, as the language screen does\n"
-           "                        (" + game::LanguageCodeList() + ")\n"
-           "  --open language       open the language screen once started\n"
-           "  --startup-times       print the milliseconds from start to the end of each start-up phase\n"
-           "                        and to the first frame on screen\n"
-           "  --data-dir DIR        folder for the save file and the service logs\n"
-           "                        (default $XDG_DATA_HOME/ravelwick or ~/.local/share/ravelwick)\n"
-           "  --help                this text\n"
-           "\n"
-           "save files (no window needed; --data-dir may come before or after save):\n"
-           "  save show [FILE]      print a save file as JSON (default: the save in the data folder)\n"
-           "  save rewrite IN OUT   read the save file IN and write it again, in the game's format, to OUT\n"
-           "  a missing or damaged file gives one line on stderr (for a damaged one, the byte offset and\n"
-           "  what was expected there) and exit code 2\n";
+        "ravelwick: a zombie street shooter\n"
+        "\n"
+        "usage: ravelwick [options]\n"
+        "       ravelwick save show [FILE]\n"
+        "       ravelwick save rewrite IN OUT\n"
+        "\n"
+        "  (no options)          open the game window; the mouse is the finger\n"
+        "  --window WxH          window size in pixels (default 540x1170)\n"
+        "  --screenshot FILE.png render frames with the fixed frame time, write the picture, exit\n"
+        "  --frames N            end the run after N frames, in any mode (with --screenshot: default 120)\n"
+        "  --headless            run without a window, as fast as the machine allows, each frame\n"
+        "                        1/60 s of game time\n"
+        "  --realtime            with --headless: pace the frames to real time, 60 a second\n"
+        "  --dump-scene FILE     when the run ends, write the scene's object tree to FILE as JSON:\n"
+        "                        each object's path, active state, local and world position, local\n"
+        "                        Euler angles and component classes, depth first in sibling order\n"
+        "                        (the templates' inactive prototypes are left out); a file that\n"
+        "                        cannot be written is one line on stderr and exit code 1\n"
+        "  --seed S              seed of the random source (default 1)\n"
+        "  --language CODE       switch to a language once started, as the language screen does\n"
+        "                        (" +
+        game::LanguageCodeList() +
+        ")\n"
+        "  --open language       open the language screen once started\n"
+        "  --startup-times       print the milliseconds from start to the end of each start-up phase\n"
+        "                        and to the first frame on screen\n"
+        "  --data-dir DIR        folder for the save file and the service logs\n"
+        "                        (default $XDG_DATA_HOME/ravelwick or ~/.local/share/ravelwick)\n"
+        "  --help                this text\n"
+        "\n"
+        "save files (no window needed; --data-dir may come before or after save):\n"
+        "  save show [FILE]      print a save file as JSON (default: the save in the data folder)\n"
+        "  save rewrite IN OUT   read the save file IN and write it again, in the game's format, to OUT\n"
+        "  a missing or damaged file gives one line on stderr (for a damaged one, the byte offset and\n"
+        "  what was expected there) and exit code 2\n";
     return text;
 }
 
@@ -106,12 +108,14 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
                 return fail("--window needs a size like 540x1170 (each side 64 to 8192)");
         } else if (arg == "--frames") {
             if (!hasValue) return needValue();
-            if (!ParseInt(args[++i], 1, 100000000, n)) return fail("--frames needs a whole number from 1 to 100000000, not '" + args[i] + "'");
+            if (!ParseInt(args[++i], 1, 100000000, n))
+                return fail("--frames needs a whole number from 1 to 100000000, not '" + args[i] + "'");
             o.frames = static_cast<int>(n);
             framesGiven = true;
         } else if (arg == "--seed") {
             if (!hasValue) return needValue();
-            if (!ParseInt(args[++i], 0, 4294967295LL, n)) return fail("--seed needs a whole number from 0 to 4294967295");
+            if (!ParseInt(args[++i], 0, 4294967295LL, n))
+                return fail("--seed needs a whole number from 0 to 4294967295");
             o.seed = static_cast<uint32_t>(n);
         } else if (arg == "--screenshot") {
             if (!hasValue) return needValue();

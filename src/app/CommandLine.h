@@ -10,10 +10,10 @@ namespace ravel::app {
 struct Options {
     enum class Mode { Window, Headless, Screenshot, Help, Save };
     Mode mode = Mode::Window;
-    int windowWidth = 540;    // --window WxH
+    int windowWidth = 540;  // --window WxH
     int windowHeight = 1170;
-    int frames = -1;          // --frames N: frames to run (screenshot: 120 unless given); -1 = until closed
-    uint32_t seed = 1;        // --seed S
+    int frames = -1;             // --frames N: frames to run (screenshot: 120 unless given); -1 = until closed
+    uint32_t seed = 1;           // --seed S
     std::string screenshotPath;  // --screenshot FILE.png
     std::string dataDir;         // --data-dir DIR
     std::string language;        // --language CODE: switch to it once started, as the language screen does

@@ -8,9 +8,9 @@
 
 #include "app/SceneDump.h"
 #include "app/StartupTimes.h"
-#include "content/level/DemoScene.h"
 #include "content/MainScene.h"
 #include "content/Sounds.h"
+#include "content/level/DemoScene.h"
 #include "engine/Engine.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -57,15 +57,32 @@ bool Deliver(Engine& engine, const Platform::Event& e) {
     using K = Platform::Event::Kind;
     using A = World::AppEvent;
     switch (e.kind) {
-        case K::PointerDown: engine.events().Queue({PointerInput::Kind::Down, e.position}); break;
-        case K::PointerMove: engine.events().Queue({PointerInput::Kind::Move, e.position}); break;
-        case K::PointerUp: engine.events().Queue({PointerInput::Kind::Up, e.position}); break;
-        case K::FocusGained: engine.world().Broadcast(A::FocusGained); break;
-        case K::FocusLost: engine.world().Broadcast(A::FocusLost); break;
-        case K::Minimized: engine.world().Broadcast(A::Paused); break;
-        case K::Restored: engine.world().Broadcast(A::Resumed); break;
-        case K::Resized: SetScreen(e.width, e.height, engine.renderer()); break;
-        case K::KeyDown: break;
+        case K::PointerDown:
+            engine.events().Queue({PointerInput::Kind::Down, e.position});
+            break;
+        case K::PointerMove:
+            engine.events().Queue({PointerInput::Kind::Move, e.position});
+            break;
+        case K::PointerUp:
+            engine.events().Queue({PointerInput::Kind::Up, e.position});
+            break;
+        case K::FocusGained:
+            engine.world().Broadcast(A::FocusGained);
+            break;
+        case K::FocusLost:
+            engine.world().Broadcast(A::FocusLost);
+            break;
+        case K::Minimized:
+            engine.world().Broadcast(A::Paused);
+            break;
+        case K::Restored:
+            engine.world().Broadcast(A::Resumed);
+            break;
+        case K::Resized:
+            SetScreen(e.width, e.height, engine.renderer());
+            break;
+        case K::KeyDown:
+            break;
         case K::Quit:
             engine.world().Broadcast(A::Quit);
             return false;
@@ -114,8 +131,7 @@ int FinishRun(Engine& engine, const Options& o, int exitCode) {
     if (o.dumpScenePath.empty()) return exitCode;
     std::string error;
     if (!WriteSceneDump(engine.world(), Time::frameCount, o.dumpScenePath, &error)) {
-        std::fprintf(stderr, "ravelwick: cannot write the scene dump %s: %s\n", o.dumpScenePath.c_str(),
-                     error.c_str());
+        std::fprintf(stderr, "ravelwick: cannot write the scene dump %s: %s\n", o.dumpScenePath.c_str(), error.c_str());
         return exitCode != 0 ? exitCode : 1;
     }
     return exitCode;
@@ -164,8 +180,7 @@ Windowed OpenWindowed(const Options& o, bool hidden) {
     config.hidden = hidden;
     if (!w.platform->OpenWindow(config)) return {};
     StartupTimes::Mark("window");
-    w.engine = std::make_unique<Engine>(
-        ConfigFor(o, w.platform->drawableWidth(), w.platform->drawableHeight()));
+    w.engine = std::make_unique<Engine>(ConfigFor(o, w.platform->drawableWidth(), w.platform->drawableHeight()));
     w.engine->SetRenderer(MakeRenderer(*w.platform));
     SetScreen(w.platform->drawableWidth(), w.platform->drawableHeight(), w.engine->renderer());
     StartupTimes::Mark("renderer");
@@ -189,8 +204,9 @@ int RunWindow(const Options& o) {
     FontLibrary::PrepareInBackground();
     Windowed w = OpenWindowed(o, false);
     if (!w.engine) {
-        std::fprintf(stderr, "ravelwick: cannot open the game window (is there a display?); "
-                             "--headless runs without one\n");
+        std::fprintf(stderr,
+                     "ravelwick: cannot open the game window (is there a display?); "
+                     "--headless runs without one\n");
         return 1;
     }
     for (AudioClip& clip : sounds.get()) AudioClipLibrary::Shared().Register(std::move(clip));
@@ -260,11 +276,15 @@ int RunScreenshot(const Options& o) {
 
 int RunGame(const Options& o) {
     switch (o.mode) {
-        case Options::Mode::Headless: return RunHeadless(o);
-        case Options::Mode::Screenshot: return RunScreenshot(o);
-        case Options::Mode::Window: return RunWindow(o);
+        case Options::Mode::Headless:
+            return RunHeadless(o);
+        case Options::Mode::Screenshot:
+            return RunScreenshot(o);
+        case Options::Mode::Window:
+            return RunWindow(o);
         case Options::Mode::Help:
-        case Options::Mode::Save: return 0;  // main() answers these without the game
+        case Options::Mode::Save:
+            return 0;  // main() answers these without the game
     }
     return 0;
 }

@@ -23,9 +23,14 @@ bool ReadSave(const std::string& path, game::SaveData& record, std::ostream& err
     std::vector<uint8_t> bytes;
     std::string error;
     switch (DataFolder::ReadFile(path, bytes, &error)) {
-        case DataFolder::ReadResult::Missing: err << "ravelwick: " << path << ": no such file\n"; return false;
-        case DataFolder::ReadResult::Failed: err << "ravelwick: " << path << ": cannot read it: " << error << "\n"; return false;
-        case DataFolder::ReadResult::Ok: break;
+        case DataFolder::ReadResult::Missing:
+            err << "ravelwick: " << path << ": no such file\n";
+            return false;
+        case DataFolder::ReadResult::Failed:
+            err << "ravelwick: " << path << ": cannot read it: " << error << "\n";
+            return false;
+        case DataFolder::ReadResult::Ok:
+            break;
     }
     ReadError readError;
     if (game::SaveCodec::Read(bytes, record, &readError)) return true;

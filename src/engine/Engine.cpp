@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/core/Application.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
-#include "engine/core/Application.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/sdk/Analytics.h"
 #include "engine/sdk/EventLog.h"
@@ -24,7 +24,8 @@ constexpr float kMinFixedDelta = 1e-4f;
 }  // namespace
 
 Engine::Engine(const EngineConfig& config)
-    : tweens_(config.tweenCapacity), renderer_(std::make_unique<NullRenderBackend>()),
+    : tweens_(config.tweenCapacity),
+      renderer_(std::make_unique<NullRenderBackend>()),
       audio_(std::make_unique<NullAudioBackend>()),
       haptics_(std::make_unique<LoggingHaptics>()),
       previous_(gCurrent) {

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "engine/core/World.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/AudioBackend.h"
 #include "engine/platform/Haptics.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/EventSystem.h"
@@ -16,7 +16,7 @@ struct EngineConfig {
     int screenWidth = 1242;   // pixels
     int screenHeight = 2688;  // pixels
     int tweenCapacity = 5000;
-    uint32_t seed = 1;        // the random source's seed
+    uint32_t seed = 1;  // the random source's seed
 };
 
 // One running game: its world and the systems that act on it, and the frame.

@@ -46,8 +46,8 @@ protected:
     }
     static void Put(const std::string& path, const std::vector<uint8_t>& bytes) {
         fs::create_directories(fs::path(path).parent_path());
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                    static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
     static std::vector<uint8_t> Bytes(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
@@ -106,8 +106,11 @@ TEST_F(SaveCommandTest, ProblemsGiveOneLineAndAnExitCode) {
         {{"save", "show"}, 2, "ravelwick: " + root + "/data/coresaverRawFinal23d694295797zz.gd: no such file\n"},
         {{"save", "show", root + "/junk.gd"}, 2, "ravelwick: " + root + "/junk.gd: offset 0: expected ..."},
         {{"save", "show", root}, 2, "ravelwick: " + root + ": cannot read it: it is a folder, not a file\n"},
-        {{"save", "rewrite", root + "/junk.gd", root + "/out.gd"}, 2, "ravelwick: " + root + "/junk.gd: offset 0: expected ..."},
-        {{"save", "rewrite", root + "/good.gd", root + "/no/out.gd"}, 1,
+        {{"save", "rewrite", root + "/junk.gd", root + "/out.gd"},
+         2,
+         "ravelwick: " + root + "/junk.gd: offset 0: expected ..."},
+        {{"save", "rewrite", root + "/good.gd", root + "/no/out.gd"},
+         1,
          "ravelwick: " + root + "/no/out.gd: cannot write it: No such file or directory\n"},
     };
     for (const Case& c : cases) {

@@ -7,8 +7,8 @@
 
 #include "app/SceneDump.h"
 #include "engine/Engine.h"
-#include "engine/platform/AudioSource.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/platform/AudioSource.h"
 #include "game/core/ShellFixture.h"
 
 namespace ravel::app {

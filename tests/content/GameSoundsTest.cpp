@@ -17,7 +17,7 @@ TEST(GameSounds, EveryClipIsThereAudibleInRangeAndEndsQuiet) {
         const char* name;
         double minSeconds, maxSeconds;
     };
-    const Case cases[] = {{"shot", 0.1, 0.5},   {"hit", 0.05, 0.3},    {"explosion", 0.8, 2.0},
+    const Case cases[] = {{"shot", 0.1, 0.5},    {"hit", 0.05, 0.3},   {"explosion", 0.8, 2.0},
                           {"button", 0.03, 0.2}, {"reload", 0.2, 0.6}, {"music", 8, 16}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -85,13 +85,11 @@ int main(int argc, char** argv) {
     if ((cmd == "json" || cmd == "rewrite") && argc == 4) {
         SaveData r;
         if (!Load(argv[2], r)) return 1;
-        const bool ok =
-            cmd == "json" ? Store(argv[3], SaveCodec::ToJson(r)) : Store(argv[3], SaveCodec::Write(r));
+        const bool ok = cmd == "json" ? Store(argv[3], SaveCodec::ToJson(r)) : Store(argv[3], SaveCodec::Write(r));
         return ok ? 0 : 1;
     }
-    std::cerr
-        << "usage: save_interop_tool write default|full|odd OUT.bin OUT.json | write-random SEED COUNT DIR |"
-           " json IN OUT.json | rewrite IN OUT\n";
+    std::cerr << "usage: save_interop_tool write default|full|odd OUT.bin OUT.json | write-random SEED COUNT DIR |"
+                 " json IN OUT.json | rewrite IN OUT\n";
     return 2;
 }
 

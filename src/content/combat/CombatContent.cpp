@@ -6,8 +6,6 @@
 
 namespace ravel::content::combat {
 
-void Build(MainSceneLayers& scene) {
-    scene.core.touchDragger = kit::Part<game::TouchDragger>(&scene.services);
-}
+void Build(MainSceneLayers& scene) { scene.core.touchDragger = kit::Part<game::TouchDragger>(&scene.services); }
 
 }  // namespace ravel::content::combat

@@ -29,14 +29,22 @@ constexpr auto kBar = Image::Shape::RoundedRectangle;
 
 const char* NameOf(Icon icon) {
     switch (icon) {
-        case Icon::Close: return "IconClose";
-        case Icon::Check: return "IconCheck";
-        case Icon::Plus: return "IconPlus";
-        case Icon::Coin: return "IconCoin";
-        case Icon::Play: return "IconPlay";
-        case Icon::Arrow: return "IconArrow";
-        case Icon::Heart: return "IconHeart";
-        case Icon::Gear: return "IconGear";
+        case Icon::Close:
+            return "IconClose";
+        case Icon::Check:
+            return "IconCheck";
+        case Icon::Plus:
+            return "IconPlus";
+        case Icon::Coin:
+            return "IconCoin";
+        case Icon::Play:
+            return "IconPlay";
+        case Icon::Arrow:
+            return "IconArrow";
+        case Icon::Heart:
+            return "IconHeart";
+        case Icon::Gear:
+            return "IconGear";
     }
     return "Icon";
 }

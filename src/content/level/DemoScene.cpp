@@ -87,8 +87,8 @@ public:
 class Scroll : public Component {
     RAVEL_COMPONENT(Scroll)
 public:
-    float speed = 12;     // world units per second
-    float wrapAt = -20;   // back to the front past this z
+    float speed = 12;    // world units per second
+    float wrapAt = -20;  // back to the front past this z
     float length = 60;
     void Update() override {
         Vec3 p = transform().localPosition();
@@ -171,7 +171,8 @@ Object* BuildCar(Object* parent, const Vec3& at) {
     Shape("Body", car, Share(MeshBuilder::Box({1.9f, 0.7f, 3.8f})), kCarBody, {0, 0.75f, 0}, true);
     Shape("Cabin", car, Share(MeshBuilder::Box({1.6f, 0.6f, 1.8f})), {0.75f, 0.85f, 0.95f}, {0, 1.4f, -0.3f});
     const auto wheel = Share(MeshBuilder::Cylinder(0.42f, 0.3f, 14));
-    const Vec3 spots[] = {{-0.95f, 0.42f, 1.25f}, {0.95f, 0.42f, 1.25f}, {-0.95f, 0.42f, -1.25f}, {0.95f, 0.42f, -1.25f}};
+    const Vec3 spots[] = {
+        {-0.95f, 0.42f, 1.25f}, {0.95f, 0.42f, 1.25f}, {-0.95f, 0.42f, -1.25f}, {0.95f, 0.42f, -1.25f}};
     for (const Vec3& s : spots) {
         Object* hub = Object::Create("Wheel", car);
         hub->transform().SetLocalPosition(s);
@@ -289,8 +290,8 @@ void BuildDemoScene() {
     Label(hud, "Title", "RAVELWICK", "NotoSansCJK", 120, {0.5f, 1}, {0, -120}, {1200, 160})->color = {1, 0.9f, 0.3f, 1};
     const int count = static_cast<int>(sizeof(kLines) / sizeof(kLines[0]));
     for (int i = 0; i < count; ++i) {
-        Text* t = Label(panel, "Line", kLines[i].text, kLines[i].font, 46, {0.5f, 1}, {0, -60.0f - 76.0f * i},
-                        {1100, 70});
+        Text* t =
+            Label(panel, "Line", kLines[i].text, kLines[i].font, 46, {0.5f, 1}, {0, -60.0f - 76.0f * i}, {1100, 70});
         t->horizontalAlignment = Text::HorizontalAlignment::Left;
         t->wordWrap = false;
     }

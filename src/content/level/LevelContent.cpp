@@ -6,8 +6,6 @@
 
 namespace ravel::content::level {
 
-void Build(MainSceneLayers& scene) {
-    scene.core.sceneManager = kit::Part<game::Runner_SceneManager>(&scene.services);
-}
+void Build(MainSceneLayers& scene) { scene.core.sceneManager = kit::Part<game::Runner_SceneManager>(&scene.services); }
 
 }  // namespace ravel::content::level

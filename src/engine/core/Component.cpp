@@ -42,7 +42,9 @@ void Component::Schedule(const DelayedCall& call, float delay, float period, boo
 void Component::CancelCall(const DelayedCall& call) { object_->world().CancelInvoke(*this, call); }
 bool Component::IsCallPending(const DelayedCall& call) const { return object_->world().IsInvoking(*this, call); }
 
-void Component::Invoke(std::string_view method, float delay) { Schedule(DelayedCall::Named(*this, method), delay, 0, false); }
+void Component::Invoke(std::string_view method, float delay) {
+    Schedule(DelayedCall::Named(*this, method), delay, 0, false);
+}
 
 void Component::InvokeRepeating(std::string_view method, float delay, float period) {
     Schedule(DelayedCall::Named(*this, method), delay, period, true);

@@ -25,7 +25,7 @@ public:
 
     // name: the name it is registered under, for messages (empty: none).
     template <class C>
-        requires std::derived_from<C, Component>
+    requires std::derived_from<C, Component>
     static DelayedCall Of(void (C::*method)(), std::string_view name = {}) {
         DelayedCall call;
         call.name_ = std::string(name);

@@ -17,9 +17,12 @@ LogState& State() {
 }
 const char* Prefix(Log::Level l) {
     switch (l) {
-        case Log::Level::Warning: return "warning: ";
-        case Log::Level::Error: return "error: ";
-        default: return "";
+        case Log::Level::Warning:
+            return "warning: ";
+        case Log::Level::Error:
+            return "error: ";
+        default:
+            return "";
     }
 }
 }  // namespace

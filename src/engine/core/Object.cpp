@@ -12,7 +12,9 @@ Object::Object(World& world, std::string n) : name(std::move(n)), world_(&world)
 
 Object::~Object() = default;
 
-Object* Object::Create(std::string name, Object* parent) { return World::Current().CreateObject(std::move(name), parent); }
+Object* Object::Create(std::string name, Object* parent) {
+    return World::Current().CreateObject(std::move(name), parent);
+}
 
 void Object::SetLayer(int layer) {
     if (layer < 0 || layer > 31) {
@@ -54,9 +56,7 @@ Object* Object::GetChild(int index) const {
     return children_[static_cast<size_t>(index)];
 }
 
-std::vector<Object*>& Object::siblings() const {
-    return parent_ ? parent_->children_ : world_->roots_;
-}
+std::vector<Object*>& Object::siblings() const { return parent_ ? parent_->children_ : world_->roots_; }
 
 bool Object::IsChildOf(const Object* ancestor) const {
     for (const Object* o = this; o; o = o->parent_)

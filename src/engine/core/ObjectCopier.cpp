@@ -63,10 +63,8 @@ Object* ObjectCopier::Copy(World& world, const Object& original, Object* parent)
 #endif
 
     root->parent_ = parent;
-    if (parent)
-        parent->children_.push_back(root);
-    else
-        world.AddRoot(root);
+    if (parent) parent->children_.push_back(root);
+    else world.AddRoot(root);
     root->RefreshActive();
     return root;
 }

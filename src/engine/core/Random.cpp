@@ -38,9 +38,7 @@ int Random::Range(int min, int max) {
     return static_cast<int>(static_cast<int64_t>(max) + 1 + static_cast<int64_t>(NextUInt() % span));
 }
 
-float Random::value() {
-    return static_cast<float>(static_cast<double>(NextUInt()) / 4294967295.0);
-}
+float Random::value() { return static_cast<float>(static_cast<double>(NextUInt()) / 4294967295.0); }
 
 float Random::Range(float min, float max) {
     const float u = value();

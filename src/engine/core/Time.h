@@ -6,8 +6,8 @@ namespace ravel {
 // Game and real time. The frame loop writes these; the game reads them (and sets
 // timeScale and fixedDeltaTime).
 struct Time {
-    static inline float timeScale = 1;            // game seconds per real second
-    static inline float fixedDeltaTime = 0.02f;   // physics step, in game seconds
+    static inline float timeScale = 1;                // game seconds per real second
+    static inline float fixedDeltaTime = 0.02f;       // physics step, in game seconds
     static inline float maximumDeltaTime = 1.0f / 3;  // longest real frame counted
 
     static inline float deltaTime = 0;          // this frame in game seconds (the step inside FixedUpdate)

@@ -67,10 +67,8 @@ void Transform::LookAt(const Vec3& target, const Vec3& worldUp) {
 
 void Transform::Turn(const Mat4& turn, Space relativeTo) {
     // In its own axes the turn comes first (rightmost); in the world's, last.
-    if (relativeTo == Space::Self)
-        localEuler_ = EulerFromRotation(Mat4::RotationEuler(localEuler_) * turn);
-    else
-        SetRotation(turn * rotation());
+    if (relativeTo == Space::Self) localEuler_ = EulerFromRotation(Mat4::RotationEuler(localEuler_) * turn);
+    else SetRotation(turn * rotation());
 }
 
 void Transform::Rotate(const Vec3& eulerDelta, Space relativeTo) { Turn(Mat4::RotationEuler(eulerDelta), relativeTo); }

@@ -116,7 +116,7 @@ struct ReflectBaseOf {
     using type = Component;
 };
 template <class T>
-    requires requires { typename T::ReflectBase; }
+requires requires { typename T::ReflectBase; }
 struct ReflectBaseOf<T> {
     using type = typename T::ReflectBase;
 };
@@ -124,12 +124,9 @@ struct ReflectBaseOf<T> {
 // Whether T declares a Reflect of its own rather than inheriting B's.
 template <class T, class B>
 constexpr bool DeclaresOwnReflect() {
-    if constexpr (!requires { &T::Reflect; })
-        return false;
-    else if constexpr (!requires { &B::Reflect; })
-        return true;
-    else
-        return &T::Reflect != &B::Reflect;
+    if constexpr (!requires { &T::Reflect; }) return false;
+    else if constexpr (!requires { &B::Reflect; }) return true;
+    else return &T::Reflect != &B::Reflect;
 }
 
 }  // namespace detail
@@ -159,11 +156,11 @@ const TypeInfo& TypeInfo::Of() {
 // B's references and methods.
 #define RAVEL_COMPONENT_DERIVED(T, B) RAVEL_COMPONENT_WITH_BASE_(T, B)
 
-#define RAVEL_COMPONENT_WITH_BASE_(T, B)                                                        \
-public:                                                                                         \
-    static constexpr const char* kTypeName = #T;                                                \
-    using ReflectBase = B;                                                                      \
-    const ::ravel::TypeInfo& type() const override { return ::ravel::TypeInfo::Of<T>(); }       \
-    std::unique_ptr<::ravel::Component> CloneComponent() const override {                       \
-        return std::unique_ptr<::ravel::Component>(new T(*this));                               \
+#define RAVEL_COMPONENT_WITH_BASE_(T, B)                                                  \
+public:                                                                                   \
+    static constexpr const char* kTypeName = #T;                                          \
+    using ReflectBase = B;                                                                \
+    const ::ravel::TypeInfo& type() const override { return ::ravel::TypeInfo::Of<T>(); } \
+    std::unique_ptr<::ravel::Component> CloneComponent() const override {                 \
+        return std::unique_ptr<::ravel::Component>(new T(*this));                         \
     }

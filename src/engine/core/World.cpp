@@ -40,10 +40,8 @@ Object* World::NewObject(std::string name) {
 Object* World::CreateObject(std::string name, Object* parent) {
     Object* o = NewObject(std::move(name));
     o->parent_ = parent;
-    if (parent)
-        parent->children_.push_back(o);
-    else
-        AddRoot(o);
+    if (parent) parent->children_.push_back(o);
+    else AddRoot(o);
     o->RefreshActive();
     return o;
 }
@@ -90,7 +88,9 @@ void World::Destroy(Component* c) {
     destroyComponents_.push_back(c);
 }
 
-Object* World::Instantiate(const Object& original, Object* parent) { return ObjectCopier::Copy(*this, original, parent); }
+Object* World::Instantiate(const Object& original, Object* parent) {
+    return ObjectCopier::Copy(*this, original, parent);
+}
 
 // ---------------------------------------------------------------- frame phases
 
@@ -160,8 +160,7 @@ void World::FlushDestroyed() {
         }
     }
 
-    components_.erase(std::remove_if(components_.begin(), components_.end(),
-                                     [](Component* c) { return !c->alive(); }),
+    components_.erase(std::remove_if(components_.begin(), components_.end(), [](Component* c) { return !c->alive(); }),
                       components_.end());
 
     // Components destroyed alone leave their objects; objects take theirs along.
@@ -189,11 +188,21 @@ void World::Broadcast(AppEvent event) {
         Component* c = components_[i];
         if (!c->isActiveAndEnabled()) continue;
         switch (event) {
-            case AppEvent::FocusGained: c->OnApplicationFocus(true); break;
-            case AppEvent::FocusLost: c->OnApplicationFocus(false); break;
-            case AppEvent::Paused: c->OnApplicationPause(true); break;
-            case AppEvent::Resumed: c->OnApplicationPause(false); break;
-            case AppEvent::Quit: c->OnApplicationQuit(); break;
+            case AppEvent::FocusGained:
+                c->OnApplicationFocus(true);
+                break;
+            case AppEvent::FocusLost:
+                c->OnApplicationFocus(false);
+                break;
+            case AppEvent::Paused:
+                c->OnApplicationPause(true);
+                break;
+            case AppEvent::Resumed:
+                c->OnApplicationPause(false);
+                break;
+            case AppEvent::Quit:
+                c->OnApplicationQuit();
+                break;
         }
     }
 }
@@ -266,8 +275,7 @@ void World::RunDueInvokes() {
         const DelayedCall call = it->second.call;
         if (it->second.repeating)
             it->second.due += it->second.period;  // at most one call a frame; a long frame catches up later
-        else
-            invocations_.erase(it);
+        else invocations_.erase(it);
         call.Run(*c);
     }
 }

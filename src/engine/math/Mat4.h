@@ -36,7 +36,7 @@ struct Mat4 {
     Vec4 operator*(const Vec4& v) const;
     bool operator==(const Mat4&) const = default;
 
-    Vec3 MultiplyPoint(const Vec3& p) const;   // with perspective divide
+    Vec3 MultiplyPoint(const Vec3& p) const;     // with perspective divide
     Vec3 MultiplyPoint3x4(const Vec3& p) const;  // affine: no divide
     Vec3 MultiplyVector(const Vec3& v) const;    // direction: no translation
     Mat4 Inverse() const;

@@ -2,6 +2,8 @@
 
 namespace ravel {
 
-ColliderShape BoxCollider::PlacedShape(const ColliderShape::Frame& f) const { return ColliderShape::Box(f, centre, size); }
+ColliderShape BoxCollider::PlacedShape(const ColliderShape::Frame& f) const {
+    return ColliderShape::Box(f, centre, size);
+}
 
 }  // namespace ravel

@@ -21,9 +21,7 @@ public:
 
     Rigidbody* attachedRigidbody() const;
     // The shape as the object's transform now places it.
-    ColliderShape WorldShape() const {
-        return PlacedShape(ColliderShape::Frame::Of(transform().localToWorldMatrix()));
-    }
+    ColliderShape WorldShape() const { return PlacedShape(ColliderShape::Frame::Of(transform().localToWorldMatrix())); }
     // The shape placed by its object's world matrix.
     virtual ColliderShape PlacedShape(const ColliderShape::Frame& objectToWorld) const = 0;
 

@@ -122,8 +122,7 @@ ColliderShape::Contact BoxBox(const ColliderShape& a, const ColliderShape& b, fl
     // The centre of the overlap in the frame of the normal and two tangents: for
     // boxes meeting face to face along their axes, the centre of the box where
     // they intersect.
-    c.point = c.normal * OverlapMiddle(a, b, c.normal) + t1 * OverlapMiddle(a, b, t1) +
-              t2 * OverlapMiddle(a, b, t2);
+    c.point = c.normal * OverlapMiddle(a, b, c.normal) + t1 * OverlapMiddle(a, b, t1) + t2 * OverlapMiddle(a, b, t2);
     return c;
 }
 
@@ -245,8 +244,8 @@ namespace {
 // (reach[i][k]: box's half axis i along other's axis k). Only the half of the
 // corners facing other are tried: along the box axis nearest the normal, the
 // sign that points at it.
-void CornersInside(const ColliderShape& box, const ColliderShape& other, const float d[3],
-                   const float reach[3][3], const Vec3& towards, float slop, Vec3& sum, int& count) {
+void CornersInside(const ColliderShape& box, const ColliderShape& other, const float d[3], const float reach[3][3],
+                   const Vec3& towards, float slop, Vec3& sum, int& count) {
     const float radius = box.half.Length();
     float limit[3];
     for (int k = 0; k < 3; ++k) {

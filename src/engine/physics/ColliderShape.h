@@ -35,8 +35,8 @@ struct ColliderShape {
     Kind kind = Kind::Box;
     Vec3 centre;
     Vec3 axes[3] = {Vec3::Right(), Vec3::Up(), Vec3::Forward()};  // box: unit (see Box)
-    Vec3 half;                                                     // box: half extents along axes
-    float radius = 0;                                              // sphere
+    Vec3 half;                                                    // box: half extents along axes
+    float radius = 0;                                             // sphere
 
     // A box of this local centre and size in the frame: it follows the frame's
     // rotation and each axis's scale. Its axes are the frame's columns, which a

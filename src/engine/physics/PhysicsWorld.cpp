@@ -21,10 +21,8 @@ uint64_t PairKey(uint32_t lo, uint32_t hi) { return (static_cast<uint64_t>(lo) <
 // Moves an object to a world position; a root object's local position is its
 // world position, which spares the parent's inverse.
 void MoveTo(Transform& t, const Vec3& world) {
-    if (t.object().parent())
-        t.SetPosition(world);
-    else
-        t.SetLocalPosition(world);
+    if (t.object().parent()) t.SetPosition(world);
+    else t.SetLocalPosition(world);
 }
 
 constexpr float kRestingSpin = 1e-3f;  // radians per second; slower spins stop
@@ -72,9 +70,15 @@ void NotifyTrigger(TriggerEvent e, Collider& a, Rigidbody* attachedA, Collider& 
     auto tell = [e, &gone](Collider& self, Rigidbody* attached, Collider& other) {
         ForEachListenerOf(self, attached, gone, [&](Component& c) {
             switch (e) {
-                case TriggerEvent::Enter: c.OnTriggerEnter(other); break;
-                case TriggerEvent::Stay: c.OnTriggerStay(other); break;
-                case TriggerEvent::Exit: c.OnTriggerExit(other); break;
+                case TriggerEvent::Enter:
+                    c.OnTriggerEnter(other);
+                    break;
+                case TriggerEvent::Stay:
+                    c.OnTriggerStay(other);
+                    break;
+                case TriggerEvent::Exit:
+                    c.OnTriggerExit(other);
+                    break;
             }
         });
     };
@@ -327,10 +331,8 @@ void PhysicsWorld::Turn(Rigidbody& b, const Vec3& torque, float dt) {
     s.rotation = AxisAngle(w / speed, speed * dt) * s.rotation;
     Orthonormalize(s.rotation);
     const Vec3 turned = EulerFromRotation(s.rotation);
-    if (root)
-        t.SetLocalEulerAngles(turned);
-    else
-        t.SetEulerAngles(turned);
+    if (root) t.SetLocalEulerAngles(turned);
+    else t.SetEulerAngles(turned);
     s.writtenEuler = root ? t.localEulerAngles() : t.eulerAngles();
     s.turned = true;
 }
@@ -359,8 +361,8 @@ void PhysicsWorld::BuildProxies() {
         // static ray targets are filed again.
         if (p.attached ? e.inStatics : (!e.inStatics || e.revision != revision)) staticsStale_ = true;
         if (Rigidbody* b = p.attached; b && b->step_.slot >= 0 &&
-                                                  static_cast<size_t>(b->step_.slot) < simulated_.size() &&
-                                                  simulated_[b->step_.slot] == b) {
+                                       static_cast<size_t>(b->step_.slot) < simulated_.size() &&
+                                       simulated_[b->step_.slot] == b) {
             p.body = b;
             if (firstProxyOfBody_[b->step_.slot] < 0 && Dynamic(b)) SetInertia(*b, &p.shape);
             p.nextOfBody = firstProxyOfBody_[b->step_.slot];
@@ -491,7 +493,8 @@ void PhysicsWorld::FindTriggerOverlaps() {
         const Proxy& pa = proxies_[cand.a];
         const Proxy& pb = proxies_[cand.b];
         if (ColliderShape::Touch(pa.shape, pb.shape, 0, false).depth > 0)
-            nextTriggers_.push_back({cand.key, pa.collider, pb.collider, pa.collider, pb.collider, pa.attached, pb.attached});
+            nextTriggers_.push_back(
+                {cand.key, pa.collider, pb.collider, pa.collider, pb.collider, pa.attached, pb.attached});
     }
 }
 

@@ -111,9 +111,9 @@ private:
         Rigidbody* body = nullptr;      // its attached body if simulated this step
         Rigidbody* attached = nullptr;  // its attached body, simulated or not
         ColliderShape shape;
-        Vec3 min, max;              // world bounds widened by kContactSlop
-        uint32_t serial = 0;        // creation order
-        int nextOfBody = -1;        // the next proxy moved by the same body
+        Vec3 min, max;        // world bounds widened by kContactSlop
+        uint32_t serial = 0;  // creation order
+        int nextOfBody = -1;  // the next proxy moved by the same body
         int layer = 0;
         bool trigger = false;
     };
@@ -153,10 +153,10 @@ private:
         Ref<Collider> collider;
         std::vector<Placement> chain;  // empty: no matrix yet
         ColliderShape::Frame world;
-        uint32_t order = 0;     // of joining: an equally near ray hit goes to the earlier
-        uint32_t revision = 0;  // counts the times world was computed
-        int proxy = -1;         // its proxy in the last step, -1 none
-        bool inStatics = false; // among the static ray targets as last filed
+        uint32_t order = 0;      // of joining: an equally near ray hit goes to the earlier
+        uint32_t revision = 0;   // counts the times world was computed
+        int proxy = -1;          // its proxy in the last step, -1 none
+        bool inStatics = false;  // among the static ray targets as last filed
         // The attached body as last looked up: good while no body has joined since
         // (bodiesJoined), the chain's objects are the same and the body, if any, lives.
         Ref<Rigidbody> attached;
@@ -167,7 +167,7 @@ private:
     static Rigidbody* AttachedBody(ColliderEntry& e, const Collider& c, uint32_t bodiesJoined);
     // A collider as a ray cast finds it: placed, with its attached body.
     struct RayTarget {
-        Handle collider;     // no longer resolving: destroyed
+        Handle collider;  // no longer resolving: destroyed
         Ref<Rigidbody> body;
         ColliderShape shape;
         uint32_t order;

@@ -29,8 +29,8 @@ public:
     // The physics never turns it: no torques, no spin from contacts, and
     // angularVelocity is not applied (upright walkers).
     bool freezeRotation = false;
-    Vec3 velocity;         // world space, units per second
-    Vec3 angularVelocity;  // about world axes, radians per second (right-hand rule on the axes' numbers)
+    Vec3 velocity;              // world space, units per second
+    Vec3 angularVelocity;       // about world axes, radians per second (right-hand rule on the axes' numbers)
     float angularDrag = 0.05f;  // per second: each step keeps 1 - angularDrag * dt of the spin (never below 0)
 
     // Forces (world space) add up until the next physics step, which changes the

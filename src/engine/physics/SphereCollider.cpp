@@ -2,6 +2,8 @@
 
 namespace ravel {
 
-ColliderShape SphereCollider::PlacedShape(const ColliderShape::Frame& f) const { return ColliderShape::Sphere(f, centre, radius); }
+ColliderShape SphereCollider::PlacedShape(const ColliderShape::Frame& f) const {
+    return ColliderShape::Sphere(f, centre, radius);
+}
 
 }  // namespace ravel

@@ -47,7 +47,7 @@ private:
         float volume = 1, pitch = 1;
         bool loop = false, paused = false, active = false;
         uint32_t generation = 0;
-        uint64_t order = 0;                     // when it started, for making room
+        uint64_t order = 0;  // when it started, for making room
     };
 
     Voice* Find(int voice);

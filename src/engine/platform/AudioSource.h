@@ -27,8 +27,8 @@ public:
 
 protected:
     // A copy plays nothing until told to.
-    AudioSource(const AudioSource& o) : Component(o), clip(o.clip), volume(o.volume), loop(o.loop),
-        playOnAwake(o.playOnAwake), pitch_(o.pitch_) {}
+    AudioSource(const AudioSource& o)
+        : Component(o), clip(o.clip), volume(o.volume), loop(o.loop), playOnAwake(o.playOnAwake), pitch_(o.pitch_) {}
 
 public:
     AudioSource() = default;

@@ -13,12 +13,12 @@ struct LanguageName {
 };
 
 constexpr LanguageName kNames[] = {
-    {"en", "English"}, {"fr", "French"},  {"es", "Spanish"},    {"de", "German"},     {"it", "Italian"},
-    {"ja", "Japanese"}, {"ru", "Russian"}, {"vi", "Vietnamese"}, {"ko", "Korean"},    {"pt", "Portuguese"},
-    {"nl", "Dutch"},   {"pl", "Polish"},  {"sv", "Swedish"},    {"da", "Danish"},     {"fi", "Finnish"},
-    {"nb", "Norwegian"}, {"no", "Norwegian"}, {"tr", "Turkish"}, {"el", "Greek"},     {"cs", "Czech"},
-    {"hu", "Hungarian"}, {"ro", "Romanian"}, {"uk", "Ukrainian"}, {"ar", "Arabic"},   {"he", "Hebrew"},
-    {"th", "Thai"},    {"id", "Indonesian"},
+    {"en", "English"},   {"fr", "French"},     {"es", "Spanish"},    {"de", "German"}, {"it", "Italian"},
+    {"ja", "Japanese"},  {"ru", "Russian"},    {"vi", "Vietnamese"}, {"ko", "Korean"}, {"pt", "Portuguese"},
+    {"nl", "Dutch"},     {"pl", "Polish"},     {"sv", "Swedish"},    {"da", "Danish"}, {"fi", "Finnish"},
+    {"nb", "Norwegian"}, {"no", "Norwegian"},  {"tr", "Turkish"},    {"el", "Greek"},  {"cs", "Czech"},
+    {"hu", "Hungarian"}, {"ro", "Romanian"},   {"uk", "Ukrainian"},  {"ar", "Arabic"}, {"he", "Hebrew"},
+    {"th", "Thai"},      {"id", "Indonesian"},
 };
 
 std::string Lower(std::string_view s) {
@@ -36,14 +36,12 @@ std::string DeviceLanguage::FromLocale(std::string_view locale) {
     const size_t sep = base.find_first_of("_-");
     const std::string language = Lower(base.substr(0, sep));
     const std::string territory = sep == std::string_view::npos ? "" : Lower(base.substr(sep + 1));
-    const std::string modifier = cut != std::string_view::npos && locale[cut] == '@'
-                                     ? Lower(locale.substr(cut + 1))
-                                     : (locale.find('@') != std::string_view::npos
-                                            ? Lower(locale.substr(locale.find('@') + 1))
-                                            : "");
+    const std::string modifier =
+        cut != std::string_view::npos && locale[cut] == '@'
+            ? Lower(locale.substr(cut + 1))
+            : (locale.find('@') != std::string_view::npos ? Lower(locale.substr(locale.find('@') + 1)) : "");
     if (language == "zh") {
-        if (territory == "tw" || territory == "hk" || territory == "mo" || territory == "hant" ||
-            modifier == "hant")
+        if (territory == "tw" || territory == "hk" || territory == "mo" || territory == "hant" || modifier == "hant")
             return "ChineseTraditional";
         return "ChineseSimplified";
     }

@@ -15,9 +15,7 @@ void HeadlessDriver::PointerMove(Vec2 p) {
     engine_.events().Queue({PointerInput::Kind::Move, CanvasScale::ToScreen(p)});
 }
 
-void HeadlessDriver::PointerUp(Vec2 p) {
-    engine_.events().Queue({PointerInput::Kind::Up, CanvasScale::ToScreen(p)});
-}
+void HeadlessDriver::PointerUp(Vec2 p) { engine_.events().Queue({PointerInput::Kind::Up, CanvasScale::ToScreen(p)}); }
 
 void HeadlessDriver::Tap(Vec2 p) {
     PointerDown(p);

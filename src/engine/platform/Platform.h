@@ -17,7 +17,7 @@ class Platform {
 public:
     struct WindowConfig {
         std::string title = "Ravelwick";
-        int width = 540;   // window size in screen coordinates
+        int width = 540;  // window size in screen coordinates
         int height = 1170;
         bool resizable = true;
         bool hidden = false;  // for screenshots: render without showing
@@ -28,12 +28,16 @@ public:
     // left mouse button is the finger).
     struct Event {
         enum class Kind {
-            PointerDown, PointerMove, PointerUp,
-            Quit,                      // the window was closed
-            FocusGained, FocusLost,
-            Minimized, Restored,       // the application's pause and resume
-            Resized,                   // width, height: the new drawable size
-            KeyDown,                   // key: an ASCII character or a KeyCode
+            PointerDown,
+            PointerMove,
+            PointerUp,
+            Quit,  // the window was closed
+            FocusGained,
+            FocusLost,
+            Minimized,
+            Restored,  // the application's pause and resume
+            Resized,   // width, height: the new drawable size
+            KeyDown,   // key: an ASCII character or a KeyCode
         };
         Kind kind;
         Vec2 position;

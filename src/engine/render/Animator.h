@@ -48,9 +48,9 @@ private:
     void LogOnce(const std::string& line);
 
     std::shared_ptr<const AnimatorController> controller_;
-    int state_ = -1;   // index into the controller's states; -1 none
-    float time_ = 0;   // seconds into the current state (not wrapped)
-    std::vector<Ref<Object>> parts_;  // the part of each track of the current clip
+    int state_ = -1;                   // index into the controller's states; -1 none
+    float time_ = 0;                   // seconds into the current state (not wrapped)
+    std::vector<Ref<Object>> parts_;   // the part of each track of the current clip
     std::vector<std::string> logged_;  // lines already logged
 };
 

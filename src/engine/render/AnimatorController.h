@@ -21,8 +21,8 @@ public:
     struct State {
         std::string name;
         std::shared_ptr<const AnimationClip> clip;  // null: a state that poses nothing
-        float speed = 1;   // playback rate of this state, times the animator's speed
-        std::string next;  // after a once clip ends, this state plays; "" holds the last pose
+        float speed = 1;                            // playback rate of this state, times the animator's speed
+        std::string next;                           // after a once clip ends, this state plays; "" holds the last pose
     };
 
     // The state played first and after its object is shown again; "" the first added.

@@ -17,8 +17,7 @@ Bounds Bounds::Transformed(const Mat4& m) const {
     const Vec3 e = extents();
     Vec3 we;
     for (int row = 0; row < 3; ++row)
-        we[row] =
-            std::fabs(m.at(row, 0)) * e.x + std::fabs(m.at(row, 1)) * e.y + std::fabs(m.at(row, 2)) * e.z;
+        we[row] = std::fabs(m.at(row, 0)) * e.x + std::fabs(m.at(row, 1)) * e.y + std::fabs(m.at(row, 2)) * e.z;
     return {c - we, c + we};
 }
 

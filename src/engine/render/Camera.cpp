@@ -19,9 +19,7 @@ std::vector<Ref<Camera>>& EnabledCameras() {
     return cameras;
 }
 
-float HalfHeightAtUnitDistance(float fieldOfView) {
-    return std::tan(fieldOfView * std::numbers::pi_v<float> / 360.0f);
-}
+float HalfHeightAtUnitDistance(float fieldOfView) { return std::tan(fieldOfView * std::numbers::pi_v<float> / 360.0f); }
 
 }  // namespace
 
@@ -47,9 +45,7 @@ Camera* Camera::main() {
     return first;
 }
 
-Mat4 Camera::viewMatrix() const {
-    return Mat4::Scaling({1, 1, -1}) * transform().worldToLocalMatrix();
-}
+Mat4 Camera::viewMatrix() const { return Mat4::Scaling({1, 1, -1}) * transform().worldToLocalMatrix(); }
 
 Mat4 Camera::projectionMatrix() const {
     return Mat4::Perspective(fieldOfView, Screen::aspect(), nearClipPlane, farClipPlane);

@@ -14,13 +14,24 @@ uint64_t NextMeshId() {
 Mesh::Mesh() : id_(NextMeshId()) {}
 
 Mesh::Mesh(const Mesh& o)
-    : positions(o.positions), normals(o.normals), colors(o.colors), uvs(o.uvs), indices(o.indices),
-      subMeshes(o.subMeshes), id_(NextMeshId()), bounds_(o.bounds_) {}
+    : positions(o.positions),
+      normals(o.normals),
+      colors(o.colors),
+      uvs(o.uvs),
+      indices(o.indices),
+      subMeshes(o.subMeshes),
+      id_(NextMeshId()),
+      bounds_(o.bounds_) {}
 
 Mesh::Mesh(Mesh&& o) noexcept
-    : positions(std::move(o.positions)), normals(std::move(o.normals)), colors(std::move(o.colors)),
-      uvs(std::move(o.uvs)), indices(std::move(o.indices)), subMeshes(std::move(o.subMeshes)),
-      id_(NextMeshId()), bounds_(o.bounds_) {}
+    : positions(std::move(o.positions)),
+      normals(std::move(o.normals)),
+      colors(std::move(o.colors)),
+      uvs(std::move(o.uvs)),
+      indices(std::move(o.indices)),
+      subMeshes(std::move(o.subMeshes)),
+      id_(NextMeshId()),
+      bounds_(o.bounds_) {}
 
 Mesh& Mesh::operator=(const Mesh& o) {
     if (this != &o) {

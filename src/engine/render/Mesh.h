@@ -25,11 +25,11 @@ public:
     };
 
     std::vector<Vec3> positions;
-    std::vector<Vec3> normals;      // one per position, unit length
-    std::vector<Color> colors;      // empty, or one per position: multiplies the material's colour
-    std::vector<Vec2> uvs;          // empty, or one per position
-    std::vector<uint32_t> indices;  // three per triangle
-    std::vector<SubMesh> subMeshes; // empty: the whole index list is one part
+    std::vector<Vec3> normals;       // one per position, unit length
+    std::vector<Color> colors;       // empty, or one per position: multiplies the material's colour
+    std::vector<Vec2> uvs;           // empty, or one per position
+    std::vector<uint32_t> indices;   // three per triangle
+    std::vector<SubMesh> subMeshes;  // empty: the whole index list is one part
 
     Mesh();
     // A copy is a new mesh (its own id), with the same contents.

@@ -58,8 +58,7 @@ std::vector<uint32_t> Triangulate(const std::vector<Vec2>& poly) {
     float area2 = 0;
     for (size_t i = 0; i < n; ++i) area2 += Cross2(poly[i], poly[(i + 1) % n]);
     std::vector<uint32_t> left(n);
-    for (size_t i = 0; i < n; ++i)
-        left[i] = static_cast<uint32_t>(area2 >= 0 ? i : n - 1 - i);  // counter-clockwise
+    for (size_t i = 0; i < n; ++i) left[i] = static_cast<uint32_t>(area2 >= 0 ? i : n - 1 - i);  // counter-clockwise
 
     std::vector<uint32_t> out;
     while (left.size() > 3) {
@@ -95,9 +94,8 @@ Mesh MeshBuilder::Box(const Vec3& size) {
         Vec3 n, u, v;
     };
     static constexpr Face kFaces[6] = {
-        {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}},  {{-1, 0, 0}, {0, 0, -1}, {0, 1, 0}},
-        {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}},  {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}},
-        {{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}}, {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}},
+        {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}},   {{-1, 0, 0}, {0, 0, -1}, {0, 1, 0}}, {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}},
+        {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}}, {{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}},  {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}},
     };
     const Vec3 half = size * 0.5f;
     Mesh m;
@@ -165,12 +163,9 @@ Mesh MeshBuilder::Sphere(float radius, int rings, int segments) {
         for (int s = 0; s < segments; ++s) {
             const uint32_t a = at(r, s), b = at(r, s + 1), c = at(r + 1, s + 1), d = at(r + 1, s);
             const Vec3 out = (m.positions[a] + m.positions[b] + m.positions[c] + m.positions[d]).Normalized();
-            if (r == 0)
-                w.Triangle(a, c, d, out);
-            else if (r == rings - 1)
-                w.Triangle(a, b, d, out);
-            else
-                w.Quad(a, b, c, d, out);
+            if (r == 0) w.Triangle(a, c, d, out);
+            else if (r == rings - 1) w.Triangle(a, b, d, out);
+            else w.Quad(a, b, c, d, out);
         }
     }
     return Finish(std::move(m));
@@ -200,8 +195,7 @@ Mesh MeshBuilder::Cone(float radius, float height, int segments) {
         const Vec3 radial{std::cos(mid), 0, std::sin(mid)};
         Vec3 n = Vec3::Cross(p1 - p0, apex - p0).Normalized();
         if (Vec3::Dot(n, radial) < 0) n = -n;
-        const uint32_t a = w.Vertex(p0, n, {0, 0}), b = w.Vertex(p1, n, {1, 0}),
-                       c = w.Vertex(apex, n, {0.5f, 1});
+        const uint32_t a = w.Vertex(p0, n, {0, 0}), b = w.Vertex(p1, n, {1, 0}), c = w.Vertex(apex, n, {0.5f, 1});
         w.Triangle(a, b, c, n);
     }
     const Vec3 down{0, -1, 0};
@@ -275,9 +269,9 @@ Mesh MeshBuilder::Merge(const std::vector<Part>& parts) {
                             inv.at(0, 2) * n.x + inv.at(1, 2) * n.y + inv.at(2, 2) * n.z}
                     .Normalized();
             };
-            const float det = Vec3::Dot(Vec3::Cross({mat.at(0, 0), mat.at(1, 0), mat.at(2, 0)},
-                                                    {mat.at(0, 1), mat.at(1, 1), mat.at(2, 1)}),
-                                        {mat.at(0, 2), mat.at(1, 2), mat.at(2, 2)});
+            const float det = Vec3::Dot(
+                Vec3::Cross({mat.at(0, 0), mat.at(1, 0), mat.at(2, 0)}, {mat.at(0, 1), mat.at(1, 1), mat.at(2, 1)}),
+                {mat.at(0, 2), mat.at(1, 2), mat.at(2, 2)});
             const uint32_t base = static_cast<uint32_t>(out.positions.size());
             const bool hasColors = src.colors.size() == src.positions.size();
             for (size_t i = 0; i < src.positions.size(); ++i) {
@@ -287,17 +281,13 @@ Mesh MeshBuilder::Merge(const std::vector<Part>& parts) {
                 if (allUvs) out.uvs.push_back(src.uvs[i]);
             }
             for (size_t t = 0; t + 2 < src.indices.size(); t += 3) {
-                const uint32_t a = base + src.indices[t], b = base + src.indices[t + 1],
-                               c = base + src.indices[t + 2];
+                const uint32_t a = base + src.indices[t], b = base + src.indices[t + 1], c = base + src.indices[t + 2];
                 // A mirror turns clockwise faces anticlockwise: wind them back.
-                if (det < 0)
-                    out.indices.insert(out.indices.end(), {a, c, b});
-                else
-                    out.indices.insert(out.indices.end(), {a, b, c});
+                if (det < 0) out.indices.insert(out.indices.end(), {a, c, b});
+                else out.indices.insert(out.indices.end(), {a, b, c});
             }
         }
-        if (lastSub > 0)
-            out.subMeshes.push_back({firstIndex, static_cast<uint32_t>(out.indices.size()) - firstIndex});
+        if (lastSub > 0) out.subMeshes.push_back({firstIndex, static_cast<uint32_t>(out.indices.size()) - firstIndex});
     }
     return Finish(std::move(out));
 }

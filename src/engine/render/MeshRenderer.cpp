@@ -58,8 +58,7 @@ Bounds MeshRenderer::worldBounds() const {
 
 std::vector<MeshRenderer*> MeshRenderer::Enabled(const World& world) {
     auto& all = EnabledRenderers();
-    all.erase(std::remove_if(all.begin(), all.end(), [](const Ref<MeshRenderer>& r) { return !r; }),
-              all.end());
+    all.erase(std::remove_if(all.begin(), all.end(), [](const Ref<MeshRenderer>& r) { return !r; }), all.end());
     std::vector<MeshRenderer*> out;
     out.reserve(all.size());
     for (const Ref<MeshRenderer>& r : all) {
@@ -73,8 +72,7 @@ void MeshRenderer::OnEnable() { EnabledRenderers().push_back(this); }
 
 void MeshRenderer::OnDisable() {
     auto& all = EnabledRenderers();
-    all.erase(std::remove_if(all.begin(), all.end(),
-                             [this](const Ref<MeshRenderer>& r) { return !r || r == this; }),
+    all.erase(std::remove_if(all.begin(), all.end(), [this](const Ref<MeshRenderer>& r) { return !r || r == this; }),
               all.end());
 }
 

@@ -136,8 +136,7 @@ void ParticleSystem::OnEnable() {
 
 void ParticleSystem::OnDisable() {
     auto& all = EnabledSystems();
-    all.erase(std::remove_if(all.begin(), all.end(),
-                             [this](const Ref<ParticleSystem>& s) { return !s || s == this; }),
+    all.erase(std::remove_if(all.begin(), all.end(), [this](const Ref<ParticleSystem>& s) { return !s || s == this; }),
               all.end());
     // An effect switched off shows nothing; enabling it again starts it afresh.
     Stop();
@@ -146,8 +145,7 @@ void ParticleSystem::OnDisable() {
 
 std::vector<ParticleSystem*> ParticleSystem::Enabled(const World& world) {
     auto& all = EnabledSystems();
-    all.erase(std::remove_if(all.begin(), all.end(), [](const Ref<ParticleSystem>& s) { return !s; }),
-              all.end());
+    all.erase(std::remove_if(all.begin(), all.end(), [](const Ref<ParticleSystem>& s) { return !s; }), all.end());
     std::vector<ParticleSystem*> out;
     for (const Ref<ParticleSystem>& r : all) {
         ParticleSystem* s = r.get();

@@ -50,22 +50,22 @@ public:
     // ---- main
     float duration = 5;  // seconds of one cycle of emission
     bool loop = true;
-    bool playOnAwake = true;  // plays whenever it becomes enabled
-    int maxParticles = 1000;  // emission beyond it is dropped
+    bool playOnAwake = true;    // plays whenever it becomes enabled
+    int maxParticles = 1000;    // emission beyond it is dropped
     Range startLifetime{5, 5};  // seconds
     Range startSpeed{5, 5};     // world units per second
     Range startSize{1, 1};      // world units
     Color startColor = Color::White();
     Color endColor = Color::White();  // reached at the end of each particle's life
-    float endSizeScale = 1;  // size at the end of life as a multiple of the start size
+    float endSizeScale = 1;           // size at the end of life as a multiple of the start size
     // Times the world's gravity (9.81 down) on each particle.
     float gravityModifier = 0;
 
     // ---- emission
     float rateOverTime = 10;  // particles per second while playing
     Shape shape = Shape::Cone;
-    float shapeRadius = 1;   // world units
-    float coneAngle = 25;    // degrees from the axis
+    float shapeRadius = 1;  // world units
+    float coneAngle = 25;   // degrees from the axis
 
     // ---- control
     // Starts a cycle from its beginning (particles already out stay).

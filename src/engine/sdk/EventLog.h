@@ -11,11 +11,11 @@ namespace ravel {
 
 // One event reported to an outside service (analytics, social, publisher).
 struct SdkEvent {
-    std::string kind;                  // "analytics", "design", "progression", "social" ...
+    std::string kind;  // "analytics", "design", "progression", "social" ...
     std::string name;
-    std::optional<double> value;       // none: the event carries no value
+    std::optional<double> value;                              // none: the event carries no value
     std::vector<std::pair<std::string, std::string>> params;  // in the order given
-    std::chrono::system_clock::time_point time{};  // when it was reported: set by EventLog::Append
+    std::chrono::system_clock::time_point time{};             // when it was reported: set by EventLog::Append
 
     // One line of JSON: {"time":"2026-12-24T13:45:00.123Z","kind":...,"name":...,
     // "value":...|null,"params":{...}}, the time in UTC to the millisecond.

@@ -19,8 +19,14 @@ struct PurchaseEventArgs {
 
 enum class InitializationFailureReason { PurchasingUnavailable, NoProductsAvailable, AppNotKnown };
 enum class PurchaseFailureReason {
-    PurchasingUnavailable, ExistingPurchasePending, ProductUnavailable, SignatureInvalid, UserCancelled,
-    PaymentDeclined, DuplicateTransaction, Unknown
+    PurchasingUnavailable,
+    ExistingPurchasePending,
+    ProductUnavailable,
+    SignatureInvalid,
+    UserCancelled,
+    PaymentDeclined,
+    DuplicateTransaction,
+    Unknown
 };
 // Complete: the purchase is consumed at once; Pending: the game confirms it later.
 enum class PurchaseProcessingResult { Complete, Pending };

@@ -47,8 +47,7 @@ public:
     JsonWriter& Number(float v);
     JsonWriter& Number(double v);
     template <class T>
-        requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-    JsonWriter& Number(T v) {
+    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) JsonWriter& Number(T v) {
         if constexpr (std::is_signed_v<T>) return Integer(static_cast<int64_t>(v));
         else return Unsigned(static_cast<uint64_t>(v));
     }

@@ -93,9 +93,7 @@ TweenHandle& TweenHandle::SetOnUpdate(Ref<Component> owner, std::function<void(C
     return *this;
 }
 
-bool TweenHandle::valid() const {
-    return TweenManager::Resolve(manager_, slot_, serial_) != nullptr;
-}
+bool TweenHandle::valid() const { return TweenManager::Resolve(manager_, slot_, serial_) != nullptr; }
 
 void TweenHandle::Cancel() {
     if (TweenManager::Resolve(manager_, slot_, serial_)) manager_->Release(slot_);

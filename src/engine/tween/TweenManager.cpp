@@ -76,8 +76,8 @@ const TweenManager::Tween* TweenManager::Find(uint32_t slot, uint64_t serial) co
 TweenHandle TweenManager::Make(Object& o, Kind kind, float seconds, std::initializer_list<float> to) {
     if (!o.alive()) return {};
     if (freeHead_ == kNone) {
-        Log::Error("Tweens: all " + std::to_string(pool_.size()) + " tweens are in use; no tween made for \"" +
-                   o.name + "\"");
+        Log::Error("Tweens: all " + std::to_string(pool_.size()) + " tweens are in use; no tween made for \"" + o.name +
+                   "\"");
         return {};
     }
     const uint32_t slot = freeHead_;
@@ -150,8 +150,7 @@ TweenHandle TweenManager::Scale(Object& o, const Vec3& to, float seconds) {
     return Make(o, Kind::Scale, seconds, {to.x, to.y, to.z});
 }
 
-TweenHandle TweenManager::Value(Object& o, float from, float to, float seconds,
-                                std::function<void(float)> onUpdate) {
+TweenHandle TweenManager::Value(Object& o, float from, float to, float seconds, std::function<void(float)> onUpdate) {
     TweenHandle h = Make(o, Kind::Number, seconds, {to});
     if (Tween* t = Find(h.slot_, h.serial_)) {
         t->from[0] = from;
@@ -271,17 +270,36 @@ void TweenManager::ReadStart(Tween& t, Object& o) {
     const Transform& tr = o.transform();
     Component* c = t.component.get();
     switch (t.kind) {
-        case Kind::Move: Store(t.from, tr.localPosition()); break;
-        case Kind::MoveX: t.from[0] = tr.localPosition().x; break;
-        case Kind::MoveY: t.from[0] = tr.localPosition().y; break;
-        case Kind::MoveZ: t.from[0] = tr.localPosition().z; break;
-        case Kind::Rotate: Store(t.from, tr.localEulerAngles()); break;
-        case Kind::Scale: Store(t.from, tr.localScale()); break;
+        case Kind::Move:
+            Store(t.from, tr.localPosition());
+            break;
+        case Kind::MoveX:
+            t.from[0] = tr.localPosition().x;
+            break;
+        case Kind::MoveY:
+            t.from[0] = tr.localPosition().y;
+            break;
+        case Kind::MoveZ:
+            t.from[0] = tr.localPosition().z;
+            break;
+        case Kind::Rotate:
+            Store(t.from, tr.localEulerAngles());
+            break;
+        case Kind::Scale:
+            Store(t.from, tr.localScale());
+            break;
         case Kind::Number:
-        case Kind::Colour: break;  // explicit start
-        case Kind::GraphicColour: StoreColour(t.from, static_cast<Graphic*>(c)->color); break;
-        case Kind::GraphicAlpha: t.from[0] = static_cast<Graphic*>(c)->color.a; break;
-        case Kind::ImageFill: t.from[0] = static_cast<Image*>(c)->clampedFillAmount(); break;
+        case Kind::Colour:
+            break;  // explicit start
+        case Kind::GraphicColour:
+            StoreColour(t.from, static_cast<Graphic*>(c)->color);
+            break;
+        case Kind::GraphicAlpha:
+            t.from[0] = static_cast<Graphic*>(c)->color.a;
+            break;
+        case Kind::ImageFill:
+            t.from[0] = static_cast<Image*>(c)->clampedFillAmount();
+            break;
         case Kind::MaterialColour:
         case Kind::MaterialEmission:
             if (const Material* m = static_cast<MeshRenderer*>(c)->material())
@@ -313,21 +331,39 @@ void TweenManager::Apply(uint32_t slot, Object& o, float fraction, const float* 
     Component* c = t.component.get();
     const Color colour(v[0], v[1], v[2], v[3]);
     switch (t.kind) {
-        case Kind::Move: tr.SetLocalPosition({v[0], v[1], v[2]}); break;
-        case Kind::MoveX: tr.SetLocalPosition({v[0], tr.localPosition().y, tr.localPosition().z}); break;
-        case Kind::MoveY: tr.SetLocalPosition({tr.localPosition().x, v[0], tr.localPosition().z}); break;
-        case Kind::MoveZ: tr.SetLocalPosition({tr.localPosition().x, tr.localPosition().y, v[0]}); break;
-        case Kind::Rotate: tr.SetLocalEulerAngles({v[0], v[1], v[2]}); break;
-        case Kind::Scale: tr.SetLocalScale({v[0], v[1], v[2]}); break;
+        case Kind::Move:
+            tr.SetLocalPosition({v[0], v[1], v[2]});
+            break;
+        case Kind::MoveX:
+            tr.SetLocalPosition({v[0], tr.localPosition().y, tr.localPosition().z});
+            break;
+        case Kind::MoveY:
+            tr.SetLocalPosition({tr.localPosition().x, v[0], tr.localPosition().z});
+            break;
+        case Kind::MoveZ:
+            tr.SetLocalPosition({tr.localPosition().x, tr.localPosition().y, v[0]});
+            break;
+        case Kind::Rotate:
+            tr.SetLocalEulerAngles({v[0], v[1], v[2]});
+            break;
+        case Kind::Scale:
+            tr.SetLocalScale({v[0], v[1], v[2]});
+            break;
         case Kind::Number:
             if (t.onUpdate && OwnerLives(t.updateOwner)) CallUpdate<float>(slot, &Tween::onUpdate, v[0]);
             return;
         case Kind::Colour:
             if (t.onUpdateColour && OwnerLives(t.updateOwner)) CallUpdate<Color>(slot, &Tween::onUpdateColour, colour);
             return;
-        case Kind::GraphicColour: static_cast<Graphic*>(c)->color = colour; break;
-        case Kind::GraphicAlpha: static_cast<Graphic*>(c)->color.a = v[0]; break;
-        case Kind::ImageFill: static_cast<Image*>(c)->fillAmount = v[0]; break;
+        case Kind::GraphicColour:
+            static_cast<Graphic*>(c)->color = colour;
+            break;
+        case Kind::GraphicAlpha:
+            static_cast<Graphic*>(c)->color.a = v[0];
+            break;
+        case Kind::ImageFill:
+            static_cast<Image*>(c)->fillAmount = v[0];
+            break;
         case Kind::MaterialColour:
             if (Material* m = static_cast<MeshRenderer*>(c)->material()) m->color = colour;
             break;

@@ -93,15 +93,26 @@ private:
 
     // Number and Colour are value tweens; from GraphicColour on, a tween changes a component.
     enum class Kind : uint8_t {
-        Move, MoveX, MoveY, MoveZ, Rotate, Scale, Number, Colour,
-        GraphicColour, GraphicAlpha, ImageFill, MaterialColour, MaterialEmission
+        Move,
+        MoveX,
+        MoveY,
+        MoveZ,
+        Rotate,
+        Scale,
+        Number,
+        Colour,
+        GraphicColour,
+        GraphicAlpha,
+        ImageFill,
+        MaterialColour,
+        MaterialEmission
     };
     static constexpr uint32_t kNone = UINT32_MAX;
 
     struct Tween {
         uint64_t serial = 0;  // 0: a free slot
         Ref<Object> target;
-        Ref<Component> component;  // what a component tween changes (on target)
+        Ref<Component> component;             // what a component tween changes (on target)
         uint32_t prev = kNone, next = kNone;  // the live chain, or (next) the free list
         Kind kind = Kind::Move;
         Ease ease = Ease::Linear;

@@ -23,8 +23,7 @@ struct Tweens {
     static TweenHandle MoveLocalZ(Object& o, float to, float seconds);
     static TweenHandle RotateLocal(Object& o, const Vec3& toDegrees, float seconds);
     static TweenHandle Scale(Object& o, const Vec3& to, float seconds);
-    static TweenHandle Value(Object& o, float from, float to, float seconds,
-                             std::function<void(float)> onUpdate);
+    static TweenHandle Value(Object& o, float from, float to, float seconds, std::function<void(float)> onUpdate);
     static TweenHandle Value(Object& o, const Color& from, const Color& to, float seconds,
                              std::function<void(Color)> onUpdate);
     static TweenHandle Colour(Graphic& g, const Color& to, float seconds);

@@ -131,8 +131,7 @@ std::vector<Canvas*> Canvas::RootCanvases(World& world) {
         entries.push_back({c, HierarchyPath(c->object())});
     }
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        if (a.canvas->sortingOrder != b.canvas->sortingOrder)
-            return a.canvas->sortingOrder < b.canvas->sortingOrder;
+        if (a.canvas->sortingOrder != b.canvas->sortingOrder) return a.canvas->sortingOrder < b.canvas->sortingOrder;
         return a.path < b.path;
     });
     std::vector<Canvas*> out;

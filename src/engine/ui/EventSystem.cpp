@@ -76,9 +76,15 @@ void EventSystem::ProcessPointerEvents(World& world) {
     inputs.swap(queued_);
     for (const PointerInput& in : inputs) {
         switch (in.kind) {
-            case PointerInput::Kind::Down: Down(world, in.screen); break;
-            case PointerInput::Kind::Move: Move(world, in.screen); break;
-            case PointerInput::Kind::Up: Up(world, in.screen); break;
+            case PointerInput::Kind::Down:
+                Down(world, in.screen);
+                break;
+            case PointerInput::Kind::Move:
+                Move(world, in.screen);
+                break;
+            case PointerInput::Kind::Up:
+                Up(world, in.screen);
+                break;
         }
     }
 }

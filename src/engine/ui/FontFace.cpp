@@ -75,8 +75,7 @@ float FontFace::Advance(uint32_t glyph) {
     if (it != advances_.end()) return it->second;
     FT_Fixed advance = 0;
     float em = 0;
-    if (FT_Get_Advance(face_, glyph, FT_LOAD_NO_SCALE, &advance) == 0)
-        em = static_cast<float>(advance) / unitsPerEm_;
+    if (FT_Get_Advance(face_, glyph, FT_LOAD_NO_SCALE, &advance) == 0) em = static_cast<float>(advance) / unitsPerEm_;
     advances_.emplace(glyph, em);
     return em;
 }
@@ -95,8 +94,7 @@ bool FontFace::Rasterize(uint32_t glyph, int pixelSize, GlyphBitmap& out) {
         if (FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(pixelSize)) != 0) return false;
         sizedTo_ = pixelSize;
     }
-    if (FT_Load_Glyph(face_, glyph, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0)
-        return false;
+    if (FT_Load_Glyph(face_, glyph, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0) return false;
     const FT_GlyphSlot slot = face_->glyph;
     const FT_Bitmap& bm = slot->bitmap;
     out.left = slot->bitmap_left;
@@ -108,8 +106,7 @@ bool FontFace::Rasterize(uint32_t glyph, int pixelSize, GlyphBitmap& out) {
     out.pixels.resize(static_cast<size_t>(out.width) * static_cast<size_t>(out.height));
     const int pitch = bm.pitch;
     // A negative pitch stores the rows bottom-up from the buffer's start.
-    const unsigned char* top =
-        pitch >= 0 ? bm.buffer : bm.buffer + static_cast<ptrdiff_t>(-pitch) * (out.height - 1);
+    const unsigned char* top = pitch >= 0 ? bm.buffer : bm.buffer + static_cast<ptrdiff_t>(-pitch) * (out.height - 1);
     for (int y = 0; y < out.height; ++y) {
         const unsigned char* row = top + static_cast<ptrdiff_t>(pitch) * y;
         uint8_t* dst = out.pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(out.width);

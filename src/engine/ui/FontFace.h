@@ -49,8 +49,8 @@ public:
     // The kerning adjustment between two glyphs of this face, em (0 without a kern table).
     float Kerning(uint32_t left, uint32_t right) const;
 
-    float ascender() const { return ascender_; }    // em above the baseline
-    float descender() const { return descender_; }  // em, negative: below the baseline
+    float ascender() const { return ascender_; }      // em above the baseline
+    float descender() const { return descender_; }    // em, negative: below the baseline
     float lineHeight() const { return lineHeight_; }  // baseline to baseline, em
 
     // Renders the glyph with an em of pixelSize pixels (light hinting, 8-bit

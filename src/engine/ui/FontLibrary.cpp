@@ -71,8 +71,7 @@ FontLibrary::FontLibrary(bool holdLog) : holdLog_(holdLog) {
     }
     const char* env = std::getenv("RAVELWICK_FONT");
     if (env && *env) {
-        if (!FontFace::ListFaces(freetype_, env).empty())
-            envFont_ = env;
+        if (!FontFace::ListFaces(freetype_, env).empty()) envFont_ = env;
         else
             Report(Log::Level::Error, std::string("Font: RAVELWICK_FONT names no font file that opens ('") + env +
                                           "'); finding the font through fontconfig");
@@ -80,10 +79,8 @@ FontLibrary::FontLibrary(bool holdLog) : holdLog_(holdLog) {
 }
 
 void FontLibrary::Report(Log::Level level, std::string text) {
-    if (holdLog_)
-        heldLog_.push_back({level, std::move(text)});
-    else
-        Log::Write(level, text);
+    if (holdLog_) heldLog_.push_back({level, std::move(text)});
+    else Log::Write(level, text);
 }
 
 void FontLibrary::ReleaseHeldLog() {
@@ -193,8 +190,8 @@ FontFace* FontLibrary::FindPrimary(const std::string& family) {
                         if (n == family) exact = true;
                     }
                     FcChar8* style = nullptr;
-                    const bool bold = FcPatternGetString(match, FC_STYLE, 0, &style) == FcResultMatch &&
-                                      ToString(style) == "Bold";
+                    const bool bold =
+                        FcPatternGetString(match, FC_STYLE, 0, &style) == FcResultMatch && ToString(style) == "Bold";
                     if (exact && bold) {
                         // The face fontconfig names is the one asked for: open it alone.
                         // Listing a collection's faces opens every one of them, which

@@ -83,13 +83,13 @@ private:
     FT_LibraryRec_* freetype_ = nullptr;
     _FcConfig* fontconfig_ = nullptr;
     bool fontconfigTried_ = false;
-    std::string envFont_;       // RAVELWICK_FONT when it named a file that opens
+    std::string envFont_;  // RAVELWICK_FONT when it named a file that opens
     bool reportedNoFont_ = false;
     bool holdLog_ = false;
     std::vector<Log::Line> heldLog_;
     std::vector<std::unique_ptr<FontFace>> faces_;
     std::map<std::pair<std::string, int>, FontFace*> facesByFile_;
-    std::unordered_map<std::string, FontFace*> facesByName_;   // font name -> primary face (may be null)
+    std::unordered_map<std::string, FontFace*> facesByName_;  // font name -> primary face (may be null)
     std::unordered_map<std::string, FontFace*> facesByFamily_;
     std::unordered_map<char32_t, FontFace*> fallbacks_;
     // Per primary face id: code point -> what it draws as.

@@ -17,7 +17,9 @@ uint64_t Key(uint32_t faceId, uint32_t glyph, int pixelSize) {
 }  // namespace
 
 GlyphAtlas::GlyphAtlas(int initialSize, int maxSize)
-    : width_(std::max(initialSize, 16)), height_(width_), maxSize_(std::max(maxSize, width_)),
+    : width_(std::max(initialSize, 16)),
+      height_(width_),
+      maxSize_(std::max(maxSize, width_)),
       pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_), 0) {}
 
 GlyphAtlas& GlyphAtlas::Shared() {
@@ -59,10 +61,10 @@ const GlyphAtlas::Entry* GlyphAtlas::Glyph(FontFace& face, uint32_t glyph, int p
             e.width = bitmap.width;
             e.height = bitmap.height;
             for (int row = 0; row < e.height; ++row)
-                std::memcpy(&pixels_[static_cast<size_t>(e.y + row) * static_cast<size_t>(width_) +
-                                     static_cast<size_t>(e.x)],
-                            &bitmap.pixels[static_cast<size_t>(row) * static_cast<size_t>(e.width)],
-                            static_cast<size_t>(e.width));
+                std::memcpy(
+                    &pixels_[static_cast<size_t>(e.y + row) * static_cast<size_t>(width_) + static_cast<size_t>(e.x)],
+                    &bitmap.pixels[static_cast<size_t>(row) * static_cast<size_t>(e.width)],
+                    static_cast<size_t>(e.width));
             ++version_;
         }
     }

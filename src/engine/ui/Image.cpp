@@ -7,16 +7,12 @@ Rect Image::FilledRect(const Rect& whole) const {
     Rect r = whole;
     switch (fillMethod) {
         case FillMethod::Horizontal:
-            if (fillReversed)
-                r.min.x = whole.max.x - whole.width() * f;
-            else
-                r.max.x = whole.min.x + whole.width() * f;
+            if (fillReversed) r.min.x = whole.max.x - whole.width() * f;
+            else r.max.x = whole.min.x + whole.width() * f;
             break;
         case FillMethod::Vertical:
-            if (fillReversed)
-                r.min.y = whole.max.y - whole.height() * f;
-            else
-                r.max.y = whole.min.y + whole.height() * f;
+            if (fillReversed) r.min.y = whole.max.y - whole.height() * f;
+            else r.max.y = whole.min.y + whole.height() * f;
             break;
         case FillMethod::Radial360:
             break;

@@ -13,9 +13,7 @@ struct Rect {
     constexpr Vec2 size() const { return max - min; }
     constexpr Vec2 center() const { return (min + max) * 0.5f; }
     // Edges included.
-    constexpr bool Contains(Vec2 p) const {
-        return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
-    }
+    constexpr bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
     constexpr bool operator==(const Rect&) const = default;
 };
 

@@ -18,14 +18,14 @@ public:
 
     Text() { raycastTarget = false; }
 
-    std::string text;                 // UTF-8; "\n" breaks a line
+    std::string text;  // UTF-8; "\n" breaks a line
     std::string font = "NotoSansCJK";
-    float fontSize = 36;              // canvas units: the em height
-    float characterSpacing = 0;       // extra advance after each character, in 1/100 em (0: the font's own)
-    float lineSpacing = 0;            // extra distance between lines, in 1/100 em (0: the font's own)
+    float fontSize = 36;         // canvas units: the em height
+    float characterSpacing = 0;  // extra advance after each character, in 1/100 em (0: the font's own)
+    float lineSpacing = 0;       // extra distance between lines, in 1/100 em (0: the font's own)
     HorizontalAlignment horizontalAlignment = HorizontalAlignment::Center;
     VerticalAlignment verticalAlignment = VerticalAlignment::Middle;
-    bool wordWrap = true;             // break lines at spaces to fit the rectangle's width
+    bool wordWrap = true;  // break lines at spaces to fit the rectangle's width
 
     // The characters of text, malformed UTF-8 repaired as engine/text/Utf8.h says.
     std::u32string codepoints() const { return Utf8::Decode(text); }

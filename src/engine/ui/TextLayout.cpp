@@ -52,9 +52,7 @@ bool NoBreakAfter(char32_t c) {
     static constexpr std::u32string_view kSet = U"（［｛「『【〔〈《〖〘〝｟([{";
     return kSet.find(c) != std::u32string_view::npos;
 }
-bool CanBreakBetween(char32_t a, char32_t b) {
-    return (IsCjk(a) || IsCjk(b)) && !NoBreakBefore(b) && !NoBreakAfter(a);
-}
+bool CanBreakBetween(char32_t a, char32_t b) { return (IsCjk(a) || IsCjk(b)) && !NoBreakBefore(b) && !NoBreakAfter(a); }
 
 // ---- layout
 
@@ -188,10 +186,8 @@ bool Emit(const Text& text, const Rect& rect, int bucket, FontFace& primary, std
     const float blockHeight = count * lineHeight + (count - 1) * extra;
 
     float top = rect.max.y;
-    if (text.verticalAlignment == Text::VerticalAlignment::Middle)
-        top = rect.center().y + blockHeight / 2;
-    else if (text.verticalAlignment == Text::VerticalAlignment::Bottom)
-        top = rect.min.y + blockHeight;
+    if (text.verticalAlignment == Text::VerticalAlignment::Middle) top = rect.center().y + blockHeight / 2;
+    else if (text.verticalAlignment == Text::VerticalAlignment::Bottom) top = rect.min.y + blockHeight;
     // The line's box is lineHeight tall with the ascent above the baseline; any
     // line gap of the face is split evenly above and below.
     const float gap = primary.lineHeight() - (primary.ascender() - primary.descender());
@@ -213,10 +209,8 @@ bool Emit(const Text& text, const Rect& rect, int bucket, FontFace& primary, std
         box.width = line.width * em;
         box.baseline = firstBaseline - static_cast<float>(k) * (lineHeight + extra);
         box.left = rect.min.x;
-        if (text.horizontalAlignment == Text::HorizontalAlignment::Center)
-            box.left = rect.center().x - box.width / 2;
-        else if (text.horizontalAlignment == Text::HorizontalAlignment::Right)
-            box.left = rect.max.x - box.width;
+        if (text.horizontalAlignment == Text::HorizontalAlignment::Center) box.left = rect.center().x - box.width / 2;
+        else if (text.horizontalAlignment == Text::HorizontalAlignment::Right) box.left = rect.max.x - box.width;
         box.firstQuad = static_cast<int>(out.quads.size());
 
         // Where marks stack: above and below the ink of the last character.
@@ -309,8 +303,8 @@ struct CacheKeyHash {
         size_t h = std::hash<std::string>{}(k.text);
         auto mix = [&h](size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
         mix(std::hash<std::string>{}(k.font));
-        for (float f : {k.fontSize, k.characterSpacing, k.lineSpacing, k.rect.min.x, k.rect.min.y, k.rect.max.x,
-                        k.rect.max.y}) {
+        for (float f :
+             {k.fontSize, k.characterSpacing, k.lineSpacing, k.rect.min.x, k.rect.min.y, k.rect.max.x, k.rect.max.y}) {
             const float positiveZero = f + 0.0f;  // -0 equals 0, so it must hash alike
             uint32_t bits;
             std::memcpy(&bits, &positiveZero, sizeof bits);
@@ -374,12 +368,19 @@ LayoutCache& Cache() {
 TextLayoutResult LayoutText(const Text& text, const Rect& rect, float pixelsPerUnit) {
     if (!(pixelsPerUnit > 0) || !std::isfinite(pixelsPerUnit)) pixelsPerUnit = 1;
     const int bucket = GlyphAtlas::PixelBucket(text.fontSize * pixelsPerUnit);
-    CacheKey key{text.text,     text.font, text.fontSize,           text.characterSpacing,
-                 text.lineSpacing, rect,   bucket,                  text.horizontalAlignment,
-                 text.verticalAlignment, text.wordWrap};
+    CacheKey key{text.text,
+                 text.font,
+                 text.fontSize,
+                 text.characterSpacing,
+                 text.lineSpacing,
+                 rect,
+                 bucket,
+                 text.horizontalAlignment,
+                 text.verticalAlignment,
+                 text.wordWrap};
     // NaN never equals itself: such a key could never be found again.
-    for (float f : {text.fontSize, text.characterSpacing, text.lineSpacing, rect.min.x, rect.min.y, rect.max.x,
-                    rect.max.y})
+    for (float f :
+         {text.fontSize, text.characterSpacing, text.lineSpacing, rect.min.x, rect.min.y, rect.max.x, rect.max.y})
         if (!std::isfinite(f)) return Shape(text, rect, bucket);
     LayoutCache& cache = Cache();
     if (const TextLayoutResult* hit = cache.Find(key, GlyphAtlas::Shared().epoch())) return *hit;

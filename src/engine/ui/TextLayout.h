@@ -11,9 +11,9 @@ class Text;
 
 // One glyph of a laid-out text, ready to draw as a textured quad.
 struct GlyphQuad {
-    Rect local;      // where the glyph's bitmap goes, in the Text's local space (canvas units)
-    Vec2 uvMin;      // its place in the glyph atlas (0..1; uvMin at the quad's bottom-left)
-    Vec2 uvMax;      // (the atlas's row 0 is at the top, v = 0: so uvMin.y > uvMax.y)
+    Rect local;  // where the glyph's bitmap goes, in the Text's local space (canvas units)
+    Vec2 uvMin;  // its place in the glyph atlas (0..1; uvMin at the quad's bottom-left)
+    Vec2 uvMax;  // (the atlas's row 0 is at the top, v = 0: so uvMin.y > uvMax.y)
 };
 
 // One line of a laid-out text, in the Text's local space (canvas units).
@@ -27,7 +27,7 @@ struct TextLineBox {
 
 struct TextLayoutResult {
     std::vector<GlyphQuad> quads;
-    Vec2 size;        // the laid-out block's width and height, canvas units
+    Vec2 size;  // the laid-out block's width and height, canvas units
     int lines = 0;
     std::vector<TextLineBox> lineBoxes;
     // Characters no face has a glyph for (drawn as the face's .notdef box).

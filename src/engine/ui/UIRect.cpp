@@ -44,8 +44,8 @@ void UIRect::Resolve(const Rect& parentRect, Vec2& position, Vec2& newSize) cons
             pos = a0 + inMin + sz * piv + off;
         }
     };
-    axis(parentRect.min.x, parentRect.width(), anchorMin_.x, anchorMax_.x, insetMin_.x, insetMax_.x, offset_.x,
-         pivot.x, size.x, position.x, newSize.x);
+    axis(parentRect.min.x, parentRect.width(), anchorMin_.x, anchorMax_.x, insetMin_.x, insetMax_.x, offset_.x, pivot.x,
+         size.x, position.x, newSize.x);
     axis(parentRect.min.y, parentRect.height(), anchorMin_.y, anchorMax_.y, insetMin_.y, insetMax_.y, offset_.y,
          pivot.y, size.y, position.y, newSize.y);
 }

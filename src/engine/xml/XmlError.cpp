@@ -7,9 +7,9 @@ std::string WithPlace(const std::string& message, std::size_t line, std::size_t 
     if (line == 0) return message;
     return message + " (line " + std::to_string(line) + ", column " + std::to_string(column) + ")";
 }
-} // namespace
+}  // namespace
 
 XmlError::XmlError(const std::string& message, std::size_t line, std::size_t column)
     : std::runtime_error(WithPlace(message, line, column)), reason(message), line(line), column(column) {}
 
-} // namespace ravel
+}  // namespace ravel

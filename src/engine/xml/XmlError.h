@@ -23,4 +23,4 @@ private:
     std::size_t column;
 };
 
-} // namespace ravel
+}  // namespace ravel

@@ -21,7 +21,7 @@ bool StartsWith(std::string_view text, std::size_t at, std::string_view prefix) 
     return text.size() - at >= prefix.size() && text.compare(at, prefix.size(), prefix) == 0;
 }
 
-} // namespace
+}  // namespace
 
 XmlReader::XmlReader(std::string_view input) : input(input) {
     if (input.substr(0, 3) == "\xEF\xBB\xBF") pos = begin = 3;
@@ -114,8 +114,8 @@ void XmlReader::ReadMarkup() {
         std::size_t at = pos + 2;
         name = ReadName(at);
         if (name.empty()) Fail(at, "processing instruction without a target name");
-        const bool declaration = name.size() == 3 && (name[0] | 0x20) == 'x' && (name[1] | 0x20) == 'm' &&
-                                 (name[2] | 0x20) == 'l';
+        const bool declaration =
+            name.size() == 3 && (name[0] | 0x20) == 'x' && (name[1] | 0x20) == 'm' && (name[2] | 0x20) == 'l';
         if (declaration && start != begin) Fail(start, "the XML declaration must be at the very start");
         const std::size_t end = input.find("?>", at);
         if (end == std::string_view::npos) Fail(start, "processing instruction is not closed");
@@ -128,8 +128,7 @@ void XmlReader::ReadMarkup() {
     } else if (StartsWith(input, pos, "</")) {
         ReadEndTag();
     } else {
-        if (pos + 1 >= input.size() || !IsNameStart(input[pos + 1]))
-            Fail(start, "unescaped '<' in text (write &lt;)");
+        if (pos + 1 >= input.size() || !IsNameStart(input[pos + 1])) Fail(start, "unescaped '<' in text (write &lt;)");
         ReadStartTag();
     }
 }
@@ -168,7 +167,8 @@ void XmlReader::ReadStartTag() {
         const char quote = input[at++];
         const std::size_t valueAt = at;
         const std::size_t end = input.find(quote, at);
-        if (end == std::string_view::npos) Fail(valueAt - 1, "value of attribute '" + std::string(key) + "' is not closed");
+        if (end == std::string_view::npos)
+            Fail(valueAt - 1, "value of attribute '" + std::string(key) + "' is not closed");
         const std::string_view raw = input.substr(valueAt, end - valueAt);
         const std::size_t lt = raw.find('<');
         if (lt != std::string_view::npos) Fail(valueAt + lt, "'<' is not allowed in an attribute value");
@@ -274,4 +274,4 @@ std::string_view XmlReader::ReadOuterXml() {
     return input.substr(span.outerBegin, span.outerEnd - span.outerBegin);
 }
 
-} // namespace ravel
+}  // namespace ravel

@@ -9,20 +9,20 @@
 namespace ravel {
 
 enum class XmlNodeType {
-    None,                  // before the first Read
-    Element,               // a start tag, or a self-closing tag (IsEmptyElement)
+    None,     // before the first Read
+    Element,  // a start tag, or a self-closing tag (IsEmptyElement)
     EndElement,
     Text,
     CData,
     Comment,
-    ProcessingInstruction, // also the XML declaration at the very start
-    Whitespace,            // text made only of blanks, tabs and line breaks
+    ProcessingInstruction,  // also the XML declaration at the very start
+    Whitespace,             // text made only of blanks, tabs and line breaks
     EndOfInput,
 };
 
 struct XmlAttribute {
     std::string name;
-    std::string value; // decoded: references resolved, literal tabs and line breaks turned into blanks
+    std::string value;  // decoded: references resolved, literal tabs and line breaks turned into blanks
 };
 
 // A forward-only, non-validating reader over a text held by the caller (it must outlive the reader).
@@ -77,7 +77,7 @@ private:
 
     std::string_view input;
     std::size_t pos = 0;
-    std::size_t begin = 0; // after the byte order mark, if any
+    std::size_t begin = 0;  // after the byte order mark, if any
     XmlNodeType type = XmlNodeType::None;
     std::string_view name;
     std::string value;
@@ -86,8 +86,8 @@ private:
     std::size_t depth = 0;
     std::size_t nodeStart = 0;
     std::size_t nodeEnd = 0;
-    std::vector<std::string_view> open; // names of the open elements, innermost last
+    std::vector<std::string_view> open;  // names of the open elements, innermost last
     bool rootSeen = false;
 };
 
-} // namespace ravel
+}  // namespace ravel

@@ -9,7 +9,7 @@ namespace ravel::game {
 class CityUI : public Component {
     RAVEL_COMPONENT(CityUI)
 public:
-    Ref<Object> removeAdsBtn;                    // hidden once adverts are removed
+    Ref<Object> removeAdsBtn;  // hidden once adverts are removed
 
     static void Reflect(TypeBuilder& t) { t.Reference("removeAdsBtn", &CityUI::removeAdsBtn); }
 

@@ -9,14 +9,11 @@ namespace ravel::game {
 // Every button of every screen: it carries a type string and reports pointer
 // down, pointer up and click to the game controller, which decides what the
 // press does. Screens never handle their own buttons.
-class ButtonCore : public Component,
-                   public IPointerDownHandler,
-                   public IPointerUpHandler,
-                   public IPointerClickHandler {
+class ButtonCore : public Component, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
     RAVEL_COMPONENT(ButtonCore)
 public:
-    std::string buttonID;    // the type string sent to the controller
-    bool fireOnUp = true;    // carried; the dispatch does not read it
+    std::string buttonID;     // the type string sent to the controller
+    bool fireOnUp = true;     // carried; the dispatch does not read it
     bool fireOnDown = false;  // carried; the dispatch does not read it
 
     void OnPointerDown(const PointerEventData& event) override;

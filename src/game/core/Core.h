@@ -93,7 +93,7 @@ public:
     Ref<SettingsPopup> settingsPopup;
     Ref<AudioSource> music;
     Ref<RatePopupChecker> ratePopup;
-    Ref<Object> cameraMover;       // the camera rig: screens tween its local position and rotation
+    Ref<Object> cameraMover;  // the camera rig: screens tween its local position and rotation
     Ref<TutorialManager> tutorialManager;
     Ref<LevelManager> levelManager;
     Ref<NextPopup> nextPopup;
@@ -108,7 +108,7 @@ public:
     Ref<Object> bombButton;
     Ref<LevelRunner> levelRunner;  // set by LevelManager::InitLevel
     Ref<MessageManager> messageManager;
-    Ref<City> city;                // set by RemakeCity
+    Ref<City> city;  // set by RemakeCity
     Ref<CityUI> cityUI;
     Ref<GunsMenu> gunMenu;         // a new one each time the menu opens
     Ref<VehicleMenu> vehicleMenu;  // a new one each time the menu opens
@@ -127,14 +127,14 @@ public:
     Ref<FullSafePopup> fullSafe;
     Ref<NotifyQuestion> notifier;
     Ref<ElitePopup> elite;
-    Ref<Object> processing;        // the cover shown while a purchase runs
+    Ref<Object> processing;  // the cover shown while a purchase runs
     Ref<RemoveAdsDiscount> discountPopup;
     Ref<GenericGift> genericGift;
     Ref<Object> safeHouseInfo;
     Ref<Rescue> rescue;
     Ref<ScreenRecorder> recorder;
     Ref<LanguageSelect> languageSelect;
-    bool isRecording = false;      // developer screen recording; cleared on pause and quit
+    bool isRecording = false;  // developer screen recording; cleared on pause and quit
     Ref<CamShakeSimple> camShake;
     Ref<Camera> mainCamera;
 
@@ -144,7 +144,7 @@ public:
     void Start() override;
 
     void InitServices();
-    void SetupAds();   // starts the advert gate once
+    void SetupAds();  // starts the advert gate once
     void LoadData();
     void BeginMenu();
     // Builds and starts a street; isInit on a later launch builds it as a

@@ -163,8 +163,7 @@ void SaveSteps() {
             if ((fault = Ask(Step::CopyBackup)) == Fault::Crash) return;
             std::vector<uint8_t> previous;
             if (fault == Fault::Fail) errno = EIO;
-            kept = fault == Fault::None &&
-                   DataFolder::ReadFile(save, previous) == DataFolder::ReadResult::Ok &&
+            kept = fault == Fault::None && DataFolder::ReadFile(save, previous) == DataFolder::ReadResult::Ok &&
                    WriteDurably(backupTemp, previous, Fault::None) == WriteOutcome::Written;
             if (!kept) return giveUp("cannot copy " + save + " to " + backupTemp);
         }
@@ -192,7 +191,7 @@ void SaveSteps() {
 
 std::string Stamp() {
     const std::time_t now = DataManager::clockHook ? DataManager::clockHook() : std::time(nullptr);
-    std::tm utc {};
+    std::tm utc{};
     ::gmtime_r(&now, &utc);
     char text[32];
     std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
@@ -242,9 +241,12 @@ Found ReadRecord(const std::string& path, SaveData& out, std::string& why) {
     }
     std::vector<uint8_t> bytes;
     switch (DataFolder::ReadFile(path, bytes, &why)) {
-        case DataFolder::ReadResult::Missing: return Found::Missing;
-        case DataFolder::ReadResult::Failed: return Found::Unreadable;
-        case DataFolder::ReadResult::Ok: break;
+        case DataFolder::ReadResult::Missing:
+            return Found::Missing;
+        case DataFolder::ReadResult::Failed:
+            return Found::Unreadable;
+        case DataFolder::ReadResult::Ok:
+            break;
     }
     SaveCodec::ReadError readError;
     if (SaveCodec::Read(bytes, out, &readError)) return Found::Record;
@@ -289,9 +291,14 @@ Loaded LoadRecord() {
             Log::Warning("save: using the backup " + backup);
             loaded.record = std::move(fromBackup);
             return loaded;
-        case Found::Missing: break;
-        case Found::Unreadable: Keep(backup, backupWhy, ""); break;
-        case Found::Damaged: loaded.recovered = SetAside(backup, backupWhy) || loaded.recovered; break;
+        case Found::Missing:
+            break;
+        case Found::Unreadable:
+            Keep(backup, backupWhy, "");
+            break;
+        case Found::Damaged:
+            loaded.recovered = SetAside(backup, backupWhy) || loaded.recovered;
+            break;
     }
     Log::Warning("save: no readable save or backup; starting with a new record");
     loaded.record = SaveData{};
@@ -331,8 +338,7 @@ void DataManager::Save() {
     try {
         ::unlink((SaveFilePath() + ".tmp").c_str());
         Log::Error("save: not saved: " + why + "; the previous save is kept");
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 }  // namespace ravel::game

@@ -8,7 +8,7 @@ namespace ravel::game {
 class LevelManager : public Component {
     RAVEL_COMPONENT(LevelManager)
 public:
-    bool isFinalLevel = false;                   // AutoNext builds nothing while true
+    bool isFinalLevel = false;  // AutoNext builds nothing while true
 
     // Filled in by the work on this screen; logs the call meanwhile.
     void InitLevel(bool isBoss, bool isFirst) { standin::Say("LevelManager", "InitLevel", isBoss, isFirst); }

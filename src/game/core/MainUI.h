@@ -9,7 +9,7 @@ namespace ravel::game {
 class MainUI : public Component {
     RAVEL_COMPONENT(MainUI)
 public:
-    Ref<MoneyUI> money;                          // the money display
+    Ref<MoneyUI> money;  // the money display
 
     static void Reflect(TypeBuilder& t) { t.Reference("money", &MainUI::money); }
 

@@ -27,8 +27,8 @@ namespace SaveCodec {
 inline constexpr const char* kLibraryName = "Ravelwick, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 
 struct ReadError {
-    size_t offset = 0;      // byte offset in the file where reading stopped
-    std::string expected;   // what was expected there, e.g. "a string record for activeLanguage"
+    size_t offset = 0;     // byte offset in the file where reading stopped
+    std::string expected;  // what was expected there, e.g. "a string record for activeLanguage"
 };
 
 std::vector<uint8_t> Write(const SaveData& record);

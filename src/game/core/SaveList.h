@@ -79,7 +79,8 @@ public:
     void RemoveAt(int i) {
         if (i < 0 || i >= Count()) return;
         Own();
-        for (int k = i; k + 1 < size; ++k) (*items)[static_cast<size_t>(k)] = std::move((*items)[static_cast<size_t>(k + 1)]);
+        for (int k = i; k + 1 < size; ++k)
+            (*items)[static_cast<size_t>(k)] = std::move((*items)[static_cast<size_t>(k + 1)]);
         --size;
         (*items)[static_cast<size_t>(size)] = T{};
         ++version;

@@ -95,8 +95,7 @@ std::optional<std::chrono::system_clock::time_point> Util::ConvertStringToDateTi
         else return std::nullopt;
         p += 2;
     }
-    if (p != str.size() || month < 1 || month > 12 || day < 1 || minute > 59 || second > 59)
-        return std::nullopt;
+    if (p != str.size() || month < 1 || month > 12 || day < 1 || minute > 59 || second > 59) return std::nullopt;
 
     std::tm tm{};
     tm.tm_year = year - 1900;

@@ -16,9 +16,11 @@ class Core;
 
 // One field of gv and its launch value, written once: the field, and the
 // way back to that value that gv::Reset runs.
-#define RAVEL_GV(type, name, ...)      \
+// clang-format off
+#define RAVEL_GV(type, name, ...)         \
     static inline type name{__VA_ARGS__}; \
     static inline const LaunchValue name##Launch_{[] { name = std::type_identity_t<type>{__VA_ARGS__}; }}
+// clang-format on
 
 // The running game's shared state and its small formulas. Nothing of it is
 // saved: every launch starts from the values below, and Reset() gives them back
@@ -33,17 +35,17 @@ struct gv {
     using Clock = std::chrono::system_clock;
     using TimePoint = Clock::time_point;
 
-    RAVEL_GV(Core*, core, nullptr);      // the game controller, set at its creation, never cleared
-    RAVEL_GV(bool, GAOK, false);         // analytics ready; level events send nothing while false
-    RAVEL_GV(bool, hasAskedRate, false);  // no rule reads it
+    RAVEL_GV(Core*, core, nullptr);        // the game controller, set at its creation, never cleared
+    RAVEL_GV(bool, GAOK, false);           // analytics ready; level events send nothing while false
+    RAVEL_GV(bool, hasAskedRate, false);   // no rule reads it
     RAVEL_GV(TimePoint, startedGameTime);  // end of start-up (ResetStartTime); the epoch until then
-    RAVEL_GV(bool, gameIsOver, false);   // no rule reads it
+    RAVEL_GV(bool, gameIsOver, false);     // no rule reads it
     // No interstitials, and every rewarded request granted without an advert
     // (developer menu only).
     RAVEL_GV(bool, totalAdsRemove, false);
     RAVEL_GV(std::string, deviceMode, "normal");  // "ipad", "old" or "normal" by the screen's shape
-    RAVEL_GV(int32_t, playerHealth, 10);  // no rule reads it
-    RAVEL_GV(int32_t, maxLevels, 2);      // no rule reads it
+    RAVEL_GV(int32_t, playerHealth, 10);          // no rule reads it
+    RAVEL_GV(int32_t, maxLevels, 2);              // no rule reads it
     // Streets per road: the level-complete screen counts streetProgress up to it.
     RAVEL_GV(int32_t, streetMax, 2);
     // The current road's end stop, each 0 or 1; all four go back to 0 when the
@@ -56,11 +58,11 @@ struct gv {
     RAVEL_GV(int32_t, savedHairID, -1);
     RAVEL_GV(int32_t, savedClothes0, -1);
     RAVEL_GV(int32_t, savedClothes1, -1);
-    RAVEL_GV(int32_t, laserRounds, 0);    // streets left on the gun lent by an offer
-    RAVEL_GV(int32_t, cityMax, 9);        // no rule reads it
-    RAVEL_GV(int32_t, bulletCount, 0);    // rounds left in the magazine
-    RAVEL_GV(int32_t, bulletMax, 100);    // magazine size of the current gun
-    RAVEL_GV(float, reloadSpeed, 3.0f);   // no rule reads it
+    RAVEL_GV(int32_t, laserRounds, 0);   // streets left on the gun lent by an offer
+    RAVEL_GV(int32_t, cityMax, 9);       // no rule reads it
+    RAVEL_GV(int32_t, bulletCount, 0);   // rounds left in the magazine
+    RAVEL_GV(int32_t, bulletMax, 100);   // magazine size of the current gun
+    RAVEL_GV(float, reloadSpeed, 3.0f);  // no rule reads it
     // Model of the survivor who runs the next street; empty: the street chooses.
     RAVEL_GV(std::string, runnerLoadPath);
     RAVEL_GV(int32_t, zombieColorID, 0);  // colour index of the zombies
@@ -75,26 +77,26 @@ struct gv {
     RAVEL_GV(std::string, debugRunner);        // developer: runnerLoadPath override; empty none
     RAVEL_GV(int32_t, debugZombieAmount, -1);  // developer: number of zombies; -1 none
     RAVEL_GV(bool, doubleSpeedActive, false);  // the safe-house double-speed reward is running
-    RAVEL_GV(std::vector<std::string>, manNames, "Bob", "Jerry", "Tony", "Ricky", "Sammy", "Joe", "Billy",
-             "Matt", "Sam", "Roger", "Sean", "Miguel", "Willy", "Nate", "John");
-    RAVEL_GV(std::vector<std::string>, womanNames, "Sarah", "Cindy", "Rose", "Sandra", "Donna", "Michelle",
-             "Alexis", "Nora", "Morgan", "Sage", "Tiffany", "Gale", "Sharon", "Mindy");
+    RAVEL_GV(std::vector<std::string>, manNames, "Bob", "Jerry", "Tony", "Ricky", "Sammy", "Joe", "Billy", "Matt",
+             "Sam", "Roger", "Sean", "Miguel", "Willy", "Nate", "John");
+    RAVEL_GV(std::vector<std::string>, womanNames, "Sarah", "Cindy", "Rose", "Sandra", "Donna", "Michelle", "Alexis",
+             "Nora", "Morgan", "Sage", "Tiffany", "Gale", "Sharon", "Mindy");
 
     // The clock the timers read; empty: the system clock. Tests set it.
     RAVEL_GV(std::function<TimePoint()>, clock);
     static TimePoint Now() { return clock ? clock() : Clock::now(); }
 
     // ---- safe-house upgrades, by the upgrade levels of the save record
-    static int32_t GetSpeedCost();   // upgrade0 * 10 + 100
-    static int32_t GetSpeedValue();  // upgrade0 * 2, a bonus in percent
-    static int32_t GetMaxCost();     // 100, always
-    static int32_t GetMaxValue();    // upgrade1 + 3 people
-    static int32_t GetCashCost();    // upgrade2 * 10 + 100
-    static int32_t GetCashValue();   // upgrade2 * 10 + 50, the cash box's capacity
-    static int32_t GetIsBossLevel();  // 1 when bossCounter is above 2, else 0
+    static int32_t GetSpeedCost();              // upgrade0 * 10 + 100
+    static int32_t GetSpeedValue();             // upgrade0 * 2, a bonus in percent
+    static int32_t GetMaxCost();                // 100, always
+    static int32_t GetMaxValue();               // upgrade1 + 3 people
+    static int32_t GetCashCost();               // upgrade2 * 10 + 100
+    static int32_t GetCashValue();              // upgrade2 * 10 + 50, the cash box's capacity
+    static int32_t GetIsBossLevel();            // 1 when bossCounter is above 2, else 0
     static int32_t GetLevelMaxXP(int32_t lvl);  // lvl * 50 + 100
-    static int32_t GetGunID();       // the lent gun if any, else the selected one
-    static bool isNoAds();           // the remove-adverts purchase was made
+    static int32_t GetGunID();                  // the lent gun if any, else the selected one
+    static bool isNoAds();                      // the remove-adverts purchase was made
 
     // ---- timers
     static void ResetStartTime();

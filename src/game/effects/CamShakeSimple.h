@@ -10,8 +10,8 @@ namespace ravel::game {
 class CamShakeSimple : public Component {
     RAVEL_COMPONENT(CamShakeSimple)
 public:
-    Ref<Camera> mainCamera;                      // set at start-up
-    Vec3 originalCameraPosition;                 // rest position (world), set at start-up
+    Ref<Camera> mainCamera;       // set at start-up
+    Vec3 originalCameraPosition;  // rest position (world), set at start-up
 
     static void Reflect(TypeBuilder& t) { t.Reference("mainCamera", &CamShakeSimple::mainCamera); }
 

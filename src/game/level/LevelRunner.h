@@ -11,7 +11,7 @@ namespace ravel::game {
 class LevelRunner : public Component {
     RAVEL_COMPONENT(LevelRunner)
 public:
-    std::vector<std::shared_ptr<Material>> zombieColors; // zombie skins
+    std::vector<std::shared_ptr<Material>> zombieColors;  // zombie skins
 };
 
 }  // namespace ravel::game

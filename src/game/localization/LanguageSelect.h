@@ -60,12 +60,10 @@ public:
 
     // The button fields in the order of the language table (kLanguages).
     static constexpr Ref<Image> LanguageSelect::*kButtons[] = {
-        &LanguageSelect::languageBtnEnglish, &LanguageSelect::languageBtnFrench,
-        &LanguageSelect::languageBtnSpanish, &LanguageSelect::languageBtnGerman,
-        &LanguageSelect::languageBtnItalian, &LanguageSelect::languageBtnJapanese,
-        &LanguageSelect::languageBtnSC,      &LanguageSelect::languageBtnTC,
-        &LanguageSelect::languageBtnRussian, &LanguageSelect::languageBtnViet,
-        &LanguageSelect::languageBtnKorean,  &LanguageSelect::languageBtnPorta,
+        &LanguageSelect::languageBtnEnglish, &LanguageSelect::languageBtnFrench,  &LanguageSelect::languageBtnSpanish,
+        &LanguageSelect::languageBtnGerman,  &LanguageSelect::languageBtnItalian, &LanguageSelect::languageBtnJapanese,
+        &LanguageSelect::languageBtnSC,      &LanguageSelect::languageBtnTC,      &LanguageSelect::languageBtnRussian,
+        &LanguageSelect::languageBtnViet,    &LanguageSelect::languageBtnKorean,  &LanguageSelect::languageBtnPorta,
     };
     static_assert(std::size(kButtons) == kLanguages.size());
 

@@ -38,9 +38,7 @@ std::optional<std::vector<StringKeyData>> ReadEntries(const std::string& text, s
     }
 }
 
-bool ZeroSpacing(const std::string& code) {
-    return code == "cn" || code == "tw" || code == "ko" || code == "ja";
-}
+bool ZeroSpacing(const std::string& code) { return code == "cn" || code == "tw" || code == "ko" || code == "ja"; }
 
 }  // namespace
 
@@ -88,8 +86,7 @@ void Localizer::ParseXML(const std::string& lang) {
     KeyData = entries ? std::move(*entries) : std::vector<StringKeyData>{};
     fileRead_ = true;
     Log::Info("PARSE COMPLETE: " + std::to_string(KeyData.size()));
-    if (!KeyData.empty())
-        Log::Info("PARSE 0: " + KeyData[0].key.value_or("") + "  " + KeyData[0].value);
+    if (!KeyData.empty()) Log::Info("PARSE 0: " + KeyData[0].key.value_or("") + "  " + KeyData[0].value);
 
     std::vector<TooFastLocalizationData> held;
     held.swap(TooFastInits);

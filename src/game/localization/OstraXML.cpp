@@ -206,7 +206,9 @@ std::vector<std::string> OstraXML::GetAttributeNames() const {
     return names;
 }
 
-std::string OstraXML::GetIndent(int indent) { return std::string(static_cast<std::size_t>(std::max(indent, 0)) * 3, ' '); }
+std::string OstraXML::GetIndent(int indent) {
+    return std::string(static_cast<std::size_t>(std::max(indent, 0)) * 3, ' ');
+}
 
 void OstraXML::AppendHead(std::string& out) const {
     out += '<';
@@ -267,16 +269,15 @@ void OstraXML::ParseOutterXML(std::string_view data) {
     name = reader.Name();
     const std::string_view inner = reader.ReadInnerXml();
     // The rest of the input must still be a complete document (only comments and blanks may follow).
-    while (reader.Read()) {
-    }
+    while (reader.Read()) {}
     ParseInnerXML(inner);
 }
 
 void OstraXML::ParseInnerXML(std::string_view node) {
     const std::string wrapped = "<root>" + std::string(node) + "</root>";
     XmlReader reader(wrapped);
-    reader.Read(); // the wrapper
-    reader.Read(); // its first content
+    reader.Read();  // the wrapper
+    reader.Read();  // its first content
     while (!reader.AtEnd()) {
         while (reader.NodeType() == XmlNodeType::Whitespace || reader.NodeType() == XmlNodeType::Comment ||
                reader.NodeType() == XmlNodeType::ProcessingInstruction)
@@ -298,8 +299,7 @@ void OstraXML::ParseInnerXML(std::string_view node) {
         }
     }
     // Whatever follows the point where the scan stopped must still be well-formed.
-    while (reader.Read()) {
-    }
+    while (reader.Read()) {}
 }
 
-} // namespace ravel::game
+}  // namespace ravel::game

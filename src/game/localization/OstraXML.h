@@ -54,10 +54,10 @@ public:
     void AddChild(Ptr xml);
     void AddChildAt(int index, Ptr xml);
     void RemoveChild(const OstraXML* xml);
-    void RemoveChildAt(int index); // out of range: nothing
+    void RemoveChildAt(int index);  // out of range: nothing
     void RemoveChildren();
-    Ptr GetChildAt(int index) const; // out of range: null
-    Ptr GetChild(std::string_view childName, int index = 0) const; // index-th child of that name
+    Ptr GetChildAt(int index) const;                                // out of range: null
+    Ptr GetChild(std::string_view childName, int index = 0) const;  // index-th child of that name
     std::vector<Ptr> GetChildren(std::string_view childName) const;
     bool IsLeaf() const { return children.empty(); }
 
@@ -71,7 +71,7 @@ public:
 
     bool HasAttribute(std::string_view key) const;
     bool HasAttribute(std::string_view key, bool includeChildren) const;
-    bool ChildHasAttribute(std::string_view key) const; // any descendant
+    bool ChildHasAttribute(std::string_view key) const;  // any descendant
     bool AttributeEquals(std::string_view key, std::string_view value) const;
     bool AttributeEquals(std::string_view key, std::string_view value, bool includeChildren) const;
     bool ChildAttributeEquals(std::string_view key, std::string_view value) const;
@@ -87,28 +87,29 @@ public:
     template <class T>
     T GetAttribute(std::string_view key, T defaultVal) const;
     template <class T>
-    T GetAttribute(std::string_view key) const { return GetAttribute<T>(key, T{}); }
+    T GetAttribute(std::string_view key) const {
+        return GetAttribute<T>(key, T{});
+    }
 
     void SetAttribute(std::string_view key, std::string_view value);
     void SetAttribute(std::string_view key, const char* value) { SetAttribute(key, std::string_view(value)); }
     void SetAttribute(std::string_view key, const std::string& value) { SetAttribute(key, std::string_view(value)); }
     void SetAttribute(std::string_view key, int value);
-    void SetAttribute(std::string_view key, float value); // shortest form that reads back the same
-    void SetAttribute(std::string_view key, bool value);  // "True" / "False"
-    std::vector<std::string> GetAttributeNames() const;   // sorted by byte value
+    void SetAttribute(std::string_view key, float value);  // shortest form that reads back the same
+    void SetAttribute(std::string_view key, bool value);   // "True" / "False"
+    std::vector<std::string> GetAttributeNames() const;    // sorted by byte value
 
     std::string ToXMLString(int indent = 0) const;
     std::string ToString() const { return ToXMLString(0); }
     static std::string GetIndent(int indent);
-    std::string ToOutterXMLString() const; // the head alone: "<name a=\"v\"/>"
-    std::string ToInnerXMLString() const;  // children written out, joined with "\n"
+    std::string ToOutterXMLString() const;  // the head alone: "<name a=\"v\"/>"
+    std::string ToInnerXMLString() const;   // children written out, joined with "\n"
 
     void ParseOutterXML(std::string_view data);
     void ParseInnerXML(std::string_view node);
 
 private:
-    [[noreturn]] void ConversionFailed(std::string_view typeName, std::string_view key,
-                                       std::string_view why) const;
+    [[noreturn]] void ConversionFailed(std::string_view typeName, std::string_view key, std::string_view why) const;
     void AppendHead(std::string& out) const;
     void Detach(std::size_t index);
 
@@ -163,4 +164,4 @@ T OstraXML::GetAttribute(std::string_view key, T defaultVal) const {
     }
 }
 
-} // namespace ravel::game
+}  // namespace ravel::game

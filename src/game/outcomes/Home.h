@@ -8,7 +8,7 @@ namespace ravel::game {
 class Home : public Component {
     RAVEL_COMPONENT(Home)
 public:
-    int savedMoneyAmount = 0;                    // cash of the survivor chosen before the street
+    int savedMoneyAmount = 0;  // cash of the survivor chosen before the street
 
     // Filled in by the work on this screen; logs the call meanwhile.
     void Open() { standin::Say("Home", "Open"); }

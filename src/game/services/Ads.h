@@ -8,7 +8,7 @@ namespace ravel::game {
 class Ads : public Component {
     RAVEL_COMPONENT(Ads)
 public:
-    bool wasSetup = false;                       // the gate has been started
+    bool wasSetup = false;  // the gate has been started
 
     // Filled in by the work on this screen; logs the call meanwhile.
     void Setup() { standin::Say("Ads", "Setup"); }

@@ -39,8 +39,9 @@ TEST(Resources, OnlyPlainNamesReachTheAssetFolder) {
         const char* name;
         bool plain;
     };
-    const Case cases[] = {{"qzo_eng", true},     {"qzo-tw.v2", true}, {"../etc/passwd", false}, {"a/b", false},
-                          {".hidden", false},    {"", false},         {"C:\\x", false},         {"name with space", false}};
+    const Case cases[] = {{"qzo_eng", true}, {"qzo-tw.v2", true},       {"../etc/passwd", false},
+                          {"a/b", false},    {".hidden", false},        {"", false},
+                          {"C:\\x", false},  {"name with space", false}};
     for (const Case& c : cases) EXPECT_EQ(Resources::IsResourceName(c.name), c.plain) << c.name;
     EXPECT_FALSE(Resources::LoadText("../CMakeLists").has_value());
     EXPECT_FALSE(Resources::LoadText("no_such_resource").has_value());

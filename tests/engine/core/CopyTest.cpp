@@ -13,12 +13,12 @@ class Linker : public Component {
     RAVEL_COMPONENT(Linker)
 public:
     int hp = 10;
-    Ref<Object> inside;        // into the copied subtree
-    Ref<Object> outside;       // to an object outside it
-    Ref<Linker> peer;          // a component inside
-    Ref<Object> none;          // null stays null
+    Ref<Object> inside;   // into the copied subtree
+    Ref<Object> outside;  // to an object outside it
+    Ref<Linker> peer;     // a component inside
+    Ref<Object> none;     // null stays null
     std::vector<Ref<Object>> list;
-    Ref<Object> seenInAwake;   // what `inside` named when Awake ran
+    Ref<Object> seenInAwake;  // what `inside` named when Awake ran
 
     static void Reflect(TypeBuilder& t) {
         t.Reference("inside", &Linker::inside)
@@ -55,8 +55,10 @@ public:
     std::vector<Ref<Object>> feet;
     Ref<Object> hat;  // may be missing
     static void Reflect(TypeBuilder& t) {
-        t.Reference("hand", &Walker::hand).Required()
-            .References("feet", &Walker::feet).Required()
+        t.Reference("hand", &Walker::hand)
+            .Required()
+            .References("feet", &Walker::feet)
+            .Required()
             .Reference("hat", &Walker::hat);
     }
 };
@@ -170,7 +172,7 @@ TEST(Copy, ALiveCopyPointingIntoTheTemplatesLogsTheClassAndField) {
         Object* shooter = Object::Create("shooter", &parent);
         Object* grip = Object::Create("grip", shooter);
         auto* l = shooter->AddComponent<Linker>();
-        l->inside = grip;                             // remapped into the copy: fine
+        l->inside = grip;                              // remapped into the copy: fine
         l->outside = Templates::Prototype("TestGun");  // the hidden template itself
         return shooter;
     });

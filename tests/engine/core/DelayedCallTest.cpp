@@ -60,22 +60,22 @@ TEST_F(DelayedCalls, FireInGameTime) {
         {1.0f, 0.0f, 1},
     };
     for (const Case& c : cases)
-    for (const bool byPointer : {false, true}) {
-        SCOPED_TRACE(testing::Message() << "scale " << c.timeScale << " delay " << c.delay << " by pointer "
-                                        << byPointer);
-        Engine fresh;
-        HeadlessDriver d(fresh);
-        auto* p = Object::Create("p")->AddComponent<Pinger>();
-        Time::timeScale = c.timeScale;
-        if (byPointer) p->Invoke(&Pinger::Pong, c.delay);
-        else p->Invoke("Ping", c.delay);
-        d.AdvanceFrames(static_cast<int>(c.frame) - 1);
-        EXPECT_EQ(p->pings, 0);
-        d.AdvanceFrames(1);
-        EXPECT_EQ(p->pings, 1);
-        d.AdvanceFrames(30);
-        EXPECT_EQ(p->pings, 1);
-    }
+        for (const bool byPointer : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << "scale " << c.timeScale << " delay " << c.delay << " by pointer " << byPointer);
+            Engine fresh;
+            HeadlessDriver d(fresh);
+            auto* p = Object::Create("p")->AddComponent<Pinger>();
+            Time::timeScale = c.timeScale;
+            if (byPointer) p->Invoke(&Pinger::Pong, c.delay);
+            else p->Invoke("Ping", c.delay);
+            d.AdvanceFrames(static_cast<int>(c.frame) - 1);
+            EXPECT_EQ(p->pings, 0);
+            d.AdvanceFrames(1);
+            EXPECT_EQ(p->pings, 1);
+            d.AdvanceFrames(30);
+            EXPECT_EQ(p->pings, 1);
+        }
 }
 
 TEST_F(DelayedCalls, SurviveInactiveObjectsButDieWithTheirObject) {

@@ -48,11 +48,9 @@ TEST(FrameLoop, PhysicsStepsPerRealSecondFollowGameTime) {
         int stepsPerSecond;
     };
     const Case cases[] = {
-        {1.0f, 0.02f, 50},
-        {0.2f, 0.02f, 10},    // 0.2 s of game time in 0.02 s steps
-        {0.2f, 0.004f, 50},   // the game's slow motion: step = scale * 0.02
-        {0.1f, 0.002f, 50},
-        {0.0f, 0.02f, 0},
+        {1.0f, 0.02f, 50},  {0.2f, 0.02f, 10},  // 0.2 s of game time in 0.02 s steps
+        {0.2f, 0.004f, 50},                     // the game's slow motion: step = scale * 0.02
+        {0.1f, 0.002f, 50}, {0.0f, 0.02f, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "scale " << c.timeScale << " step " << c.step);
@@ -87,8 +85,8 @@ TEST(FrameLoop, PhasesRunInTheirFixedOrder) {
     // Frame 1 (1/60 s): Start, no step yet. Frame 2 (2/60 s): one step. Frame 3
     // (3/60 s = 0.05): a second step; its Update asks for a call and a destruction,
     // which come after all updates, the call before the destruction.
-    const std::vector<std::string> expected = {"Start",  "Update",      "FixedUpdate", "Update", "FixedUpdate",
-                                               "Update", "Call", "r.OnDisable", "r.OnDestroy"};
+    const std::vector<std::string> expected = {"Start",  "Update", "FixedUpdate", "Update",     "FixedUpdate",
+                                               "Update", "Call",   "r.OnDisable", "r.OnDestroy"};
     std::vector<std::string> seen;
     for (const auto& s : Journal())
         if (s != "r.Awake" && s != "r.OnEnable") seen.push_back(s);

@@ -22,9 +22,9 @@ TEST(Transform, EulerRotationAppliesZThenXThenY) {
         Vec3 euler, v, expected;
     };
     const Case cases[] = {
-        {{0, 90, 0}, {0, 0, 1}, {1, 0, 0}},    // +90 about Y turns +z into +x
-        {{90, 0, 0}, {0, 0, 1}, {0, -1, 0}},   // +90 about X turns +z into -y
-        {{0, 0, 90}, {1, 0, 0}, {0, 1, 0}},    // +90 about Z turns +x into +y
+        {{0, 90, 0}, {0, 0, 1}, {1, 0, 0}},   // +90 about Y turns +z into +x
+        {{90, 0, 0}, {0, 0, 1}, {0, -1, 0}},  // +90 about X turns +z into -y
+        {{0, 0, 90}, {1, 0, 0}, {0, 1, 0}},   // +90 about Z turns +x into +y
         // (30, 45, 60) on +z: Rz leaves it, Rx(30) gives (0, -0.5, 0.866025),
         // Ry(45) gives x = z = 0.707107 * 0.866025 = 0.612372.
         {{30, 45, 60}, {0, 0, 1}, {0.612372f, -0.5f, 0.612372f}},
@@ -45,7 +45,8 @@ TEST(Transform, EulerAnglesReadBackIn0To360) {
     struct Case {
         Vec3 set, read;
     };
-    const Case cases[] = {{{-90, 370, 0}, {270, 10, 0}}, {{360, -360, 720.5f}, {0, 0, 0.5f}}, {{-0.5f, 0, 0}, {359.5f, 0, 0}}};
+    const Case cases[] = {
+        {{-90, 370, 0}, {270, 10, 0}}, {{360, -360, 720.5f}, {0, 0, 0.5f}}, {{-0.5f, 0, 0}, {359.5f, 0, 0}}};
     for (const Case& c : cases) {
         o->transform().SetLocalEulerAngles(c.set);
         ExpectNear(o->transform().localEulerAngles(), c.read);
@@ -115,8 +116,12 @@ TEST(Transform, LookAtPointsForwardAtTheTargetWithTheGivenUp) {
         {{0, 0, 0}, {10, 0, 0}, {0, 1, 0}, {1, 0, 0}, {0, 1, 0}},
         {{1, 2, 3}, {1, 2, -3}, {0, 1, 0}, {0, 0, -1}, {0, 1, 0}},
         {{0, 0, 0}, {0, 5, 5}, {0, 1, 0}, {0, h, h}, {0, h, -h}},
-        {{0, 0, 0}, {0, 0, 4}, {1, 0, 0}, {0, 0, 1}, {1, 0, 0}},   // a rolled up
-        {{0, 0, 0}, {0, -3, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}},  // up and its own up along the sight: world +z picks the roll
+        {{0, 0, 0}, {0, 0, 4}, {1, 0, 0}, {0, 0, 1}, {1, 0, 0}},  // a rolled up
+        {{0, 0, 0},
+         {0, -3, 0},
+         {0, 1, 0},
+         {0, -1, 0},
+         {0, 0, 1}},  // up and its own up along the sight: world +z picks the roll
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "target " << c.target.x << "," << c.target.y << "," << c.target.z);
@@ -150,12 +155,54 @@ TEST(Transform, RotateTurnsInItsOwnAxesOrTheWorlds) {
     // of 90 about its own X points it down; about the world's X it stays on +x
     // and its up becomes +z.
     const Case cases[] = {
-        {"euler, self", root, {0, 90, 0}, [](Transform& t) { t.Rotate({90, 0, 0}); }, {0, -1, 0}, {1, 0, 0}},
-        {"euler, world", root, {0, 90, 0}, [](Transform& t) { t.Rotate({90, 0, 0}, Space::World); }, {1, 0, 0}, {0, 0, 1}},
-        {"axis, self", root, {0, 90, 0}, [](Transform& t) { t.Rotate({1, 0, 0}, 90); }, {0, -1, 0}, {1, 0, 0}},
-        {"axis, world", root, {0, 90, 0}, [](Transform& t) { t.Rotate({2, 0, 0}, 90, Space::World); }, {1, 0, 0}, {0, 0, 1}},
-        {"axis, world, under a parent", child, {0, 0, 0}, [](Transform& t) { t.Rotate({0, 1, 0}, 90, Space::World); }, {0, 0, -1}, {0, 1, 0}},
-        {"euler, self, under a parent", child, {0, 0, 0}, [](Transform& t) { t.Rotate({0, -90, 0}); }, {0, 0, 1}, {0, 1, 0}},
+        {"euler, self",
+         root,
+         {0, 90, 0},
+         [](Transform& t) {
+             t.Rotate({90, 0, 0});
+         },
+         {0, -1, 0},
+         {1, 0, 0}},
+        {"euler, world",
+         root,
+         {0, 90, 0},
+         [](Transform& t) {
+             t.Rotate({90, 0, 0}, Space::World);
+         },
+         {1, 0, 0},
+         {0, 0, 1}},
+        {"axis, self",
+         root,
+         {0, 90, 0},
+         [](Transform& t) {
+             t.Rotate({1, 0, 0}, 90);
+         },
+         {0, -1, 0},
+         {1, 0, 0}},
+        {"axis, world",
+         root,
+         {0, 90, 0},
+         [](Transform& t) {
+             t.Rotate({2, 0, 0}, 90, Space::World);
+         },
+         {1, 0, 0},
+         {0, 0, 1}},
+        {"axis, world, under a parent",
+         child,
+         {0, 0, 0},
+         [](Transform& t) {
+             t.Rotate({0, 1, 0}, 90, Space::World);
+         },
+         {0, 0, -1},
+         {0, 1, 0}},
+        {"euler, self, under a parent",
+         child,
+         {0, 0, 0},
+         [](Transform& t) {
+             t.Rotate({0, -90, 0});
+         },
+         {0, 0, 1},
+         {0, 1, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -181,7 +228,7 @@ TEST(Transform, RotateAroundTurnsPositionAndRotation) {
     const Case cases[] = {
         {{5, 0, 0}, {0, 0, 0}, {0, 1, 0}, 90, {0, 0, -5}, {0, 90, 0}},  // +x turns to -z
         {{1, 0, 0}, {1, 0, 1}, {0, 1, 0}, 180, {1, 0, 2}, {0, 180, 0}},
-        {{0, 0, 0}, {0, 0, 0}, {0, 0, 1}, 90, {0, 0, 0}, {0, 0, 90}},   // a point on the axis stays
+        {{0, 0, 0}, {0, 0, 0}, {0, 0, 1}, 90, {0, 0, 0}, {0, 0, 90}},  // a point on the axis stays
     };
     for (const Case& c : cases) {
         o->transform().SetLocalPosition(c.start);

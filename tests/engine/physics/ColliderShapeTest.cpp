@@ -32,13 +32,15 @@ TEST(ColliderShape, TouchGivesTheDepthAndNormalOfLeastOverlap) {
         {"the second on the first's negative side", UnitBox({0, 0, 0}), UnitBox({0, -0.8f, 0}), 0.2f, {0, -1, 0}},
         {"boxes apart", UnitBox({0, 0, 0}), UnitBox({0, 0, 1.5f}), -0.5f, {0, 0, 1}},
         // 0.5 + 0.70711 - 1.2 = 0.00711, on the upright box's face.
-        {"a turned box's corner into a face", UnitBox({0, 0, 0}), UnitBox({-1.2f, 0, 0}, {0, 0, 45}), 0.00711f,
+        {"a turned box's corner into a face",
+         UnitBox({0, 0, 0}),
+         UnitBox({-1.2f, 0, 0}, {0, 0, 45}),
+         0.00711f,
          {-1, 0, 0}},
         {"the turned box first", UnitBox({0, 0, 0}, {0, 0, 45}), UnitBox({1.2f, 0, 0}), 0.00711f, {1, 0, 0}},
         // Turned (30, 45, 0) its row of x reads (0.70711, 0.35355, 0.61237), so it
         // reaches 0.5 * 1.67303 = 0.83652 along x: 0.5 + 0.83652 - 1.3 = 0.03652.
-        {"a box turned about two axes", UnitBox({0, 0, 0}), UnitBox({-1.3f, 0, 0}, {30, 45, 0}), 0.03652f,
-         {-1, 0, 0}},
+        {"a box turned about two axes", UnitBox({0, 0, 0}), UnitBox({-1.3f, 0, 0}, {30, 45, 0}), 0.03652f, {-1, 0, 0}},
         {"spheres", Ball({0, 0, 0}, 1), Ball({0, 1.5f, 0}, 1), 0.5f, {0, 1, 0}},
         // The sphere's centre is 0.2 from the box's top face: 0.25 - 0.2.
         {"a sphere onto a box", Ball({0, 0.7f, 0}, 0.25f), UnitBox({0, 0, 0}), 0.05f, {0, -1, 0}},

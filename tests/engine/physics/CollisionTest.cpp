@@ -71,10 +71,8 @@ TEST(Collision, ContactBeginsOnceWithItsFirstPointAndTheBodyIsPushedOut) {
         std::vector<std::string> journal;
         auto makeCrate = [&c] {
             Rigidbody* b = MakeBody("crate", c.start, {0, -1, 0});
-            if (c.sphere)
-                b->object().AddComponent<SphereCollider>();
-            else
-                b->object().AddComponent<BoxCollider>();
+            if (c.sphere) b->object().AddComponent<SphereCollider>();
+            else b->object().AddComponent<BoxCollider>();
             return b;
         };
         Rigidbody* body = c.crateFirst ? makeCrate() : nullptr;

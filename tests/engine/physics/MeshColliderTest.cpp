@@ -48,19 +48,25 @@ TEST(MeshCollider, RaysHitTheMeshesBoundingBox) {
          6},
         // Scaled 2 on z: the front face at 10 - 4 = 6; scaled 0.4 on y its top is at
         // 0.8, under the ray.
-        {"scaled in depth", [](Object& o) {
+        {"scaled in depth",
+         [](Object& o) {
              o.GetComponent<MeshRenderer>()->mesh = StandingBox();
              o.transform().SetLocalScale({1, 1, 2});
-         }, 6},
-        {"scaled low: passed over", [](Object& o) {
+         },
+         6},
+        {"scaled low: passed over",
+         [](Object& o) {
              o.GetComponent<MeshRenderer>()->mesh = StandingBox();
              o.transform().SetLocalScale({1, 0.4f, 1});
-         }, 0},
+         },
+         0},
         // Turned 90 about y the 4-deep box lies across the ray: front face at 10 - 1 = 9.
-        {"turned", [](Object& o) {
+        {"turned",
+         [](Object& o) {
              o.GetComponent<MeshRenderer>()->mesh = StandingBox();
              o.transform().SetLocalEulerAngles({0, 90, 0});
-         }, 9},
+         },
+         9},
         {"no mesh at all: nothing to hit", [](Object&) {}, 0},
     };
     for (const Case& c : cases) {

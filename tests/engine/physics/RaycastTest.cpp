@@ -45,38 +45,89 @@ TEST(Raycast, NearestHitOrMiss) {
     const Case cases[] = {
         {"the nearer of two boxes", [](Object&) {}, start, ahead, "near", 14, {0, 0, 4}, {0, 0, -1}},
         {"a direction that is not unit length", [](Object&) {}, start, {0, 0, 3}, "near", 14, {0, 0, 4}, {0, 0, -1}},
-        {"off the axis", [](Object&) {}, {0.5f, -0.5f, -10}, ahead, "near", 14,
-         {0.5f, -0.5f, 4}, {0, 0, -1}},
+        {"off the axis", [](Object&) {}, {0.5f, -0.5f, -10}, ahead, "near", 14, {0.5f, -0.5f, 4}, {0, 0, -1}},
         {"looking away: a miss", [](Object&) {}, start, {0, 0, -1}, nullptr, 0, {}, {}},
         {"passing beside both: a miss", [](Object&) {}, {1.5f, 0, -10}, ahead, nullptr, 0, {}, {}},
         {"layer 2 is skipped", [](Object& n) { n.SetLayer(2); }, start, ahead, "far", 19, {0, 0, 9}, {0, 0, -1}},
         {"other layers are hit", [](Object& n) { n.SetLayer(31); }, start, ahead, "near", 14, {0, 0, 4}, {0, 0, -1}},
-        {"a trigger is hit", [](Object& n) { n.GetComponent<BoxCollider>()->isTrigger = true; }, start, ahead,
-         "near", 14, {0, 0, 4}, {0, 0, -1}},
-        {"a disabled collider is not", [](Object& n) { n.GetComponent<BoxCollider>()->SetEnabled(false); }, start,
-         ahead, "far", 19, {0, 0, 9}, {0, 0, -1}},
-        {"an inactive object is not", [](Object& n) { n.SetActive(false); }, start, ahead, "far", 19, {0, 0, 9},
+        {"a trigger is hit",
+         [](Object& n) { n.GetComponent<BoxCollider>()->isTrigger = true; },
+         start,
+         ahead,
+         "near",
+         14,
+         {0, 0, 4},
+         {0, 0, -1}},
+        {"a disabled collider is not",
+         [](Object& n) { n.GetComponent<BoxCollider>()->SetEnabled(false); },
+         start,
+         ahead,
+         "far",
+         19,
+         {0, 0, 9},
+         {0, 0, -1}},
+        {"an inactive object is not",
+         [](Object& n) { n.SetActive(false); },
+         start,
+         ahead,
+         "far",
+         19,
+         {0, 0, 9},
          {0, 0, -1}},
         {"a destroyed object is not", [](Object& n) { Destroy(&n); }, start, ahead, "far", 19, {0, 0, 9}, {0, 0, -1}},
-        {"from inside the near box: its own walls are not hit", [](Object&) {}, {0, 0, 5}, ahead, "far", 4,
-         {0, 0, 9}, {0, 0, -1}},
+        {"from inside the near box: its own walls are not hit",
+         [](Object&) {},
+         {0, 0, 5},
+         ahead,
+         "far",
+         4,
+         {0, 0, 9},
+         {0, 0, -1}},
         // Scale 4 on z: half depth 1 * 4 = 4, front face at 5 - 4 = 1.
-        {"a scaled box", [](Object& n) { n.transform().SetLocalScale({1, 1, 4}); }, start, ahead, "near", 11,
-         {0, 0, 1}, {0, 0, -1}},
+        {"a scaled box",
+         [](Object& n) {
+             n.transform().SetLocalScale({1, 1, 4});
+         },
+         start,
+         ahead,
+         "near",
+         11,
+         {0, 0, 1},
+         {0, 0, -1}},
         // Radius 1 scaled by the largest axis, 3: front at 5 - 3 = 2.
         {"a sphere scaled by its largest axis",
          [](Object& n) {
              MakeUnitSphere(n);
              n.transform().SetLocalScale({1, 3, 2});
          },
-         start, ahead, "near", 12, {0, 0, 2}, {0, 0, -1}},
-        {"from inside a sphere: it is not hit", [](Object& n) { MakeUnitSphere(n); }, {0, 0, 4.5f}, ahead, "far",
-         4.5f, {0, 0, 9}, {0, 0, -1}},
+         start,
+         ahead,
+         "near",
+         12,
+         {0, 0, 2},
+         {0, 0, -1}},
+        {"from inside a sphere: it is not hit",
+         [](Object& n) { MakeUnitSphere(n); },
+         {0, 0, 4.5f},
+         ahead,
+         "far",
+         4.5f,
+         {0, 0, 9},
+         {0, 0, -1}},
         // From the side: the ray along -x at z = 5 meets near's +x face at x = 1.
         {"a box's side face", [](Object&) {}, {10, 0, 5}, {-1, 0, 0}, "near", 9, {1, 0, 5}, {1, 0, 0}},
         // A box placed through its parent: the parent at z = 2 moves it to z = 7.
-        {"a child box", [](Object& n) { n.SetParent(Object::Create("holder")); n.parent()->transform().SetPosition({0, 0, 2}); },
-         start, ahead, "near", 16, {0, 0, 6}, {0, 0, -1}},
+        {"a child box",
+         [](Object& n) {
+             n.SetParent(Object::Create("holder"));
+             n.parent()->transform().SetPosition({0, 0, 2});
+         },
+         start,
+         ahead,
+         "near",
+         16,
+         {0, 0, 6},
+         {0, 0, -1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -179,19 +230,22 @@ TEST(Raycast, FindsWhatASearchOfEveryColliderFinds) {
     colliders.push_back(road->GetComponent<Collider>());
     for (int i = 0; i < 60; ++i) {
         Object* o = Object::Create("static");
-        o->transform().SetPosition({static_cast<float>(i % 7) * 3 - 9, static_cast<float>(i % 3), 2.0f * static_cast<float>(i)});
-        o->transform().SetLocalEulerAngles({0, static_cast<float>(i * 23 % 90), static_cast<float>(i % 5 == 0 ? 30 : 0)});
-        if (i % 9 == 0)
-            o->AddComponent<SphereCollider>()->radius = 0.8f;
+        o->transform().SetPosition(
+            {static_cast<float>(i % 7) * 3 - 9, static_cast<float>(i % 3), 2.0f * static_cast<float>(i)});
+        o->transform().SetLocalEulerAngles(
+            {0, static_cast<float>(i * 23 % 90), static_cast<float>(i % 5 == 0 ? 30 : 0)});
+        if (i % 9 == 0) o->AddComponent<SphereCollider>()->radius = 0.8f;
         else
-            o->AddComponent<BoxCollider>()->size = {1 + static_cast<float>(i % 4), 1.5f, 0.5f + static_cast<float>(i % 3)};
+            o->AddComponent<BoxCollider>()->size = {1 + static_cast<float>(i % 4), 1.5f,
+                                                    0.5f + static_cast<float>(i % 3)};
         if (i % 11 == 0) o->SetLayer(Physics::kIgnoreRaycastLayer);
         colliders.push_back(o->GetComponent<Collider>());
     }
     std::vector<Rigidbody*> bodies;
     auto addBody = [&](int i) {
         Object* o = Object::Create("body");
-        o->transform().SetPosition({static_cast<float>(i % 6) * 2 - 6, 2 + static_cast<float>(i % 4), 3.0f * static_cast<float>(i % 30)});
+        o->transform().SetPosition(
+            {static_cast<float>(i % 6) * 2 - 6, 2 + static_cast<float>(i % 4), 3.0f * static_cast<float>(i % 30)});
         o->AddComponent<BoxCollider>()->size = {0.6f, 1.8f, 0.6f};
         Rigidbody* b = o->AddComponent<Rigidbody>();
         b->angularVelocity = {0.5f * static_cast<float>(i % 3), 1, 0};
@@ -211,7 +265,8 @@ TEST(Raycast, FindsWhatASearchOfEveryColliderFinds) {
             float expected;
             Collider* expectedCollider;
             RaycastHit hit;
-            ASSERT_EQ(Physics::Raycast(ray, hit), CastByHand(colliders, ray, expected, expectedCollider)) << "ray " << i;
+            ASSERT_EQ(Physics::Raycast(ray, hit), CastByHand(colliders, ray, expected, expectedCollider))
+                << "ray " << i;
             EXPECT_EQ(hit.collider, expectedCollider) << "ray " << i;
             if (hit.collider) {
                 EXPECT_FLOAT_EQ(hit.distance, expected) << "ray " << i;

@@ -47,9 +47,9 @@ TEST(Rigidbody, AForceForOneStepChangesVelocityByForceTimesStepOverMass) {
         Vec3 deltaV;
     };
     const Case cases[] = {
-        {{10, 0, 0}, 2, {0.1f, 0, 0}},          // 10 * 0.02 / 2
-        {{0, 50, -5}, 0.5f, {0, 2, -0.2f}},     // 50 * 0.02 / 0.5, -5 * 0.02 / 0.5
-        {{-300, 0, 0}, 3, {-2, 0, 0}},          // -300 * 0.02 / 3
+        {{10, 0, 0}, 2, {0.1f, 0, 0}},       // 10 * 0.02 / 2
+        {{0, 50, -5}, 0.5f, {0, 2, -0.2f}},  // 50 * 0.02 / 0.5, -5 * 0.02 / 0.5
+        {{-300, 0, 0}, 3, {-2, 0, 0}},       // -300 * 0.02 / 3
     };
     for (const Case& c : cases) {
         Engine engine;
@@ -140,10 +140,10 @@ TEST(Rigidbody, ExplosionForceFallsOffLinearlyToTheRadius) {
         Vec3 deltaV;
     };
     const Case cases[] = {
-        {"at half the radius: half the force", {5, 0, 0}, 10, 0, {1, 0, 0}},        // 50 * 0.02
+        {"at half the radius: half the force", {5, 0, 0}, 10, 0, {1, 0, 0}},  // 50 * 0.02
         {"at the radius: nothing", {0, 0, -10}, 10, 0, {0, 0, 0}},
         {"beyond the radius: nothing", {12, 0, 0}, 10, 0, {0, 0, 0}},
-        {"radius 0: full force anywhere", {0, 50, 0}, 0, 0, {0, 2, 0}},             // 100 * 0.02
+        {"radius 0: full force anywhere", {0, 50, 0}, 0, 0, {0, 2, 0}},  // 100 * 0.02
         // Centre lowered to (0, -4, 0): direction (3, 4, 0) / 5; distance 3 from the
         // real centre, falloff 1 - 3/10 = 0.7, so 70 * (0.6, 0.8) * 0.02.
         {"the upwards modifier tilts the push up", {3, 0, 0}, 10, 4, {0.84f, 1.12f, 0}},
@@ -196,36 +196,65 @@ TEST(Rigidbody, TorquesAndOffCentreForcesSpinTheBody) {
     };
     const float box = 6 * 0.02f * 0.999f;  // spin per unit of torque on the unit box
     const Case cases[] = {
-        {"a torque", [](Rigidbody& b) { b.AddTorque({0, 0, 1}); }, 1, false, {0, 0, box}, {}},
-        {"a force at a point beside it", [](Rigidbody& b) { b.AddForceAtPosition({0, 1, 0}, {1, 0, 0}); }, 1,
-         false, {0, 0, box}, {0, 0.02f, 0}},
+        {"a torque",
+         [](Rigidbody& b) {
+             b.AddTorque({0, 0, 1});
+         },
+         1,
+         false,
+         {0, 0, box},
+         {}},
+        {"a force at a point beside it",
+         [](Rigidbody& b) {
+             b.AddForceAtPosition({0, 1, 0}, {1, 0, 0});
+         },
+         1,
+         false,
+         {0, 0, box},
+         {0, 0.02f, 0}},
         // Turned 90 about y its own +x is world -z.
         {"a torque about its own axes",
          [](Rigidbody& b) {
              b.transform().SetLocalEulerAngles({0, 90, 0});
              b.AddRelativeTorque({2, 0, 0});
          },
-         1, false, {0, 0, -2 * box}, {}},
-        {"a ball", [](Rigidbody& b) { b.AddTorque({0, 1, 0}); }, 2, true, {0, 0.025f * 0.999f, 0}, {}},
-        {"no collider", [](Rigidbody& b) {
+         1,
+         false,
+         {0, 0, -2 * box},
+         {}},
+        {"a ball",
+         [](Rigidbody& b) {
+             b.AddTorque({0, 1, 0});
+         },
+         2,
+         true,
+         {0, 0.025f * 0.999f, 0},
+         {}},
+        {"no collider",
+         [](Rigidbody& b) {
              Destroy(b.object().GetComponent<Collider>());
              b.AddTorque({1, 0, 0});
-         }, 1, false, {0.2f * 0.999f, 0, 0}, {}},
+         },
+         1,
+         false,
+         {0.2f * 0.999f, 0, 0},
+         {}},
         {"frozen rotation: nothing",
          [](Rigidbody& b) {
              b.freezeRotation = true;
              b.AddTorque({0, 0, 1});
          },
-         1, false, {}, {}},
+         1,
+         false,
+         {},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Engine engine;
         Rigidbody* b = MakeBody({}, c.mass);
-        if (c.ball)
-            b->object().AddComponent<SphereCollider>()->radius = 1;
-        else
-            b->object().AddComponent<BoxCollider>();
+        if (c.ball) b->object().AddComponent<SphereCollider>()->radius = 1;
+        else b->object().AddComponent<BoxCollider>();
         c.apply(*b);
         const Vec3 start = b->transform().eulerAngles();
         engine.Frame(kStep);
@@ -291,10 +320,8 @@ TEST(Rigidbody, ExplosionsTipCratesOverWhenOffCentre) {
             most = std::max(most, ZTilt(crate->transform()));
             highest = std::max(highest, crate->transform().position().y);
         }
-        if (c.tipped)
-            EXPECT_GT(most, 80);
-        else
-            EXPECT_EQ(most, 0);
+        if (c.tipped) EXPECT_GT(most, 80);
+        else EXPECT_EQ(most, 0);
         EXPECT_GT(highest, 0.6f);
         // Then at rest on a face, without rocking (it slides on: there is no friction).
         EXPECT_EQ(crate->angularVelocity, Vec3{});

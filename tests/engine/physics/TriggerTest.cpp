@@ -6,8 +6,8 @@
 #include "engine/Engine.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/physics/ContactRecorder.h"
+#include "engine/physics/Rigidbody.h"
 
 using namespace ravel;
 using test::ContactRecorder;
@@ -88,11 +88,8 @@ TEST(Trigger, WhoHearsOfAnOverlap) {
         Journal expected;  // on the first step
     };
     const Case cases[] = {
-        {"both sides, each told of the other", [](Scene&, Journal&) {},
-         {"zone.Enter(mover)", "mover.Enter(zone)"}},
-        {"no body on either side: nothing",
-         [](Scene& s, Journal&) { Destroy(s.body); },
-         {}},
+        {"both sides, each told of the other", [](Scene&, Journal&) {}, {"zone.Enter(mover)", "mover.Enter(zone)"}},
+        {"no body on either side: nothing", [](Scene& s, Journal&) { Destroy(s.body); }, {}},
         {"a disabled component is not told",
          [](Scene& s, Journal&) { s.zone->GetComponent<ContactRecorder>()->SetEnabled(false); },
          {"mover.Enter(zone)"}},
@@ -149,10 +146,8 @@ public:
     Journal* journal = nullptr;
     void OnTriggerEnter(Collider&) override {
         journal->push_back("destructor.Enter");
-        if (wholeObject)
-            Destroy(&object());
-        else
-            Destroy(this);
+        if (wholeObject) Destroy(&object());
+        else Destroy(this);
     }
     void OnTriggerStay(Collider&) override { journal->push_back("destructor.Stay"); }
     void OnDestroy() override { journal->push_back("destructor.OnDestroy"); }
@@ -225,17 +220,15 @@ public:
 TEST(Trigger, ACallbackDestroyingTheOtherSideDoesNotSilenceIt) {
     struct Case {
         const char* what;
-        bool moverFirst;     // the mover created first, so its side is told first
-        bool zoneDestroys;   // else the mover destroys the zone
-        bool solid;          // the zone is a solid box: a contact instead of a trigger
-        bool goneBefore;     // the victim's recorder was destroyed before the step
+        bool moverFirst;    // the mover created first, so its side is told first
+        bool zoneDestroys;  // else the mover destroys the zone
+        bool solid;         // the zone is a solid box: a contact instead of a trigger
+        bool goneBefore;    // the victim's recorder was destroyed before the step
         Journal expected;
     };
     const Case cases[] = {
-        {"the first side destroys the second", false, true, false, false,
-         {"zone.Enter(mover)", "mover.Enter(zone)"}},
-        {"the second side destroys the first", false, false, false, false,
-         {"zone.Enter(mover)", "mover.Enter(zone)"}},
+        {"the first side destroys the second", false, true, false, false, {"zone.Enter(mover)", "mover.Enter(zone)"}},
+        {"the second side destroys the first", false, false, false, false, {"zone.Enter(mover)", "mover.Enter(zone)"}},
         {"created the other way round", true, true, false, false, {"mover.Enter(zone)", "zone.Enter(mover)"}},
         {"a contact", false, true, true, false, {"zone.Collision(mover)", "mover.Collision(zone)"}},
         {"destroyed before the step: not told", false, true, false, true, {"zone.Enter(mover)"}},

@@ -56,16 +56,30 @@ TEST_F(AudioMixerTest, ResamplesByPitchAndRateAndLoops) {
         // Positions 0 and 2; the next, 4, is past the end.
         {"pitch 2 skips every other sample", 2, 100, 100, false, {0.1f, 0.3f, 0, 0}, false},
         // Positions 0, 0.5, 1 ... 3.5; halfway past the last sample leads to silence: 0.4 / 2.
-        {"pitch 0.5 interpolates", 0.5f, 100, 100, false, {0.1f, 0.15f, 0.2f, 0.25f, 0.3f, 0.35f, 0.4f, 0.2f, 0},
+        {"pitch 0.5 interpolates",
+         0.5f,
+         100,
+         100,
+         false,
+         {0.1f, 0.15f, 0.2f, 0.25f, 0.3f, 0.35f, 0.4f, 0.2f, 0},
          false},
-        {"a 50 Hz clip at 100 Hz plays at half speed", 1, 50, 100, false,
-         {0.1f, 0.15f, 0.2f, 0.25f, 0.3f, 0.35f, 0.4f, 0.2f, 0}, false},
+        {"a 50 Hz clip at 100 Hz plays at half speed",
+         1,
+         50,
+         100,
+         false,
+         {0.1f, 0.15f, 0.2f, 0.25f, 0.3f, 0.35f, 0.4f, 0.2f, 0},
+         false},
         {"a 200 Hz clip at 100 Hz plays at double speed", 1, 200, 100, false, {0.1f, 0.3f, 0}, false},
-        {"looping wraps round", 1, 100, 100, true, {0.1f, 0.2f, 0.3f, 0.4f, 0.1f, 0.2f, 0.3f, 0.4f, 0.1f, 0.2f},
-         true},
+        {"looping wraps round", 1, 100, 100, true, {0.1f, 0.2f, 0.3f, 0.4f, 0.1f, 0.2f, 0.3f, 0.4f, 0.1f, 0.2f}, true},
         // 3.5 sits between the last sample and the first: (0.4 + 0.1) / 2.
-        {"a loop interpolates across its seam", 0.5f, 100, 100, true,
-         {0.1f, 0.15f, 0.2f, 0.25f, 0.3f, 0.35f, 0.4f, 0.25f, 0.1f}, true},
+        {"a loop interpolates across its seam",
+         0.5f,
+         100,
+         100,
+         true,
+         {0.1f, 0.15f, 0.2f, 0.25f, 0.3f, 0.35f, 0.4f, 0.25f, 0.1f},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

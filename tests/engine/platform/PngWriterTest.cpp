@@ -60,8 +60,8 @@ protected:
 
 TEST_F(PngWriterTest, WritesRowsTopDownAsUnfilteredRgba) {
     // 3 x 2: red green blue / white, half-transparent grey, clear black.
-    const std::vector<uint8_t> pixels = {255, 0, 0, 255,   0, 255, 0, 255,   0, 0, 255, 255,
-                                         255, 255, 255, 255, 128, 128, 128, 128, 0, 0, 0, 0};
+    const std::vector<uint8_t> pixels = {255, 0,   0,   255, 0,   255, 0,   255, 0, 0, 255, 255,
+                                         255, 255, 255, 255, 128, 128, 128, 128, 0, 0, 0,   0};
     const std::string path = (dir / "tiny.png").string();
     std::string error;
     ASSERT_TRUE(WritePng(path, 3, 2, pixels, &error)) << error;

@@ -138,7 +138,7 @@ TEST_F(AnimatorTest, SpeedScalesPlaybackWithGameTime) {
         {1, 1, 0.25f, 45},
         {2, 1, 0.25f, 90},  // twice as fast: done in half the time
         {1, 0.5f, 0.5f, 45},
-        {1, 0, 0.5f, 0},    // game time stands still
+        {1, 0, 0.5f, 0},  // game time stands still
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "speed " << c.animatorSpeed << ", time scale " << c.timeScale);

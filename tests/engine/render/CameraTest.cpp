@@ -35,7 +35,7 @@ TEST(Camera, WorldToScreenPoint) {
         Vec3 position, euler, world;
         Vec3 screen;  // pixels from the bottom-left, then the distance along the view
     };
-    const float top = 10 * kTan30;             // the frustum's half height at distance 10
+    const float top = 10 * kTan30;              // the frustum's half height at distance 10
     const float right = 10 * kTan30 * kAspect;  // and its half width
     const Case cases[] = {
         {"straight ahead", {0, 0, 0}, {0, 0, 0}, {0, 0, 10}, {621, 1344, 10}},
@@ -111,7 +111,7 @@ TEST(Camera, MainPrefersTheEnabledMainCameraTag) {
     enum class State { Enabled, Disabled, Inactive };
     struct Case {
         const char* name;
-        State plain, tagged;  // an untagged camera made first, then one tagged "MainCamera"
+        State plain, tagged;   // an untagged camera made first, then one tagged "MainCamera"
         const char* expected;  // the main camera's object name, or null
     };
     const Case cases[] = {

@@ -67,12 +67,20 @@ TEST(MeshBuilder, ShapesHaveTheirCountsBoundsAndOutwardFaces) {
         // 4 segments: 3 * 4 side + 1 + 4 base vertices = 17; 3 * 4 + 3 * 4 = 24 indices.
         {"cone", MeshBuilder::Cone(1, 2, 4), 17, 24, {-1, -1, -1}, {1, 1, 1}},
         // A square extruded is a box: 6 * 4 = 24 vertices, 12 * 4 - 12 = 36 indices.
-        {"extruded square", MeshBuilder::Extrude({{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}, 1), 24, 36,
-         {-1, -1, -0.5f}, {1, 1, 0.5f}},
+        {"extruded square",
+         MeshBuilder::Extrude({{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}, 1),
+         24,
+         36,
+         {-1, -1, -0.5f},
+         {1, 1, 0.5f}},
         // 8 corners: 48 vertices, 84 indices.
         {"extruded notch", MeshBuilder::Extrude(kNotched, 2), 48, 84, {0, 0, -1}, {3, 3, 1}},
-        {"extruded notch, clockwise", MeshBuilder::Extrude({kNotched.rbegin(), kNotched.rend()}, 2), 48, 84,
-         {0, 0, -1}, {3, 3, 1}},
+        {"extruded notch, clockwise",
+         MeshBuilder::Extrude({kNotched.rbegin(), kNotched.rend()}, 2),
+         48,
+         84,
+         {0, 0, -1},
+         {3, 3, 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -104,8 +112,7 @@ TEST(MeshBuilder, BoxFacesAreFlatAndAxisAligned) {
 TEST(MeshBuilder, ExtrudedCapsCoverExactlyThePolygon) {
     for (bool clockwise : {false, true}) {
         SCOPED_TRACE(clockwise ? "clockwise" : "counter-clockwise");
-        const std::vector<Vec2> poly =
-            clockwise ? std::vector<Vec2>(kNotched.rbegin(), kNotched.rend()) : kNotched;
+        const std::vector<Vec2> poly = clockwise ? std::vector<Vec2>(kNotched.rbegin(), kNotched.rend()) : kNotched;
         const Mesh m = MeshBuilder::Extrude(poly, 2);
         float front = 0, back = 0;
         for (size_t t = 0; t < m.indices.size(); t += 3) {

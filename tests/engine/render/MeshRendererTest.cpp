@@ -49,7 +49,7 @@ TEST(MeshRenderer, ACopyGetsItsOwnMaterialOnFirstUseAndOnlyItFlashes) {
     own->emissionColor = Color::White();
     EXPECT_EQ(a->material(), own);  // kept as its own from then on
     EXPECT_EQ(a->sharedMaterial(), own);
-    EXPECT_EQ(own->color, green);   // a copy of the shared one
+    EXPECT_EQ(own->color, green);  // a copy of the shared one
     for (MeshRenderer* other : {b, original}) {
         EXPECT_EQ(other->sharedMaterial()->emissionColor, Color::Black());
         EXPECT_EQ(other->sharedMaterial(), original->sharedMaterial());

@@ -39,7 +39,8 @@ TEST(JsonWriter, WritesNumbersTheSameWayEveryTime) {
         const char* text;
     } cases[] = {
         {"int64 lowest", [](JsonWriter& j) { j.Number(std::numeric_limits<int64_t>::min()); }, "-9223372036854775808"},
-        {"uint64 highest", [](JsonWriter& j) { j.Number(std::numeric_limits<uint64_t>::max()); }, "18446744073709551615"},
+        {"uint64 highest", [](JsonWriter& j) { j.Number(std::numeric_limits<uint64_t>::max()); },
+         "18446744073709551615"},
         {"int32", [](JsonWriter& j) { j.Number(int32_t{-7}); }, "-7"},
         {"float tenth", [](JsonWriter& j) { j.Number(0.1f); }, "0.1"},
         {"double tenth", [](JsonWriter& j) { j.Number(0.1); }, "0.1"},

@@ -28,14 +28,19 @@ TEST(Utf8, DecodesAndRepairsEachIllFormedPartOnce) {
         {"four bytes", "\xF0\x9F\x98\x80", {0x1F600}, kValid},
         {"each length's first and last",
          "\x7F\xC2\x80\xDF\xBF\xE0\xA0\x80\xEF\xBF\xBF\xF0\x90\x80\x80\xF4\x8F\xBF\xBF",
-         {0x7F, 0x80, 0x7FF, 0x800, 0xFFFF, 0x10000, 0x10FFFF}, kValid},
+         {0x7F, 0x80, 0x7FF, 0x800, 0xFFFF, 0x10000, 0x10FFFF},
+         kValid},
         {"either side of the surrogates", "\xED\x9F\xBF\xEE\x80\x80", {0xD7FF, 0xE000}, kValid},
         {"a real U+FFFD", "\xEF\xBF\xBD", {R}, kValid},
         {"cut short at the end", "a\xC3", {'a', R}, 1},
         {"cut short before a letter", "\xE2\x82x", {R, 'x'}, 0},  // one part, one U+FFFD
         {"cut short four-byte form", "\xF0\x9F\x8C", {R}, 0},
         {"cut short before another character", "\xE2\xC3\xA9", {R, 0xE9}, 0},
-        {"stray continuation", "a\x80" "b", {'a', R, 'b'}, 1},
+        {"stray continuation",
+         "a\x80"
+         "b",
+         {'a', R, 'b'},
+         1},
         // Overlong forms: the lead can start no character, then each continuation is alone.
         {"overlong two bytes", "\xC0\xAF", {R, R}, 0},
         {"overlong three bytes", "\xE0\x80\xAF", {R, R, R}, 0},
@@ -66,8 +71,8 @@ TEST(Utf8, AppendsOnlyCharacters) {
         {0xE9, "\xC3\xA9"},
         {0x20AC, "\xE2\x82\xAC"},
         {0x1F600, "\xF0\x9F\x98\x80"},
-        {0xD800, "\xEF\xBF\xBD"},   // a surrogate is no character
-        {0x110000, "\xEF\xBF\xBD"}, // nor is anything past the last
+        {0xD800, "\xEF\xBF\xBD"},    // a surrogate is no character
+        {0x110000, "\xEF\xBF\xBD"},  // nor is anything past the last
     };
     for (const auto& c : cases) {
         std::string out = "<";

@@ -33,8 +33,7 @@ TEST(Ease, ValuesAtFixedPoints) {
     const float u[5] = {0, 0.25f, 0.5f, 0.75f, 1};
     for (const EaseCase& c : kCases) {
         SCOPED_TRACE(c.name);
-        for (int i = 0; i < 5; ++i)
-            EXPECT_NEAR(ravel::EaseValue(c.ease, u[i]), c.at[i], 1e-5f) << "u = " << u[i];
+        for (int i = 0; i < 5; ++i) EXPECT_NEAR(ravel::EaseValue(c.ease, u[i]), c.at[i], 1e-5f) << "u = " << u[i];
         // The ends are exact, whatever the formula rounds to.
         EXPECT_EQ(ravel::EaseValue(c.ease, 0), 0.0f);
         EXPECT_EQ(ravel::EaseValue(c.ease, 1), 1.0f);

@@ -69,30 +69,69 @@ TEST_F(TweenTest, EveryKindPassesHalfwayAndLandsExactlyOnTarget) {
     const auto euler = [](Object& o) { return Of(o.transform().localEulerAngles()); };
     const Case cases[] = {
         // 1.1 + (-2.3 - 1.1) * 1 rounds to -2.30000019: only an exact landing gives -2.3.
-        {"move", [](Object& o) { o.transform().SetLocalPosition({1.1f, 0.7f, 5}); },
-         [](Object& o) { return Tweens::MoveLocal(o, {-2.3f, 0.1f, 5}, 1); }, pos,
-         {-0.6f, 0.4f, 5, 0}, {-2.3f, 0.1f, 5, 0}},
-        {"move y only", [](Object& o) { o.transform().SetLocalPosition({1, 2, 3}); },
-         [](Object& o) { return Tweens::MoveLocalY(o, 6, 1); }, pos, {1, 4, 3, 0}, {1, 6, 3, 0}},
-        {"move z only", [](Object& o) { o.transform().SetLocalPosition({1, 2, 3}); },
-         [](Object& o) { return Tweens::MoveLocalZ(o, -1, 1); }, pos, {1, 2, 1, 0}, {1, 2, -1, 0}},
+        {"move",
+         [](Object& o) {
+             o.transform().SetLocalPosition({1.1f, 0.7f, 5});
+         },
+         [](Object& o) {
+             return Tweens::MoveLocal(o, {-2.3f, 0.1f, 5}, 1);
+         },
+         pos,
+         {-0.6f, 0.4f, 5, 0},
+         {-2.3f, 0.1f, 5, 0}},
+        {"move y only",
+         [](Object& o) {
+             o.transform().SetLocalPosition({1, 2, 3});
+         },
+         [](Object& o) { return Tweens::MoveLocalY(o, 6, 1); },
+         pos,
+         {1, 4, 3, 0},
+         {1, 6, 3, 0}},
+        {"move z only",
+         [](Object& o) {
+             o.transform().SetLocalPosition({1, 2, 3});
+         },
+         [](Object& o) { return Tweens::MoveLocalZ(o, -1, 1); },
+         pos,
+         {1, 2, 1, 0},
+         {1, 2, -1, 0}},
         // Each axis the short way (-245.7 is 114.3 forward); read back wrapped into
         // 0..360: half (57.15, -22.05, -54.55), end (114.3, -44.1, -109.1).
-        {"rotate", [](Object&) {},
-         [](Object& o) { return Tweens::RotateLocal(o, {-245.7f, -44.1f, -109.1f}, 1); }, euler,
-         {57.15f, 337.95f, 305.45f, 0}, {114.3f, 315.9f, 250.9f, 0}},
-        {"scale", [](Object&) {}, [](Object& o) { return Tweens::Scale(o, {3, 0, 1}, 1); },
-         [](Object& o) { return Of(o.transform().localScale()); }, {2, 0.5f, 1, 0}, {3, 0, 1, 0}},
-        // 0.7 + (0.1 - 0.7) * 1 rounds to 0.100000024.
-        {"number", [](Object&) {},
-         [&got](Object& o) { return Tweens::Value(o, 0.7f, 0.1f, 1, [&got](float v) { got = {v, 0, 0, 0}; }); },
-         [&got](Object&) { return got; }, {0.4f, 0, 0, 0}, {0.1f, 0, 0, 0}},
-        {"colour", [](Object&) {},
-         [&got](Object& o) {
-             return Tweens::Value(o, Color(0, 0, 0, 1), Color(1, 0.5f, 0, 0), 1,
-                                  [&got](Color c) { got = {c.r, c.g, c.b, c.a}; });
+        {"rotate",
+         [](Object&) {},
+         [](Object& o) {
+             return Tweens::RotateLocal(o, {-245.7f, -44.1f, -109.1f}, 1);
          },
-         [&got](Object&) { return got; }, {0.5f, 0.25f, 0, 0.5f}, {1, 0.5f, 0, 0}},
+         euler,
+         {57.15f, 337.95f, 305.45f, 0},
+         {114.3f, 315.9f, 250.9f, 0}},
+        {"scale",
+         [](Object&) {},
+         [](Object& o) {
+             return Tweens::Scale(o, {3, 0, 1}, 1);
+         },
+         [](Object& o) { return Of(o.transform().localScale()); },
+         {2, 0.5f, 1, 0},
+         {3, 0, 1, 0}},
+        // 0.7 + (0.1 - 0.7) * 1 rounds to 0.100000024.
+        {"number",
+         [](Object&) {},
+         [&got](Object& o) { return Tweens::Value(o, 0.7f, 0.1f, 1, [&got](float v) {
+                                 got = {v, 0, 0, 0};
+                             }); },
+         [&got](Object&) { return got; },
+         {0.4f, 0, 0, 0},
+         {0.1f, 0, 0, 0}},
+        {"colour",
+         [](Object&) {},
+         [&got](Object& o) {
+             return Tweens::Value(o, Color(0, 0, 0, 1), Color(1, 0.5f, 0, 0), 1, [&got](Color c) {
+                 got = {c.r, c.g, c.b, c.a};
+             });
+         },
+         [&got](Object&) { return got; },
+         {0.5f, 0.25f, 0, 0.5f},
+         {1, 0.5f, 0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -166,15 +205,20 @@ TEST_F(TweenTest, LoopsSampledOverTime) {
     };
     const Case cases[] = {
         // There and back twice, one second each way; ends on the start value.
-        {"ping-pong 2", [](TweenHandle& h) { h.SetLoopPingPong(2); },
-         {1, 2, 3, 4, 3, 2, 1, 0, 1, 2, 3, 4, 3, 2, 1, 0, 0, 0}, 1},
-        {"ping-pong without end", [](TweenHandle& h) { h.SetLoopPingPong(); },
-         {1, 2, 3, 4, 3, 2, 1, 0, 1, 2, 3, 4, 3, 2, 1, 0, 1}, 0},
+        {"ping-pong 2",
+         [](TweenHandle& h) { h.SetLoopPingPong(2); },
+         {1, 2, 3, 4, 3, 2, 1, 0, 1, 2, 3, 4, 3, 2, 1, 0, 0, 0},
+         1},
+        {"ping-pong without end",
+         [](TweenHandle& h) { h.SetLoopPingPong(); },
+         {1, 2, 3, 4, 3, 2, 1, 0, 1, 2, 3, 4, 3, 2, 1, 0, 1},
+         0},
         // Each play starts over from the start value.
-        {"restart 3", [](TweenHandle& h) { h.SetLoopRestart(3); },
-         {1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4, 4, 4}, 1},
-        {"restart without end", [](TweenHandle& h) { h.SetLoopRestart(0); },
-         {1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4, 1}, 0},
+        {"restart 3", [](TweenHandle& h) { h.SetLoopRestart(3); }, {1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4, 4, 4}, 1},
+        {"restart without end",
+         [](TweenHandle& h) { h.SetLoopRestart(0); },
+         {1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4, 1},
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -195,10 +239,9 @@ TEST_F(TweenTest, LoopsSampledOverTime) {
 
 TEST_F(TweenTest, PingPongPlaysItsEaseBackwardsOnTheWayBack) {
     std::vector<float> fractions;
-    Tweens::MoveLocalX(*box, 4, 1)
-        .SetEase(Ease::OutQuad)
-        .SetLoopPingPong(1)
-        .SetOnUpdate([&](float f) { fractions.push_back(f); });
+    Tweens::MoveLocalX(*box, 4, 1).SetEase(Ease::OutQuad).SetLoopPingPong(1).SetOnUpdate([&](float f) {
+        fractions.push_back(f);
+    });
     // Out: 4 * u(2 - u) at u = .25, .5, .75, 1. Back: the same at 1 - u.
     const float expected[] = {1.75f, 3, 3.75f, 4, 3.75f, 3, 1.75f, 0};
     for (int f = 0; f < 8; ++f) {
@@ -215,7 +258,7 @@ TEST_F(TweenTest, StartValueIsReadWhenTheDelayIsOver) {
     Tweens::Value(*box, 10, 20, 1, [&](float v) { values.push_back(v); }).SetDelay(0.5f);
     Frames(1);  // 0.25 of the delay left
     EXPECT_EQ(X(), 0);
-    SetX(1);  // moved during the delay
+    SetX(1);    // moved during the delay
     Frames(1);  // the delay runs out on this frame, which does not advance the tween
     EXPECT_EQ(X(), 1);
     EXPECT_TRUE(values.empty());
@@ -288,9 +331,9 @@ TEST_F(TweenTest, OwnedCallbacksAreSkippedOnceTheOwnerIsDestroyed) {
         Tweens::MoveLocalX(*box, 4, 1)
             .SetOnUpdate(*owner, [&](float) { ++moves; })
             .SetOnComplete(*owner, &Listener::Done);
-        Tweens::Value(*box, 0, 1, 1, nullptr)
-            .SetOnUpdate(*owner, [&](float) { ++values; })
-            .SetOnComplete(*owner, [&] { ++lambdaDone; });
+        Tweens::Value(*box, 0, 1, 1, nullptr).SetOnUpdate(*owner, [&](float) { ++values; }).SetOnComplete(*owner, [&] {
+            ++lambdaDone;
+        });
         Tweens::Value(*box, Color::Black(), Color::White(), 1, nullptr).SetOnUpdate(*owner, [&](Color) { ++colours; });
         ravel::Ref<Listener> ref = owner;
         Frames(2);
@@ -328,14 +371,18 @@ TEST_F(TweenTest, LookOfGraphicsAndMaterials) {
     const Case cases[] = {
         {"image colour",
          [](Object& o) { return Tweens::Colour(*o.AddComponent<Image>(), Color(0, 0.5f, 1, 0), 1); },
-         [&](Object& o) { return rgba(image(o)->color); }, {0.5f, 0.75f, 1, 0.5f}, {0, 0.5f, 1, 0}},
+         [&](Object& o) { return rgba(image(o)->color); },
+         {0.5f, 0.75f, 1, 0.5f},
+         {0, 0.5f, 1, 0}},
         {"text alpha",
          [](Object& o) {
              auto* text = o.AddComponent<Text>();
              text->color = Color(1, 0, 0, 1);
              return Tweens::Alpha(*text, 0.2f, 1);
          },
-         [&](Object& o) { return rgba(o.GetComponent<Text>()->color); }, {1, 0, 0, 0.6f}, {1, 0, 0, 0.2f}},
+         [&](Object& o) { return rgba(o.GetComponent<Text>()->color); },
+         {1, 0, 0, 0.6f},
+         {1, 0, 0, 0.2f}},
         // Both ends are clamped: from 1.5 (shown as 1) towards -3 (none).
         {"fill",
          [](Object& o) {
@@ -343,13 +390,21 @@ TEST_F(TweenTest, LookOfGraphicsAndMaterials) {
              img->fillAmount = 1.5f;
              return Tweens::Fill(*img, -3, 1);
          },
-         [&](Object& o) { return Values{image(o)->fillAmount, 0, 0, 0}; }, {0.5f, 0, 0, 0}, {0, 0, 0, 0}},
-        {"material colour", [&](Object& o) { return Tweens::Colour(*renderer(o), Color(0.2f, 0, 0, 0.5f), 1); },
+         [&](Object& o) {
+             return Values{image(o)->fillAmount, 0, 0, 0};
+         },
+         {0.5f, 0, 0, 0},
+         {0, 0, 0, 0}},
+        {"material colour",
+         [&](Object& o) { return Tweens::Colour(*renderer(o), Color(0.2f, 0, 0, 0.5f), 1); },
          [&](Object& o) { return rgba(o.GetComponent<MeshRenderer>()->material()->color); },
-         {0.6f, 0.5f, 0.5f, 0.75f}, {0.2f, 0, 0, 0.5f}},
-        {"material emission", [&](Object& o) { return Tweens::Emission(*renderer(o), Color::White(), 1); },
+         {0.6f, 0.5f, 0.5f, 0.75f},
+         {0.2f, 0, 0, 0.5f}},
+        {"material emission",
+         [&](Object& o) { return Tweens::Emission(*renderer(o), Color::White(), 1); },
          [&](Object& o) { return rgba(o.GetComponent<MeshRenderer>()->material()->emissionColor); },
-         {0.5f, 0.5f, 0.5f, 1}, {1, 1, 1, 1}},
+         {0.5f, 0.5f, 0.5f, 1},
+         {1, 1, 1, 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -130,7 +130,7 @@ TEST(Canvas, AnchorsStickToEdgesOnAnyAspect) {
 TEST(Canvas, LayoutKeepsAMoveMadeSinceThePlacement) {
     UiScene s;
     Object* a = s.Box("a", {0, 0}, {100, 50});
-    ravel::UIRect::Of(*a).Pin({0, 1}, {60, -40});  // local (-621 + 60, 1344 - 40)
+    ravel::UIRect::Of(*a).Pin({0, 1}, {60, -40});          // local (-621 + 60, 1344 - 40)
     a->transform().SetLocalPosition({-561 + 7, 1304, 0});  // as a tween would
     s.driver.AdvanceFrames(1);
     EXPECT_EQ(a->transform().localPosition(), (Vec3{-554, 1304, 0}));  // no resize: left alone
@@ -177,15 +177,31 @@ TEST(Canvas, DrawItemCornersAndHitAreaFollowTheTransform) {
         Vec2 inside, outside;
     };
     const Case cases[] = {
-        {"plain", {0, 0, 0}, {1, 1, 1},
-         {{721, 1394, 0}, {721, 1414, 0}, {761, 1414, 0}, {761, 1394, 0}}, {760, 1395}, {711, 1420}},
+        {"plain",
+         {0, 0, 0},
+         {1, 1, 1},
+         {{721, 1394, 0}, {721, 1414, 0}, {761, 1414, 0}, {761, 1394, 0}},
+         {760, 1395},
+         {711, 1420}},
         // +90 about z turns local (x, y) into (-y, x).
-        {"turned 90", {0, 0, 90}, {1, 1, 1},
-         {{721, 1394, 0}, {701, 1394, 0}, {701, 1434, 0}, {721, 1434, 0}}, {711, 1420}, {760, 1395}},
-        {"scaled 2 x 0.5", {0, 0, 0}, {2, 0.5f, 1},
-         {{721, 1394, 0}, {721, 1404, 0}, {801, 1404, 0}, {801, 1394, 0}}, {800, 1403}, {760, 1405}},
-        {"squashed to nothing", {0, 0, 0}, {0, 0, 1},
-         {{721, 1394, 0}, {721, 1394, 0}, {721, 1394, 0}, {721, 1394, 0}}, {0, 0}, {721, 1394}},
+        {"turned 90",
+         {0, 0, 90},
+         {1, 1, 1},
+         {{721, 1394, 0}, {701, 1394, 0}, {701, 1434, 0}, {721, 1434, 0}},
+         {711, 1420},
+         {760, 1395}},
+        {"scaled 2 x 0.5",
+         {0, 0, 0},
+         {2, 0.5f, 1},
+         {{721, 1394, 0}, {721, 1404, 0}, {801, 1404, 0}, {801, 1394, 0}},
+         {800, 1403},
+         {760, 1405}},
+        {"squashed to nothing",
+         {0, 0, 0},
+         {0, 0, 1},
+         {{721, 1394, 0}, {721, 1394, 0}, {721, 1394, 0}, {721, 1394, 0}},
+         {0, 0},
+         {721, 1394}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "UiScene.h"
 #include "engine/core/World.h"
 #include "engine/ui/EventSystem.h"
-#include "UiScene.h"
 
 using ravel::Object;
 using ravel::Vec2;
@@ -22,9 +22,15 @@ void Play(UiScene& s, const std::vector<PointerStep>& steps) {
     for (const PointerStep& p : steps) {
         const Vec2 at = UiScene::At(p.local);
         switch (p.step) {
-            case Step::Down: s.driver.PointerDown(at); break;
-            case Step::Move: s.driver.PointerMove(at); break;
-            case Step::Up: s.driver.PointerUp(at); break;
+            case Step::Down:
+                s.driver.PointerDown(at);
+                break;
+            case Step::Move:
+                s.driver.PointerMove(at);
+                break;
+            case Step::Up:
+                s.driver.PointerUp(at);
+                break;
         }
         s.driver.AdvanceFrames(1);
     }
@@ -41,12 +47,14 @@ TEST(PointerEvents, ClickNeedsTheReleaseOverThePressedButton) {
     };
     const Case cases[] = {
         {"tap on it", {{Step::Down, {0, 0}}, {Step::Up, {0, 0}}}, {"btn:down", "btn:up", "btn:click"}},
-        {"edge counts as on it", {{Step::Down, {100, 50}}, {Step::Up, {-100, -50}}},
+        {"edge counts as on it",
+         {{Step::Down, {100, 50}}, {Step::Up, {-100, -50}}},
          {"btn:down", "btn:up", "btn:click"}},
         {"released off it: up still comes, no click",
          {{Step::Down, {0, 0}}, {Step::Move, {0, 400}}, {Step::Up, {0, 400}}},
          {"btn:down", "btn:up"}},
-        {"off and back on", {{Step::Down, {0, 0}}, {Step::Move, {0, 400}}, {Step::Up, {10, 0}}},
+        {"off and back on",
+         {{Step::Down, {0, 0}}, {Step::Move, {0, 400}}, {Step::Up, {10, 0}}},
          {"btn:down", "btn:up", "btn:click"}},
         {"pressed off it, released on it", {{Step::Down, {0, 400}}, {Step::Up, {0, 0}}}, {}},
         {"up without a down", {{Step::Up, {0, 0}}}, {}},
@@ -71,17 +79,27 @@ TEST(PointerEvents, DragBeginsTenPixelsFromThePress) {
     const Case cases[] = {
         {"9 px: no drag", 1242, 2688, {{9, 0}}, tap},
         {"10 px begins, drags on that move, ends before the up",
-         1242, 2688, {{10, 0}},
+         1242,
+         2688,
+         {{10, 0}},
          {"pad:down", "pad:begin", "pad:drag(10,0)", "pad:end", "pad:up", "pad:click"}},
         // (6, 8) is 10 px away: 6² + 8² = 10².
-        {"diagonal 10 px", 1242, 2688, {{6, 8}},
+        {"diagonal 10 px",
+         1242,
+         2688,
+         {{6, 8}},
          {"pad:down", "pad:begin", "pad:drag(6,8)", "pad:end", "pad:up", "pad:click"}},
         {"threshold from the press, not per move: 6 then 12",
-         1242, 2688, {{6, 0}, {12, 0}, {12, -20}},
+         1242,
+         2688,
+         {{6, 0}, {12, 0}, {12, -20}},
          {"pad:down", "pad:begin", "pad:drag(6,0)", "pad:drag(0,-20)", "pad:end", "pad:up", "pad:click"}},
         // At factor 0.5, 10 canvas units are 5 pixels; 20 units are 10 pixels.
         {"half scale: 10 units are 5 px", 621, 1344, {{10, 0}}, tap},
-        {"half scale: 20 units are 10 px", 621, 1344, {{20, 0}},
+        {"half scale: 20 units are 10 px",
+         621,
+         1344,
+         {{20, 0}},
          {"pad:down", "pad:begin", "pad:drag(10,0)", "pad:end", "pad:up", "pad:click"}},
     };
     for (const Case& c : cases) {
@@ -126,8 +144,7 @@ TEST(PointerEvents, DownGoesToTheNearestHandlerUpTheParents) {
         {"on the hit object", "icon", nullptr, {"icon:down", "icon:up", "icon:click"}},
         {"one parent up", "row", nullptr, {"row:down", "row:up", "row:click"}},
         {"two parents up", "panel", nullptr, {"panel:down", "panel:up", "panel:click"}},
-        {"click handler nearer than the down handler", "panel", "icon",
-         {"panel:down", "panel:up", "icon:click"}},
+        {"click handler nearer than the down handler", "panel", "icon", {"panel:down", "panel:up", "icon:click"}},
         {"click handler only", nullptr, "row", {"row:click"}},
         {"no handler anywhere", nullptr, nullptr, {}},
     };
@@ -154,7 +171,7 @@ TEST(PointerEvents, TopmostTargetWinsAndFirstSiblingGoesToTheBack) {
     a->AddComponent<uitest::Presser>();
     b->AddComponent<uitest::Presser>();
 
-    s.Tap({50, 0});  // in both: b is the later sibling, drawn on top
+    s.Tap({50, 0});    // in both: b is the later sibling, drawn on top
     s.Tap({-120, 0});  // only in a
     EXPECT_EQ(EventLog(), (Log{"b:down", "b:up", "b:click", "a:down", "a:up", "a:click"}));
 
@@ -237,8 +254,8 @@ TEST(PointerEvents, WorldSpaceCanvasGetsNoPointerEvents) {
 // Something happens to the button's handler between the down and the release.
 TEST(PointerEvents, HandlerGoneDuringThePressGetsNothingMore) {
     enum class Change { DestroyObject, DestroyHandler, DisableHandler, DeactivateObject };
-    for (Change change : {Change::DestroyObject, Change::DestroyHandler, Change::DisableHandler,
-                          Change::DeactivateObject}) {
+    for (Change change :
+         {Change::DestroyObject, Change::DestroyHandler, Change::DisableHandler, Change::DeactivateObject}) {
         SCOPED_TRACE(static_cast<int>(change));
         UiScene s;
         Object* btn = s.Box("btn", {0, 0}, {600, 600});
@@ -246,10 +263,18 @@ TEST(PointerEvents, HandlerGoneDuringThePressGetsNothingMore) {
         btn->AddComponent<uitest::Dragger>();
         Play(s, {{Step::Down, {0, 0}}, {Step::Move, {0, 50}}});
         switch (change) {
-            case Change::DestroyObject: ravel::Destroy(btn); break;
-            case Change::DestroyHandler: ravel::Destroy(presser); break;
-            case Change::DisableHandler: presser->SetEnabled(false); break;
-            case Change::DeactivateObject: btn->SetActive(false); break;
+            case Change::DestroyObject:
+                ravel::Destroy(btn);
+                break;
+            case Change::DestroyHandler:
+                ravel::Destroy(presser);
+                break;
+            case Change::DisableHandler:
+                presser->SetEnabled(false);
+                break;
+            case Change::DeactivateObject:
+                btn->SetActive(false);
+                break;
         }
         Play(s, {{Step::Move, {0, 100}}, {Step::Up, {0, 100}}});
         const bool draggerStays = change == Change::DestroyHandler || change == Change::DisableHandler;
@@ -261,9 +286,7 @@ TEST(PointerEvents, HandlerGoneDuringThePressGetsNothingMore) {
 
 namespace {
 // Destroys its own object as soon as it is pressed.
-class SelfDestroyer : public ravel::Component,
-                      public ravel::IPointerDownHandler,
-                      public ravel::IPointerUpHandler {
+class SelfDestroyer : public ravel::Component, public ravel::IPointerDownHandler, public ravel::IPointerUpHandler {
     RAVEL_COMPONENT(SelfDestroyer)
 public:
     void OnPointerDown(const ravel::PointerEventData&) override {
@@ -284,9 +307,7 @@ TEST(PointerEvents, HandlerDestroyingItselfOnDownGetsNoUpAndTheNextTapGoesThroug
 }
 
 namespace {
-class Capture : public ravel::Component,
-                public ravel::IPointerDownHandler,
-                public ravel::IPointerUpHandler {
+class Capture : public ravel::Component, public ravel::IPointerDownHandler, public ravel::IPointerUpHandler {
     RAVEL_COMPONENT(Capture)
 public:
     ravel::PointerEventData last;

@@ -51,8 +51,8 @@ class Dragger : public ravel::Component,
 public:
     void OnBeginDrag(const ravel::PointerEventData&) override { Record(*this, "begin"); }
     void OnDrag(const ravel::PointerEventData& e) override {
-        Record(*this, "drag(" + std::to_string(std::lround(e.delta.x)) + "," +
-                          std::to_string(std::lround(e.delta.y)) + ")");
+        Record(*this,
+               "drag(" + std::to_string(std::lround(e.delta.x)) + "," + std::to_string(std::lround(e.delta.y)) + ")");
     }
     void OnEndDrag(const ravel::PointerEventData&) override { Record(*this, "end"); }
 };
@@ -72,8 +72,7 @@ struct UiScene {
     }
 
     // An image whose centre is at local (x, y) of its parent (the canvas if none).
-    ravel::Object* Box(const std::string& name, ravel::Vec2 local, ravel::Vec2 size,
-                       ravel::Object* parent = nullptr) {
+    ravel::Object* Box(const std::string& name, ravel::Vec2 local, ravel::Vec2 size, ravel::Object* parent = nullptr) {
         ravel::Object* o = ravel::Object::Create(name, parent ? parent : canvas);
         o->transform().SetLocalPosition({local.x, local.y, 0});
         o->AddComponent<ravel::Image>()->rect().size = size;

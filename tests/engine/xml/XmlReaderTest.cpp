@@ -18,14 +18,30 @@ std::vector<std::string> Walk(std::string_view text) {
     while (reader.Read()) {
         std::string n;
         switch (reader.NodeType()) {
-        case XmlNodeType::Element: n = reader.IsEmptyElement() ? "empty:" : "start:"; break;
-        case XmlNodeType::EndElement: n = "end:"; break;
-        case XmlNodeType::Text: n = "text:"; break;
-        case XmlNodeType::CData: n = "cdata:"; break;
-        case XmlNodeType::Comment: n = "comment:"; break;
-        case XmlNodeType::ProcessingInstruction: n = "pi:"; break;
-        case XmlNodeType::Whitespace: n = "ws:"; break;
-        default: n = "?:"; break;
+            case XmlNodeType::Element:
+                n = reader.IsEmptyElement() ? "empty:" : "start:";
+                break;
+            case XmlNodeType::EndElement:
+                n = "end:";
+                break;
+            case XmlNodeType::Text:
+                n = "text:";
+                break;
+            case XmlNodeType::CData:
+                n = "cdata:";
+                break;
+            case XmlNodeType::Comment:
+                n = "comment:";
+                break;
+            case XmlNodeType::ProcessingInstruction:
+                n = "pi:";
+                break;
+            case XmlNodeType::Whitespace:
+                n = "ws:";
+                break;
+            default:
+                n = "?:";
+                break;
         }
         n += std::string(reader.Name()) + "=" + reader.Value();
         for (const auto& a : reader.Attributes()) n += " " + a.name + "[" + a.value + "]";
@@ -34,12 +50,13 @@ std::vector<std::string> Walk(std::string_view text) {
     return nodes;
 }
 
-} // namespace
+}  // namespace
 
 TEST(XmlReader, ReportsEveryKindOfNodeAndDecodesReferences) {
-    const std::string doc = "<?xml version=\"1.0\"?>\n<!-- c -->"
-                            "<r a=\"x &amp; &lt;&gt;&quot;&apos;\" b='&#65;&#x42;&#xe9;' c=\"1\t2\">"
-                            "t &amp; u<![CDATA[<raw> &amp;]]><?go now?><e/> </r>\n";
+    const std::string doc =
+        "<?xml version=\"1.0\"?>\n<!-- c -->"
+        "<r a=\"x &amp; &lt;&gt;&quot;&apos;\" b='&#65;&#x42;&#xe9;' c=\"1\t2\">"
+        "t &amp; u<![CDATA[<raw> &amp;]]><?go now?><e/> </r>\n";
     const std::vector<std::string> expected = {
         "pi:xml=version=\"1.0\"",
         "ws:=\n",
@@ -62,8 +79,8 @@ TEST(XmlReader, ReportsEveryKindOfNodeAndDecodesReferences) {
 TEST(XmlReader, InnerAndOuterMarkupAreExactSourceText) {
     const std::string doc = "<r><a k=\"&amp;\">x &amp; <b/><c>y</c></a><d/>tail</r>";
     XmlReader reader(doc);
-    reader.Read(); // r
-    reader.Read(); // a
+    reader.Read();  // r
+    reader.Read();  // a
     ASSERT_EQ(reader.Name(), "a");
     EXPECT_EQ(reader.ReadOuterXml(), "<a k=\"&amp;\">x &amp; <b/><c>y</c></a>");
     // The reader now stands on the next sibling.
@@ -71,7 +88,7 @@ TEST(XmlReader, InnerAndOuterMarkupAreExactSourceText) {
     EXPECT_EQ(reader.Name(), "d");
     EXPECT_EQ(reader.ReadInnerXml(), "");
     EXPECT_EQ(reader.NodeType(), XmlNodeType::Text);
-    EXPECT_EQ(reader.ReadInnerXml(), ""); // not on an element: no move
+    EXPECT_EQ(reader.ReadInnerXml(), "");  // not on an element: no move
     EXPECT_EQ(reader.Value(), "tail");
 
     XmlReader whole(doc);
@@ -120,8 +137,7 @@ TEST(XmlReader, MalformedMarkupNamesLineAndColumn) {
         SCOPED_TRACE(c.doc);
         try {
             XmlReader reader(c.doc);
-            while (reader.Read()) {
-            }
+            while (reader.Read()) {}
             ADD_FAILURE() << "accepted";
         } catch (const XmlError& e) {
             EXPECT_EQ(e.Line(), c.line);
@@ -138,8 +154,7 @@ TEST(XmlReader, RefusesNestingBeyondTheLimit) {
     XmlReader reader(deep);
     EXPECT_THROW(
         {
-            while (reader.Read()) {
-            }
+            while (reader.Read()) {}
         },
         XmlError);
 }

@@ -33,21 +33,25 @@ constexpr std::time_t kNow = 1714557600;
 const std::string kStamp = "20240501-100000";
 
 // Every field of the record, in file order.
-#define RAVEL_SAVE_FIELDS(X)                                                                                   \
-    X(gold) X(gems) X(savedTime) X(hiddenLevelID) X(totalStreetCount) X(currentStreet) X(cityProgress)         \
-    X(currentCity) X(cityNameLoc) X(cityTerrainLoc) X(bossModelLoc) X(savedCount) X(autoAim) X(zombiePathLoc)  \
-    X(offeredCount) X(rescueLoc) X(rescueRewardLoc) X(gunShopVisit) X(mysteryRewardLoc) X(safeHousePeople)     \
-    X(safeHousePeoplePre) X(safeHousePeopleHair) X(safeHousePeopleDress) X(safeHousePeopleHat)                 \
-    X(safeHousePeoplePants) X(safeHousePeopleShirt) X(safeHousePeoplePreHair) X(safeHousePeoplePreDress)       \
-    X(safeHousePeoplePreHat) X(safeHousePeoplePrePants) X(safeHousePeoplePreShirt) X(jobsTracker)              \
-    X(safeHouseMax) X(safeHouseMoneyMax) X(safeHouseLevel) X(basicJobLoc) X(rewardJobLoc) X(currentLevel)      \
-    X(levelLoopLoc) X(levelProgress) X(extrasLoc) X(bossCounter) X(isBoss) X(killedCount) X(milesLeft)         \
-    X(roadsFinished) X(firstGrenade) X(firstGunMenu) X(firstVehicleMenu) X(firstExit) X(firstSafeHouse)        \
-    X(firstElite) X(upgrade0) X(upgrade1) X(upgrade2) X(cashBoxCash) X(firstCatch) X(currentGun) X(gunStatus)  \
-    X(gunReward) X(currentVehicle) X(vehicleReward) X(didAskSurvey) X(moralGood) X(moralBad) X(questionLoc)    \
-    X(bombTutorial) X(activeLanguage) X(languageSet) X(audioEnabled) X(removedAds) X(firstOpen) X(haptics)     \
-    X(didEnjoy) X(didAskRate) X(didAskNotification) X(didFirstGunShop) X(gdprPassed) X(hasAcceptedGDPR)       \
-    X(personalisedAds) X(analyticsOn) X(secondsPlayedGame)
+#define RAVEL_SAVE_FIELDS(X)                                                                                           \
+    X(gold)                                                                                                            \
+    X(gems) X(savedTime) X(hiddenLevelID) X(totalStreetCount) X(currentStreet) X(cityProgress) X(currentCity)          \
+        X(cityNameLoc) X(cityTerrainLoc) X(bossModelLoc) X(savedCount) X(autoAim) X(zombiePathLoc) X(offeredCount) X(  \
+            rescueLoc) X(rescueRewardLoc) X(gunShopVisit) X(mysteryRewardLoc) X(safeHousePeople) X(safeHousePeoplePre) \
+            X(safeHousePeopleHair) X(safeHousePeopleDress) X(safeHousePeopleHat) X(safeHousePeoplePants)               \
+                X(safeHousePeopleShirt) X(safeHousePeoplePreHair) X(safeHousePeoplePreDress) X(safeHousePeoplePreHat)  \
+                    X(safeHousePeoplePrePants) X(safeHousePeoplePreShirt) X(jobsTracker) X(safeHouseMax)               \
+                        X(safeHouseMoneyMax) X(safeHouseLevel) X(basicJobLoc) X(rewardJobLoc) X(currentLevel)          \
+                            X(levelLoopLoc) X(levelProgress) X(extrasLoc) X(bossCounter) X(isBoss) X(killedCount)      \
+                                X(milesLeft) X(roadsFinished) X(firstGrenade) X(firstGunMenu) X(firstVehicleMenu)      \
+                                    X(firstExit) X(firstSafeHouse) X(firstElite) X(upgrade0) X(upgrade1) X(upgrade2)   \
+                                        X(cashBoxCash) X(firstCatch) X(currentGun) X(gunStatus) X(gunReward)           \
+                                            X(currentVehicle) X(vehicleReward) X(didAskSurvey) X(moralGood)            \
+                                                X(moralBad) X(questionLoc) X(bombTutorial) X(activeLanguage)           \
+                                                    X(languageSet) X(audioEnabled) X(removedAds) X(firstOpen)          \
+                                                        X(haptics) X(didEnjoy) X(didAskRate) X(didAskNotification)     \
+                                                            X(didFirstGunShop) X(gdprPassed) X(hasAcceptedGDPR)        \
+                                                                X(personalisedAds) X(analyticsOn) X(secondsPlayedGame)
 
 // A field as text, so that every type compares and prints alike (floats exactly, in hexadecimal).
 std::string Show(int64_t v) { return std::to_string(v); }
@@ -147,8 +151,8 @@ protected:
     }
     void Put(const std::string& name, const std::vector<uint8_t>& bytes) const {
         fs::create_directories(data);
-        std::ofstream(In(name), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                        static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(In(name), std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
     std::vector<uint8_t> Bytes(const std::string& name) const {
         std::ifstream in(In(name), std::ios::binary);
@@ -272,8 +276,7 @@ TEST_F(DataManagerTest, DamagedSaveAndBackupGiveANewRecordSavedAtOnceAndBothAreK
     EXPECT_EQ(r.gold, 0);
     EXPECT_EQ(r.gems, 10);
     EXPECT_EQ(Files(), (std::set<std::string>{kSave, kSave + ".damaged-" + kStamp, kSave + ".damaged-" + kStamp + "-2",
-                                              kSave + ".damaged-" + kStamp + "-3",
-                                              kSave + ".bak.damaged-" + kStamp}));
+                                              kSave + ".damaged-" + kStamp + "-3", kSave + ".bak.damaged-" + kStamp}));
     EXPECT_EQ(GoldIn(kSave), 0);  // the new record, saved
     EXPECT_EQ(GoldIn(kSave + ".damaged-" + kStamp), 1);
     EXPECT_EQ(GoldIn(kSave + ".damaged-" + kStamp + "-2"), 2);
@@ -376,18 +379,42 @@ TEST_F(DataManagerTest, UnreadableFileStaysAndIsNotSavedOver) {
         int64_t nextLaunch;                 // gold of a launch that can read every file
     };
     const Case cases[] = {
-        {"a folder in its place", {}, RecordWithGold(77), true, {}, 77,
+        {"a folder in its place",
+         {},
+         RecordWithGold(77),
+         true,
+         {},
+         77,
          "save: {save} cannot be read (it is a folder, not a file); it stays where it is, "
-         "and the game does not save over it", 77},
-        {"a disk error, the backup used", RecordWithGold(1234), RecordWithGold(77), false, {{kSave, EIO}}, 77,
+         "and the game does not save over it",
+         77},
+        {"a disk error, the backup used",
+         RecordWithGold(1234),
+         RecordWithGold(77),
+         false,
+         {{kSave, EIO}},
+         77,
          "save: {save} cannot be read (Input/output error); it stays where it is, "
-         "and the game does not save over it", 1234},
-        {"no permission, no backup", RecordWithGold(1234), {}, false, {{kSave, EACCES}}, 0,
+         "and the game does not save over it",
+         1234},
+        {"no permission, no backup",
+         RecordWithGold(1234),
+         {},
+         false,
+         {{kSave, EACCES}},
+         0,
          "save: {save} cannot be read (Permission denied); it stays where it is, "
-         "and the game does not save over it", 1234},
+         "and the game does not save over it",
+         1234},
         // Moved aside, the save would be missing and the next launch would start afresh.
-        {"damaged, its backup unreadable", junk, RecordWithGold(77), false, {{kSave + ".bak", EIO}}, 0,
-         "save: {save} cannot be read (offset 0: expected ", 77},
+        {"damaged, its backup unreadable",
+         junk,
+         RecordWithGold(77),
+         false,
+         {{kSave + ".bak", EIO}},
+         0,
+         "save: {save} cannot be read (offset 0: expected ",
+         77},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -433,8 +460,8 @@ TEST_F(DataManagerTest, SaveWithoutAFolderLogsOneLine) {
     DataFolder::SetOverride(root + "/file/data");
     SaveGold(5);
     ASSERT_EQ(Errors(), 1);
-    EXPECT_EQ(Log::Lines()[0].text, "save: not saved: cannot create the data folder " + root +
-                                        "/file/data: " + root + "/file is not a folder");
+    EXPECT_EQ(Log::Lines()[0].text, "save: not saved: cannot create the data folder " + root + "/file/data: " + root +
+                                        "/file is not a folder");
 }
 
 TEST_F(DataManagerTest, SaveNeverWritesOverAFileItCouldNotMoveAside) {

@@ -11,12 +11,12 @@
 
 #include "content/MainScene.h"
 #include "engine/Engine.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/HeadlessDriver.h"
 #include "engine/sdk/Analytics.h"
-#include "engine/core/Application.h"
 #include "engine/sdk/EventLog.h"
 #include "engine/sdk/SocialSdk.h"
 #include "game/core/Core.h"
@@ -38,9 +38,9 @@ namespace ravel::game::test {
 class ShellTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("ravel-shell-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder_ =
+            std::filesystem::temp_directory_path() / ("ravel-shell-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder_);
         DataFolder::SetOverride(folder_.string());
     }

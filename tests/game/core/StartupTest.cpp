@@ -6,8 +6,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/sdk/EventLog.h"
 #include "game/city/CityUI.h"
-#include "game/effects/CamShakeSimple.h"
 #include "game/core/ShellFixture.h"
+#include "game/effects/CamShakeSimple.h"
 
 namespace ravel::game::test {
 namespace {
@@ -92,7 +92,7 @@ TEST_F(StartupTest, StoredValuesThatStartUpOverwrites) {
     stored.languageSet = 1;
     stored.activeLanguage = "de";
     stored.currentLevel = 3;
-    stored.upgrade2 = 5;        // cash value 5 * 10 + 50 = 100
+    stored.upgrade2 = 5;  // cash value 5 * 10 + 50 = 100
     stored.cashBoxCash = 7;
     stored.hiddenLevelID = 12;
     WriteSave(stored);
@@ -112,8 +112,8 @@ TEST_F(StartupTest, FirstLaunchTakesTheDeviceLanguage) {
         const char* system;
         const char* code;
     };
-    for (const Case& c : {Case{"ChineseTraditional", "tw"}, Case{"Chinese", "cn"}, Case{"Vietnamese", "vi"},
-                          Case{"Dutch", "eng"}}) {
+    for (const Case& c :
+         {Case{"ChineseTraditional", "tw"}, Case{"Chinese", "cn"}, Case{"Vietnamese", "vi"}, Case{"Dutch", "eng"}}) {
         Launch(1242, 2688, false);
         Localizer::systemLanguage = c.system;
         Frames(1);

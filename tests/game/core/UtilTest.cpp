@@ -16,10 +16,10 @@ TEST(UtilTest, FixDateStringTurnsSixtyMinutesIntoTheNextHour) {
         const char* in;
         const char* out;
     };
-    for (const Case& c : {Case{"18:60", "19:00"}, Case{"00:60", "01:00"}, Case{"09:60", "10:00"},
-                          Case{"19:60", "19:60"}, Case{"23:60", "23:60"}, Case{"05:30", "05:30"},
-                          Case{"05:59", "05:59"}, Case{"5:60", "5:60"}, Case{"05:600", "05:600"}, Case{"", ""},
-                          Case{"ab:60", "ab:60"}}) {
+    for (const Case& c :
+         {Case{"18:60", "19:00"}, Case{"00:60", "01:00"}, Case{"09:60", "10:00"}, Case{"19:60", "19:60"},
+          Case{"23:60", "23:60"}, Case{"05:30", "05:30"}, Case{"05:59", "05:59"}, Case{"5:60", "5:60"},
+          Case{"05:600", "05:600"}, Case{"", ""}, Case{"ab:60", "ab:60"}}) {
         EXPECT_EQ(Util::FixDateString(c.in), c.out) << c.in;
     }
 }
@@ -82,9 +82,9 @@ TEST(UtilTest, ConvertStringToDateTimeReadsTheGamesTwoFormats) {
     EXPECT_EQ(at("1/1/2024 12:00:00 AM"), at("2024-01-01 00:00:00"));
     EXPECT_EQ(at("1/1/2024 12:30:00 PM"), at("2024-01-01 12:30:00"));
     EXPECT_EQ(*at("1/2/2024 12:00:00 AM") - *at("1/1/2024 12:00:00 AM"), seconds(86400));
-    for (const char* bad : {"", "hello", "13/1/2024 1:00:00 PM", "2024-04-31 10:00:00", "2024-02-03 24:00:00",
-                            "2/3/2024 13:05:09 PM", "2/3/2024 1:05:09", "2024-02-03 13:05:09 ",
-                            "2/30/2024 1:00:00 AM"}) {
+    for (const char* bad :
+         {"", "hello", "13/1/2024 1:00:00 PM", "2024-04-31 10:00:00", "2024-02-03 24:00:00", "2/3/2024 13:05:09 PM",
+          "2/3/2024 1:05:09", "2024-02-03 13:05:09 ", "2/30/2024 1:00:00 AM"}) {
         EXPECT_EQ(at(bad), std::nullopt) << bad;
     }
 }

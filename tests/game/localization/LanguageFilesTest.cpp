@@ -56,8 +56,8 @@ private:
     }
     std::string Name() {
         size_t start = pos;
-        while (pos < s.size() && (std::isalnum(static_cast<unsigned char>(s[pos])) || s[pos] == '_' ||
-                                  s[pos] == '-' || s[pos] == ':' || s[pos] == '.'))
+        while (pos < s.size() && (std::isalnum(static_cast<unsigned char>(s[pos])) || s[pos] == '_' || s[pos] == '-' ||
+                                  s[pos] == ':' || s[pos] == '.'))
             ++pos;
         return s.substr(start, pos - start);
     }
@@ -147,13 +147,13 @@ TEST(LanguageFilesTest, StrictReaderRefusesBrokenFiles) {
 
     const char* broken[] = {
         "<!-- note --><s><e name=\"a\">A</e></s>",  // comment before the root
-        "<s><e name=\"a\">A</f></s>",                // end tag does not match
-        "<s><e name=\"a\">A</e></t>",                // root end tag does not match
-        "<s><e name=\"a\">A < B</e></s>",            // raw '<'
-        "<s><e name=\"a\">A & B</e></s>",            // bare '&'
-        "<s><e key=\"a\">A</e></s>",                 // no name attribute
-        "<s><e name=\"a\">A</e>",                    // root never closed
-        "<s></s>",                                   // no entries
+        "<s><e name=\"a\">A</f></s>",               // end tag does not match
+        "<s><e name=\"a\">A</e></t>",               // root end tag does not match
+        "<s><e name=\"a\">A < B</e></s>",           // raw '<'
+        "<s><e name=\"a\">A & B</e></s>",           // bare '&'
+        "<s><e key=\"a\">A</e></s>",                // no name attribute
+        "<s><e name=\"a\">A</e>",                   // root never closed
+        "<s></s>",                                  // no entries
     };
     for (const char* text : broken) EXPECT_FALSE(StrictLanguageFile::Read(text, error)) << text;
 }
@@ -193,8 +193,7 @@ TEST(LanguageFilesTest, EveryFileHoldsEveryKeyOnce) {
         }
         for (const std::string& key : expected) EXPECT_EQ(counts[key], 1) << "key " << key;
         for (const auto& [key, n] : counts)
-            EXPECT_NE(std::find(expected.begin(), expected.end(), key), expected.end())
-                << "unknown key " << key;
+            EXPECT_NE(std::find(expected.begin(), expected.end(), key), expected.end()) << "unknown key " << key;
         EXPECT_EQ(fileKeys, expected) << "keys out of order";
         if (fileKeys != expected) continue;
 

@@ -172,10 +172,10 @@ TEST(DeviceLanguageTest, NamesFromLocaleStrings) {
         const char* locale;
         const char* name;
     };
-    for (const Case& c : {Case{"pt_BR.UTF-8", "Portuguese"}, Case{"nl_NL", "Dutch"},
-                          Case{"zh_CN", "ChineseSimplified"}, Case{"zh_TW", "ChineseTraditional"},
-                          Case{"zh_HK.UTF-8", "ChineseTraditional"}, Case{"de_DE@euro", "German"},
-                          Case{"C", "English"}, Case{"POSIX", "English"}, Case{"", "English"}}) {
+    for (const Case& c :
+         {Case{"pt_BR.UTF-8", "Portuguese"}, Case{"nl_NL", "Dutch"}, Case{"zh_CN", "ChineseSimplified"},
+          Case{"zh_TW", "ChineseTraditional"}, Case{"zh_HK.UTF-8", "ChineseTraditional"}, Case{"de_DE@euro", "German"},
+          Case{"C", "English"}, Case{"POSIX", "English"}, Case{"", "English"}}) {
         EXPECT_EQ(DeviceLanguage::FromLocale(c.locale), c.name) << c.locale;
     }
 }
@@ -188,8 +188,7 @@ public:
             if (const char* v = std::getenv(kVars[i])) saved_[i] = v;
     }
     ~LocaleEnv() {
-        for (int i = 0; i < 3; ++i)
-            saved_[i] ? ::setenv(kVars[i], saved_[i]->c_str(), 1) : ::unsetenv(kVars[i]);
+        for (int i = 0; i < 3; ++i) saved_[i] ? ::setenv(kVars[i], saved_[i]->c_str(), 1) : ::unsetenv(kVars[i]);
     }
     static constexpr const char* kVars[3] = {"LC_ALL", "LC_MESSAGES", "LANG"};
 
@@ -256,8 +255,8 @@ TEST_F(LocalizerTest, LanguageScreenMarksAndCycles) {
         const char* from;
         const char* to;
     };
-    for (const Step& s : {Step{"eng", "fr"}, Step{"fr", "it"}, Step{"es", "ja"}, Step{"ja", "ko"},
-                          Step{"pt", "cn"}, Step{"cn", "tw"}})
+    for (const Step& s :
+         {Step{"eng", "fr"}, Step{"fr", "it"}, Step{"es", "ja"}, Step{"ja", "ko"}, Step{"pt", "cn"}, Step{"cn", "tw"}})
         EXPECT_EQ(LanguageSelect::NextInCycle(s.from), s.to) << s.from;
 }
 
@@ -278,8 +277,8 @@ TEST_F(LocalizerTest, StoredCodesOutsideTheTwelveLoadEnglish) {
 
 TEST_F(LocalizerTest, MissingOrMalformedFilesLeaveEnglish) {
     Write("de", R"(<lang><s name="title">hallo</s>)");  // never closed
-    Write("es", R"(<lang></lang>)");                       // no entries
-    for (const char* code : {"de", "es", "ru"}) {          // ru: no file at all
+    Write("es", R"(<lang></lang>)");                    // no entries
+    for (const char* code : {"de", "es", "ru"}) {       // ru: no file at all
         Log::Clear();
         Localizer::ParseXML(code);
         EXPECT_EQ(Localizer::GetString("title"), "hello world") << code;

@@ -19,14 +19,14 @@ OstraXML::Ptr Leaf(const std::string& name, const char* text = nullptr) {
     return x;
 }
 
-} // namespace
+}  // namespace
 
 TEST(OstraXML, ParsesChildrenAttributesAndKeepsTextRaw) {
     const OstraXML root("<r><e name=\"a&amp;b\">Hi &amp; bye</e></r>", "qzo_eng");
     ASSERT_EQ(root.NumChildren(), 1);
     const OstraXML::Ptr e = root.GetChildAt(0);
     EXPECT_EQ(e->Name(), "e");
-    EXPECT_EQ(e->GetAttribute("name"), "a&b"); // attribute values are decoded
+    EXPECT_EQ(e->GetAttribute("name"), "a&b");  // attribute values are decoded
     EXPECT_EQ(e->Text(), "Hi &amp; bye");       // text is not
     EXPECT_TRUE(e->IsLeaf());
     EXPECT_EQ(e->Parent(), &root);
@@ -37,7 +37,7 @@ TEST(OstraXML, ContentShapesDecideChildrenAndText) {
     struct Case {
         const char* doc;
         int children;
-        const char* text; // nullptr: no stored text
+        const char* text;  // nullptr: no stored text
     };
     const Case cases[] = {
         // Children with blanks and comments between them: all kept, text is the whole inner markup.
@@ -114,7 +114,7 @@ TEST(OstraXML, ChildOperationsKeepParentLinks) {
     r.RemoveChild(y.get());
     EXPECT_EQ(y->Parent(), nullptr);
     EXPECT_EQ(r.NumChildren(), 3);
-    r.RemoveChild(y.get()); // not a child any more: nothing
+    r.RemoveChild(y.get());  // not a child any more: nothing
     EXPECT_EQ(r.NumChildren(), 3);
 
     OstraXML::Ptr kept = r.GetChildAt(1);
@@ -165,7 +165,7 @@ TEST(OstraXML, QueriesWalkTheTree) {
     EXPECT_FALSE(r.HasAttribute("v", false));
     EXPECT_TRUE(r.HasAttribute("v", true));
     EXPECT_TRUE(r.AttributeEquals("v", "x", true));
-    EXPECT_FALSE(r.AttributeEquals("v", "X", true)); // case counts
+    EXPECT_FALSE(r.AttributeEquals("v", "X", true));  // case counts
     EXPECT_TRUE(r.NameEquals("k", true));
     EXPECT_FALSE(r.NameEquals("k", false));
 }
@@ -176,7 +176,7 @@ TEST(OstraXML, AttributesKeepOrderAndConvert) {
     e.SetAttribute("z", 5);
     e.SetAttribute("a", 1.5f);
     e.SetAttribute("m", true);
-    e.SetAttribute("z", "7"); // keeps its place
+    e.SetAttribute("z", "7");  // keeps its place
     EXPECT_EQ(e.ToString(), "<e z=\"7\" a=\"1.5\" m=\"True\"/>");
     EXPECT_EQ(e.GetAttributeNames(), (std::vector<std::string>{"a", "m", "z"}));
 

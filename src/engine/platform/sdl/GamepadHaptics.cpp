@@ -14,13 +14,20 @@ struct Rumble {
 
 Rumble RumbleFor(HapticType type) {
     switch (type) {
-        case HapticType::Selection: return {0x0000, 0x3000, 30};
-        case HapticType::Success: return {0x4000, 0x6000, 80};
-        case HapticType::Warning: return {0x6000, 0x4000, 120};
-        case HapticType::Failure: return {0x9000, 0x6000, 200};
-        case HapticType::LightImpact: return {0x3000, 0x5000, 40};
-        case HapticType::MediumImpact: return {0x7000, 0x7000, 60};
-        case HapticType::HeavyImpact: return {0xC000, 0x9000, 100};
+        case HapticType::Selection:
+            return {0x0000, 0x3000, 30};
+        case HapticType::Success:
+            return {0x4000, 0x6000, 80};
+        case HapticType::Warning:
+            return {0x6000, 0x4000, 120};
+        case HapticType::Failure:
+            return {0x9000, 0x6000, 200};
+        case HapticType::LightImpact:
+            return {0x3000, 0x5000, 40};
+        case HapticType::MediumImpact:
+            return {0x7000, 0x7000, 60};
+        case HapticType::HeavyImpact:
+            return {0xC000, 0x9000, 100};
     }
     return {0, 0, 0};
 }

@@ -81,10 +81,8 @@ void SdlAudioBackend::ReportOpening() {
     const State state = state_.load();
     if (state == State::Opening) return;
     reported_ = true;
-    if (state == State::Open)
-        Log::Info(message_);
-    else
-        Log::Warning(message_);
+    if (state == State::Open) Log::Info(message_);
+    else Log::Warning(message_);
 }
 
 void SdlAudioBackend::Callback(void* self, Uint8* stream, int bytes) {

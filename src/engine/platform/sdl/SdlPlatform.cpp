@@ -51,10 +51,8 @@ bool SdlPlatform::OpenWindow(const WindowConfig& config) {
             return false;
         }
         initialized_ |= SDL_INIT_VIDEO | SDL_INIT_EVENTS;
-        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)
-            initialized_ |= SDL_INIT_GAMECONTROLLER;
-        else
-            Log::Info("platform: no game controllers (" + SdlError() + ")");
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) initialized_ |= SDL_INIT_GAMECONTROLLER;
+        else Log::Info("platform: no game controllers (" + SdlError() + ")");
     }
 
     int width = std::max(1, config.width), height = std::max(1, config.height);
@@ -74,8 +72,8 @@ bool SdlPlatform::OpenWindow(const WindowConfig& config) {
     if (!CreateWindowAndContext(config, width, height, false)) {
         const std::string coreError = SdlError();
         if (!CreateWindowAndContext(config, width, height, true)) {
-            Log::Error("platform: no OpenGL 3.3 core context (" + coreError + ") nor OpenGL ES 3.0 (" +
-                       SdlError() + "), cannot open a window");
+            Log::Error("platform: no OpenGL 3.3 core context (" + coreError + ") nor OpenGL ES 3.0 (" + SdlError() +
+                       "), cannot open a window");
             return false;
         }
     }
@@ -112,8 +110,8 @@ bool SdlPlatform::CreateWindowAndContext(const WindowConfig& config, int width, 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (config.resizable) flags |= SDL_WINDOW_RESIZABLE;
     flags |= config.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-    window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                               height, flags);
+    window_ =
+        SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window_) return false;
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
@@ -181,25 +179,42 @@ void SdlPlatform::PollEvents(std::vector<Event>& out) {
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
         switch (ev.type) {
-            case SDL_QUIT: quit(); break;
+            case SDL_QUIT:
+                quit();
+                break;
             case SDL_WINDOWEVENT:
                 switch (ev.window.event) {
-                    case SDL_WINDOWEVENT_CLOSE: quit(); break;
-                    case SDL_WINDOWEVENT_FOCUS_GAINED: out.push_back({Event::Kind::FocusGained, {}}); break;
+                    case SDL_WINDOWEVENT_CLOSE:
+                        quit();
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        out.push_back({Event::Kind::FocusGained, {}});
+                        break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                         ReleasePointer(out);
                         out.push_back({Event::Kind::FocusLost, {}});
                         break;
-                    case SDL_WINDOWEVENT_MINIMIZED: minimize(); break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        minimize();
+                        break;
                     case SDL_WINDOWEVENT_RESTORED:
-                    case SDL_WINDOWEVENT_MAXIMIZED: restore(); break;
-                    case SDL_WINDOWEVENT_SIZE_CHANGED: resized(); break;
-                    default: break;
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                        restore();
+                        break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        resized();
+                        break;
+                    default:
+                        break;
                 }
                 break;
             // A phone or browser tab going to the background is the same pause.
-            case SDL_APP_WILLENTERBACKGROUND: minimize(); break;
-            case SDL_APP_DIDENTERFOREGROUND: restore(); break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                minimize();
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                restore();
+                break;
 
             // Mouse events made up from touches are dropped: the fingers come on their own.
             case SDL_MOUSEBUTTONDOWN:
@@ -247,7 +262,8 @@ void SdlPlatform::PollEvents(std::vector<Event>& out) {
                     }
                 }
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 }
@@ -268,9 +284,7 @@ int SdlPlatform::drawableHeight() const {
     return h;
 }
 
-void* SdlPlatform::GetGlProcAddress(const char* name) const {
-    return context_ ? SDL_GL_GetProcAddress(name) : nullptr;
-}
+void* SdlPlatform::GetGlProcAddress(const char* name) const { return context_ ? SDL_GL_GetProcAddress(name) : nullptr; }
 
 double SdlPlatform::Now() const {
     return static_cast<double>(SDL_GetPerformanceCounter() - clockStart_) * clockPeriod_;

@@ -49,10 +49,10 @@ private:
     bool gles_ = false;
     uint32_t initialized_ = 0;  // the SDL subsystems this platform started
     uint64_t clockStart_ = 0;
-    double clockPeriod_ = 0;    // seconds per counter tick
+    double clockPeriod_ = 0;  // seconds per counter tick
 
     Pointer pointer_ = Pointer::None;
-    int64_t finger_ = 0;        // the finger that is the pointer
+    int64_t finger_ = 0;  // the finger that is the pointer
     Vec2 lastPointer_;
     bool minimized_ = false;
 };

@@ -87,8 +87,7 @@ int GlBlobShadowPass::Draw(const GlFrame& frame, const std::vector<MeshRenderer*
         if (!frame.Visible({centre - Vec3{radius, 0, radius}, centre + Vec3{radius, 0, radius}})) continue;
         const float corners[4][2] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
         for (const auto& c : corners)
-            vertices_.push_back(
-                {{centre.x + c[0] * radius, centre.y, centre.z + c[1] * radius}, {c[0], c[1]}, alpha});
+            vertices_.push_back({{centre.x + c[0] * radius, centre.y, centre.z + c[1] * radius}, {c[0], c[1]}, alpha});
     }
     const size_t quads = vertices_.size() / 4;
     if (quads == 0) return 0;

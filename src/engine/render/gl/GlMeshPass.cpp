@@ -89,8 +89,7 @@ void GlMeshPass::DrawItem(const Item& item) {
     const Vec3 bc = Vec3::Cross(b, c), ca = Vec3::Cross(c, a), ab = Vec3::Cross(a, b);
     const float det = Vec3::Dot(a, bc);
     const float s = det < 0 ? -1.0f : 1.0f;  // the shader normalises: only the sign matters
-    const float normal[9] = {bc.x * s, bc.y * s, bc.z * s, ca.x * s, ca.y * s,
-                             ca.z * s, ab.x * s, ab.y * s, ab.z * s};
+    const float normal[9] = {bc.x * s, bc.y * s, bc.z * s, ca.x * s, ca.y * s, ca.z * s, ab.x * s, ab.y * s, ab.z * s};
     const bool mirrored = det < 0;
     if (mirrored != mirrored_) {
         gl_.FrontFace(mirrored ? GL_CCW : GL_CW);
@@ -129,8 +128,7 @@ void GlMeshPass::Collect(const GlFrame& frame, const std::vector<MeshRenderer*>&
     }
     // Parts of one mesh together, so the vertex array changes rarely (in software
     // OpenGL that beats drawing nearest first).
-    std::stable_sort(opaque_.begin(), opaque_.end(),
-                     [](const Item& x, const Item& y) { return x.meshId < y.meshId; });
+    std::stable_sort(opaque_.begin(), opaque_.end(), [](const Item& x, const Item& y) { return x.meshId < y.meshId; });
     std::stable_sort(transparent_.begin(), transparent_.end(),
                      [](const Item& x, const Item& y) { return x.distance > y.distance; });
 }

@@ -74,10 +74,8 @@ int GlParticlePass::Draw(const GlFrame& frame, const std::vector<ParticleSystem*
             if (p.size <= 0 || p.color.a <= 0) continue;
             const uint8_t c[4] = {ToByte(p.color.r), ToByte(p.color.g), ToByte(p.color.b), ToByte(p.color.a)};
             for (const auto& k : corners)
-                vertices_.push_back({{p.position.x, p.position.y, p.position.z},
-                                     {k[0], k[1]},
-                                     p.size,
-                                     {c[0], c[1], c[2], c[3]}});
+                vertices_.push_back(
+                    {{p.position.x, p.position.y, p.position.z}, {k[0], k[1]}, p.size, {c[0], c[1], c[2], c[3]}});
         }
     }
     const size_t quads = vertices_.size() / 4;

@@ -26,8 +26,7 @@ GLuint GlProgram::Compile(GLenum stage, bool isGles, std::string_view source, st
     gl_->GetShaderiv(shader, GL_INFO_LOG_LENGTH, &logLength);
     std::vector<GLchar> log(static_cast<size_t>(logLength > 1 ? logLength : 1));
     gl_->GetShaderInfoLog(shader, static_cast<GLsizei>(log.size()), nullptr, log.data());
-    if (error)
-        *error = std::string(stage == GL_VERTEX_SHADER ? "vertex" : "fragment") + " shader: " + log.data();
+    if (error) *error = std::string(stage == GL_VERTEX_SHADER ? "vertex" : "fragment") + " shader: " + log.data();
     gl_->DeleteShader(shader);
     return 0;
 }

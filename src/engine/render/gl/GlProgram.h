@@ -19,8 +19,8 @@ public:
     static std::string Prefix(bool isGles);
 
     // False, with the compiler's or linker's words in *error, when it fails.
-    bool Build(const GlFunctions& gl, bool isGles, std::string_view vertexSource,
-               std::string_view fragmentSource, std::string* error);
+    bool Build(const GlFunctions& gl, bool isGles, std::string_view vertexSource, std::string_view fragmentSource,
+               std::string* error);
 
     GLuint id() const { return program_; }
     // -1 when the program has no such (active) uniform.

@@ -11,8 +11,7 @@ GlQuadBatch::~GlQuadBatch() {
     gl_->DeleteVertexArrays(1, &vao_);
 }
 
-void GlQuadBatch::Create(const GlFunctions& gl, size_t vertexSize,
-                         std::initializer_list<Attribute> attributes) {
+void GlQuadBatch::Create(const GlFunctions& gl, size_t vertexSize, std::initializer_list<Attribute> attributes) {
     gl_ = &gl;
     vertexSize_ = vertexSize;
     gl.GenVertexArrays(1, &vao_);
@@ -41,8 +40,8 @@ void GlQuadBatch::EnsureIndices(size_t quads) {
         for (int k = 0; k < 6; ++k) indices[q * 6 + static_cast<size_t>(k)] = quad[k];
     }
     gl_->BindVertexArray(vao_);
-    gl_->BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
-                    indices.data(), GL_STATIC_DRAW);
+    gl_->BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
+                    GL_STATIC_DRAW);
     gl_->BindVertexArray(0);
     indexQuads_ = n;
 }
@@ -51,8 +50,7 @@ void GlQuadBatch::Upload(const void* vertices, size_t quadCount) {
     if (quadCount == 0) return;
     EnsureIndices(quadCount);
     gl_->BindBuffer(GL_ARRAY_BUFFER, vbo_);
-    gl_->BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quadCount * 4 * vertexSize_), vertices,
-                    GL_STREAM_DRAW);
+    gl_->BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quadCount * 4 * vertexSize_), vertices, GL_STREAM_DRAW);
 }
 
 void GlQuadBatch::Draw(size_t firstQuad, size_t quadCount) {

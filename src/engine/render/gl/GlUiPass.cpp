@@ -149,8 +149,7 @@ void GlUiPass::AddImage(const UIDrawItem& item, std::vector<Vertex>& out) const 
     const float sweep = radial ? image.RadialSweepDegrees() : 360.0f;
     const Vec2 centre = whole.center();
     const Vec2 half = whole.size() * 0.5f;
-    const uint8_t c[4] = {ToByte(item.color.r), ToByte(item.color.g), ToByte(item.color.b),
-                          ToByte(item.color.a)};
+    const uint8_t c[4] = {ToByte(item.color.r), ToByte(item.color.g), ToByte(item.color.b), ToByte(item.color.a)};
     const Vec2 corners[4] = {shown.min, {shown.min.x, shown.max.y}, shown.max, {shown.max.x, shown.min.y}};
     for (const Vec2& p : corners) {
         const Vec3 w = item.matrix.MultiplyPoint3x4({p.x, p.y, 0});
@@ -165,16 +164,14 @@ void GlUiPass::AddImage(const UIDrawItem& item, std::vector<Vertex>& out) const 
 
 void GlUiPass::AddText(const UIDrawItem& item, float pixelsPerUnit, std::vector<Vertex>& out) const {
     const TextLayoutResult layout = LayoutText(*item.text, item.rect, pixelsPerUnit);
-    const uint8_t c[4] = {ToByte(item.color.r), ToByte(item.color.g), ToByte(item.color.b),
-                          ToByte(item.color.a)};
+    const uint8_t c[4] = {ToByte(item.color.r), ToByte(item.color.g), ToByte(item.color.b), ToByte(item.color.a)};
     for (const GlyphQuad& q : layout.quads) {
         const Vec2 corners[4] = {
             q.local.min, {q.local.min.x, q.local.max.y}, q.local.max, {q.local.max.x, q.local.min.y}};
         const Vec2 uvs[4] = {q.uvMin, {q.uvMin.x, q.uvMax.y}, q.uvMax, {q.uvMax.x, q.uvMin.y}};
         for (int k = 0; k < 4; ++k) {
             const Vec3 w = item.matrix.MultiplyPoint3x4({corners[k].x, corners[k].y, 0});
-            out.push_back(
-                {{w.x, w.y, w.z}, {0, 0}, {uvs[k].x, uvs[k].y}, {c[0], c[1], c[2], c[3]}, {0, 0, 0, 0}, 360});
+            out.push_back({{w.x, w.y, w.z}, {0, 0}, {uvs[k].x, uvs[k].y}, {c[0], c[1], c[2], c[3]}, {0, 0, 0, 0}, 360});
         }
     }
 }
@@ -188,8 +185,7 @@ void GlUiPass::Build(World& world, const GlFrame& frame) {
     for (Canvas* c : Canvas::Prepare(world)) canvases.push_back({c->screenSpace(), c->DrawList()});
 
     // Screen-space canvases are laid out in Screen pixels, drawn over the drawable.
-    const float screenToDrawable =
-        Screen::height > 0 ? static_cast<float>(frame.height) / Screen::height : 1.0f;
+    const float screenToDrawable = Screen::height > 0 ? static_cast<float>(frame.height) / Screen::height : 1.0f;
     // Pixels per world unit at unit distance in front of the 3D camera.
     const float perspective =
         static_cast<float>(frame.height) / (2.0f * std::tan(frame.fieldOfView * 3.14159265f / 360.0f));
@@ -269,8 +265,8 @@ void GlUiPass::DrawWorldSpace(const GlFrame& frame) {
 }
 
 void GlUiPass::DrawScreenSpace(const GlFrame&) {
-    const Mat4 pixels = Mat4::Orthographic(0, static_cast<float>(Screen::width), 0,
-                                           static_cast<float>(Screen::height), -1000, 1000);
+    const Mat4 pixels =
+        Mat4::Orthographic(0, static_cast<float>(Screen::width), 0, static_cast<float>(Screen::height), -1000, 1000);
     Draw(pixels, worldVertices_ / 4, screen_.size() / 4);
 }
 

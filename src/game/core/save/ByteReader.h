@@ -40,8 +40,7 @@ public:
     size_t Remaining() const { return bytes_.size() - pos_; }
     // Whether the bytes from here on start with these; if so, past them.
     bool Skip(const std::vector<uint8_t>& expected) {
-        if (expected.size() > Remaining() ||
-            !std::equal(expected.begin(), expected.end(), bytes_.begin() + pos_)) {
+        if (expected.size() > Remaining() || !std::equal(expected.begin(), expected.end(), bytes_.begin() + pos_)) {
             return false;
         }
         pos_ += expected.size();
@@ -82,8 +81,7 @@ public:
     }
 
 private:
-    static_assert(std::endian::native == std::endian::little,
-                  "the save file is little-endian, as is the host");
+    static_assert(std::endian::native == std::endian::little, "the save file is little-endian, as is the host");
     void Need(size_t n, const What& what) const {
         if (n > Remaining()) FailSaveRead(pos_, what.Text() + ", but the data ends");
     }

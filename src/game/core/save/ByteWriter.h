@@ -33,8 +33,7 @@ public:
     std::vector<uint8_t>& bytes() { return bytes_; }
 
 private:
-    static_assert(std::endian::native == std::endian::little,
-                  "the save file is little-endian, as is the host");
+    static_assert(std::endian::native == std::endian::little, "the save file is little-endian, as is the host");
     void Raw(const void* p, size_t n) {
         const size_t at = bytes_.size();
         bytes_.resize(at + n);

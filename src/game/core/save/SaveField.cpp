@@ -5,13 +5,20 @@ namespace ravel::game {
 SaveField::Shape SaveField::shape() const {
     using namespace nrbf;
     switch (member.index()) {
-        case 0: return {kPrimitive, kInt64, {}};
-        case 1: return {kPrimitive, kInt32, {}};
-        case 2: return {kPrimitive, kSingle, {}};
-        case 3: return {kPrimitive, kBoolean, {}};
-        case 4: return {kString, PrimitiveType{}, {}};
-        case 5: return {kSystemClass, PrimitiveType{}, kIntListClass};
-        default: return {kSystemClass, PrimitiveType{}, kStringListClass};
+        case 0:
+            return {kPrimitive, kInt64, {}};
+        case 1:
+            return {kPrimitive, kInt32, {}};
+        case 2:
+            return {kPrimitive, kSingle, {}};
+        case 3:
+            return {kPrimitive, kBoolean, {}};
+        case 4:
+            return {kString, PrimitiveType{}, {}};
+        case 5:
+            return {kSystemClass, PrimitiveType{}, kIntListClass};
+        default:
+            return {kSystemClass, PrimitiveType{}, kStringListClass};
     }
 }
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
-#include <type_traits>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -54,35 +54,53 @@ enum class Kind : uint8_t { Library, Root, String, IntList, StringList, IntArray
 
 const char* KindName(Kind k) {
     switch (k) {
-        case Kind::Library: return "the library record";
-        case Kind::Root: return "the SaveData record";
-        case Kind::String: return "a string";
-        case Kind::IntList: return "a list of Int32";
-        case Kind::StringList: return "a list of String";
-        case Kind::IntArray: return "an array of Int32";
-        case Kind::StringArray: return "an array of String";
+        case Kind::Library:
+            return "the library record";
+        case Kind::Root:
+            return "the SaveData record";
+        case Kind::String:
+            return "a string";
+        case Kind::IntList:
+            return "a list of Int32";
+        case Kind::StringList:
+            return "a list of String";
+        case Kind::IntArray:
+            return "an array of Int32";
+        case Kind::StringArray:
+            return "an array of String";
     }
     return "";
 }
 
 const char* BinaryTypeName(uint8_t t) {
     switch (t) {
-        case kPrimitive: return "Primitive";
-        case kString: return "String";
-        case kSystemClass: return "SystemClass";
-        case kStringArray: return "StringArray";
-        case kPrimitiveArray: return "PrimitiveArray";
-        default: return "?";
+        case kPrimitive:
+            return "Primitive";
+        case kString:
+            return "String";
+        case kSystemClass:
+            return "SystemClass";
+        case kStringArray:
+            return "StringArray";
+        case kPrimitiveArray:
+            return "PrimitiveArray";
+        default:
+            return "?";
     }
 }
 
 const char* PrimitiveName(uint8_t t) {
     switch (t) {
-        case kBoolean: return "Boolean";
-        case kInt32: return "Int32";
-        case kInt64: return "Int64";
-        case kSingle: return "Single";
-        default: return "?";
+        case kBoolean:
+            return "Boolean";
+        case kInt32:
+            return "Int32";
+        case kInt64:
+            return "Int64";
+        case kSingle:
+            return "Single";
+        default:
+            return "?";
     }
 }
 
@@ -113,8 +131,7 @@ public:
         }
         for (const SaveField* f : *fields) std::visit([&](auto m) { RootValue(*f, m); }, f->member);
         if (fields == &MembersBeforeGunReward()) record_.gunReward = IntList::Null();
-        while (TopLevelRecord()) {
-        }
+        while (TopLevelRecord()) {}
         if (in_.Remaining() > 0) FailSaveRead(in_.Offset(), "the end of the data after the end record");
         CheckComplete();
         return Assemble();
@@ -169,9 +186,7 @@ private:
             int32_t id = 0;  // 0: free (object ids are positive)
             Object object{};
         };
-        size_t Hash(int32_t id) const {
-            return (static_cast<uint32_t>(id) * 2654435761u) & (slots_.size() - 1);
-        }
+        size_t Hash(int32_t id) const { return (static_cast<uint32_t>(id) * 2654435761u) & (slots_.size() - 1); }
         Object& Place(int32_t id, Object object) {
             size_t i = Hash(id);
             while (slots_[i].id != 0) i = (i + 1) & (slots_.size() - 1);
@@ -242,8 +257,7 @@ private:
         }
         at = in_.Offset();
         const int32_t id = in_.I32({"the SaveData object id"});
-        if (id != rootId_)
-            FailSaveRead(at, "the root object id " + std::to_string(rootId_) + " that the header names");
+        if (id != rootId_) FailSaveRead(at, "the root object id " + std::to_string(rootId_) + " that the header names");
         Define(id, Kind::Root, at);
         at = in_.Offset();
         if (in_.Lps({"the class name SaveData"}) != kRootClass) FailSaveRead(at, "the class name SaveData");
@@ -251,17 +265,15 @@ private:
         const int32_t count = in_.I32({"the member count of SaveData"});
         const bool beforeGunReward = count == SaveData::kFieldCount - 1;
         if (count != SaveData::kFieldCount && !beforeGunReward) {
-            FailSaveRead(at, "the member count " + std::to_string(SaveData::kFieldCount) +
-                                 " of SaveData (or " + std::to_string(SaveData::kFieldCount - 1) +
-                                 ", from before gunReward)");
+            FailSaveRead(at, "the member count " + std::to_string(SaveData::kFieldCount) + " of SaveData (or " +
+                                 std::to_string(SaveData::kFieldCount - 1) + ", from before gunReward)");
         }
-        const std::vector<const SaveField*>& fields =
-            beforeGunReward ? MembersBeforeGunReward() : MembersNow();
+        const std::vector<const SaveField*>& fields = beforeGunReward ? MembersBeforeGunReward() : MembersNow();
         for (size_t i = 0; i < fields.size(); ++i) {
             at = in_.Offset();
             if (in_.Lps({"the name", "member ", fields[i]->name}) != fields[i]->name) {
-                FailSaveRead(at, "the member name " + Quoted(fields[i]->name) + " (member " +
-                                     std::to_string(i + 1) + " of SaveData)");
+                FailSaveRead(at, "the member name " + Quoted(fields[i]->name) + " (member " + std::to_string(i + 1) +
+                                     " of SaveData)");
             }
         }
         for (const SaveField* field : fields) {
@@ -277,15 +289,12 @@ private:
             const SaveField& f = *field;
             const SaveField::Shape s = f.shape();
             at = in_.Offset();
-            if (s.binaryType == kPrimitive &&
-                in_.U8({"the primitive type", "member ", f.name}) != s.primitive) {
-                FailSaveRead(at, std::string("the primitive type ") + PrimitiveName(s.primitive) +
-                                     " for member " + std::string(f.name));
+            if (s.binaryType == kPrimitive && in_.U8({"the primitive type", "member ", f.name}) != s.primitive) {
+                FailSaveRead(at, std::string("the primitive type ") + PrimitiveName(s.primitive) + " for member " +
+                                     std::string(f.name));
             }
-            if (s.binaryType == kSystemClass &&
-                in_.Lps({"the class name", "member ", f.name}) != s.className) {
-                FailSaveRead(
-                    at, "the class name " + std::string(s.className) + " for member " + std::string(f.name));
+            if (s.binaryType == kSystemClass && in_.Lps({"the class name", "member ", f.name}) != s.className) {
+                FailSaveRead(at, "the class name " + std::string(s.className) + " for member " + std::string(f.name));
             }
         }
         at = in_.Offset();
@@ -377,12 +386,22 @@ private:
         const size_t at = in_.Offset();
         const uint8_t t = in_.U8({"a list or array record, or the end record"});
         switch (t) {
-            case kSystemClassWithMembersAndTypes: ListClassRecord(); return true;
-            case kClassWithId: ListWithIdRecord(); return true;
-            case kArraySinglePrimitive: IntArrayRecord(); return true;
-            case kArraySingleString: StringArrayRecord(); return true;
-            case kMessageEnd: return false;
-            default: FailSaveRead(at, "a list or array record, or the end record");
+            case kSystemClassWithMembersAndTypes:
+                ListClassRecord();
+                return true;
+            case kClassWithId:
+                ListWithIdRecord();
+                return true;
+            case kArraySinglePrimitive:
+                IntArrayRecord();
+                return true;
+            case kArraySingleString:
+                StringArrayRecord();
+                return true;
+            case kMessageEnd:
+                return false;
+            default:
+                FailSaveRead(at, "a list or array record, or the end record");
         }
     }
 
@@ -400,12 +419,10 @@ private:
         const size_t nameAt = in_.Offset();
         const std::string_view name = in_.Lps({"the list's class name"});
         const bool strings = name == kStringListClass;
-        if (!strings && name != kIntListClass)
-            FailSaveRead(nameAt, "the class name of a list of Int32 or of String");
+        if (!strings && name != kIntListClass) FailSaveRead(nameAt, "the class name of a list of Int32 or of String");
         const Kind kind = strings ? Kind::StringList : Kind::IntList;
         size_t at = in_.Offset();
-        if (in_.I32({"the member count of the list"}) != 3)
-            FailSaveRead(at, "the member count 3 of the list");
+        if (in_.I32({"the member count of the list"}) != 3) FailSaveRead(at, "the member count 3 of the list");
         for (const char* member : kListMembers) {
             at = in_.Offset();
             if (in_.Lps({"the list's member name"}) != member) {
@@ -416,8 +433,8 @@ private:
         for (int i = 0; i < 3; ++i) {
             at = in_.Offset();
             if (in_.U8({"the binary type of a list member"}) != types[i]) {
-                FailSaveRead(at, std::string("the binary type ") + BinaryTypeName(types[i]) +
-                                     " for list member " + kListMembers[i]);
+                FailSaveRead(at, std::string("the binary type ") + BinaryTypeName(types[i]) + " for list member " +
+                                     kListMembers[i]);
             }
         }
         for (int i = strings ? 1 : 0; i < 3; ++i) {
@@ -486,8 +503,8 @@ private:
         const int32_t length = in_.I32({"the array's length"});
         if (length < 0) FailSaveRead(lengthAt, "an array length of at least 0");
         if (length > kMaxPackedStringEntries && static_cast<size_t>(length) > in_.Remaining()) {
-            FailSaveRead(lengthAt, "an array length the " + std::to_string(in_.Remaining()) +
-                                       " bytes that remain can hold");
+            FailSaveRead(lengthAt,
+                         "an array length the " + std::to_string(in_.Remaining()) + " bytes that remain can hold");
         }
         const std::string idText = std::to_string(id);
         auto items = std::make_shared<StringList::Items>();
@@ -507,8 +524,7 @@ private:
                 continue;
             }
             if (run < 1 || run > left) {
-                FailSaveRead(at + 1,
-                             "a null count from 1 to " + std::to_string(left) + " for the array " + idText);
+                FailSaveRead(at + 1, "a null count from 1 to " + std::to_string(left) + " for the array " + idText);
             }
             items->resize(items->size() + static_cast<size_t>(run));
         }
@@ -530,18 +546,20 @@ private:
             }
             found = &objects_.Add(id, Object{kind, true, 0, at});
         } else if (found->written) {
-            FailSaveRead(at, "a new object id (object " + std::to_string(id) + " is " +
-                                 KindName(found->kind) + " at offset " + std::to_string(found->offset) + ")");
+            FailSaveRead(at, "a new object id (object " + std::to_string(id) + " is " + KindName(found->kind) +
+                                 " at offset " + std::to_string(found->offset) + ")");
         } else if (found->kind != kind) {
-            FailSaveRead(at, std::string(KindName(found->kind)) + " for " + found->referrer.Text() +
-                                 ", as object " + std::to_string(id) + " is referred to at offset " +
-                                 std::to_string(found->offset) + ", not " + KindName(kind));
+            FailSaveRead(at, std::string(KindName(found->kind)) + " for " + found->referrer.Text() + ", as object " +
+                                 std::to_string(id) + " is referred to at offset " + std::to_string(found->offset) +
+                                 ", not " + KindName(kind));
         }
         Object& o = *found;
         o.written = true;
         o.offset = at;
         switch (kind) {
-            case Kind::String: o.index = static_cast<uint32_t>(strings_.size()); break;
+            case Kind::String:
+                o.index = static_cast<uint32_t>(strings_.size());
+                break;
             case Kind::IntList:
             case Kind::StringList:
                 o.index = static_cast<uint32_t>(lists_.size());
@@ -555,7 +573,8 @@ private:
                 o.index = static_cast<uint32_t>(stringArrays_.size());
                 stringArrays_.emplace_back();
                 break;
-            default: break;
+            default:
+                break;
         }
         return o.index;
     }
@@ -572,12 +591,12 @@ private:
         }
         const Object& o = *found;
         if (o.kind != kind) {
-            FailSaveRead(at, std::string("a reference to ") + KindName(kind) + " for " + who.Text() +
-                                 " (object " + std::to_string(id) + " is " + KindName(o.kind) + ")");
+            FailSaveRead(at, std::string("a reference to ") + KindName(kind) + " for " + who.Text() + " (object " +
+                                 std::to_string(id) + " is " + KindName(o.kind) + ")");
         }
         if (kind == Kind::IntList || kind == Kind::StringList) {
-            FailSaveRead(at, "a list of its own for " + who.Text() + " (object " + std::to_string(id) +
-                                 " is " + o.referrer.Text() + "'s)");
+            FailSaveRead(at, "a list of its own for " + who.Text() + " (object " + std::to_string(id) + " is " +
+                                 o.referrer.Text() + "'s)");
         }
     }
 
@@ -587,19 +606,18 @@ private:
         for (int32_t id : referenced_) {
             const Object& o = *objects_.Find(id);
             if (!o.written) {
-                FailSaveRead(o.offset, std::string("a reference to an object the file holds for ") +
-                                           o.referrer.Text() + " (object " + std::to_string(id) + ", " +
-                                           KindName(o.kind) + ", is never written)");
+                FailSaveRead(o.offset, std::string("a reference to an object the file holds for ") + o.referrer.Text() +
+                                           " (object " + std::to_string(id) + ", " + KindName(o.kind) +
+                                           ", is never written)");
             }
         }
         for (const ListRecord& l : lists_) {
             const Object& items = *objects_.Find(l.itemsId);
-            const size_t capacity = items.kind == Kind::IntArray ? intArrays_[items.index]->size()
-                                                                 : stringArrays_[items.index]->size();
+            const size_t capacity =
+                items.kind == Kind::IntArray ? intArrays_[items.index]->size() : stringArrays_[items.index]->size();
             if (l.size < 0 || static_cast<size_t>(l.size) > capacity) {
-                FailSaveRead(l.sizeOffset, "a size from 0 to the items array's length " +
-                                               std::to_string(capacity) + " for the list for " +
-                                               l.member.Text());
+                FailSaveRead(l.sizeOffset, "a size from 0 to the items array's length " + std::to_string(capacity) +
+                                               " for the list for " + l.member.Text());
             }
         }
     }
@@ -620,8 +638,7 @@ private:
     }
 
     template <class T>
-    SaveList<T> MakeList(int32_t id,
-                         const std::vector<std::shared_ptr<typename SaveList<T>::Items>>& arrays) {
+    SaveList<T> MakeList(int32_t id, const std::vector<std::shared_ptr<typename SaveList<T>::Items>>& arrays) {
         if (id == 0) return SaveList<T>::Null();
         const ListRecord& l = lists_[objects_.Find(id)->index];
         SaveList<T> list;

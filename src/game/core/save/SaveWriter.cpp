@@ -166,8 +166,7 @@ private:
             return;
         }
         std::string_view text = *s;
-        if (Utf8::FirstInvalid(text) != std::string_view::npos)
-            text = repaired_.emplace_back(Utf8::Repaired(text));
+        if (Utf8::FirstInvalid(text) != std::string_view::npos) text = repaired_.emplace_back(Utf8::Repaired(text));
         const auto [id, isNew] = LookUp(text);
         if (isNew) {
             out_.U8(kObjectString);

@@ -42,8 +42,7 @@ struct Picture {
     // At a screen point, pixels from the bottom-left (as the camera and the canvas count).
     Pixel At(float x, float y) const {
         const int px = static_cast<int>(x), row = height - 1 - static_cast<int>(y);
-        const size_t i =
-            (static_cast<size_t>(row) * static_cast<size_t>(width) + static_cast<size_t>(px)) * 4;
+        const size_t i = (static_cast<size_t>(row) * static_cast<size_t>(width) + static_cast<size_t>(px)) * 4;
         return {rgba[i], rgba[i + 1], rgba[i + 2]};
     }
     // Pixels in [x0, x1) x [y0, y1) (bottom-left units) that are near white.
@@ -94,11 +93,10 @@ struct Scene {
         box = AddMesh("Box", MeshBuilder::Box({2, 2, 2}), {0.9f, 0.12f, 0.1f, 1}, {0, 1, 0});
         box->castShadow = true;
         // Mirrored: must still show its outside.
-        AddMesh("Mirrored", MeshBuilder::Cylinder(0.6f, 1.6f, 10), {0.95f, 0.8f, 0.2f, 1}, {-2.5f, 0.8f, 6},
-                {-1, 1, 1})
+        AddMesh("Mirrored", MeshBuilder::Cylinder(0.6f, 1.6f, 10), {0.95f, 0.8f, 0.2f, 1}, {-2.5f, 0.8f, 6}, {-1, 1, 1})
             ->castShadow = true;
-        AddMesh("Ball", MeshBuilder::Sphere(0.7f, 8, 14), {0.25f, 0.55f, 0.95f, 1}, {2.2f, 0.7f, 3.5f})
-            ->castShadow = true;
+        AddMesh("Ball", MeshBuilder::Sphere(0.7f, 8, 14), {0.25f, 0.55f, 0.95f, 1}, {2.2f, 0.7f, 3.5f})->castShadow =
+            true;
         for (int i = 0; i < 8; ++i) {
             const float z = 6 + 9.0f * static_cast<float>(i);
             AddMesh("Block", MeshBuilder::Box({3, 4 + static_cast<float>(i % 3), 3}), {0.7f, 0.68f, 0.64f, 1},
@@ -188,8 +186,8 @@ protected:
 
     std::unique_ptr<GlRenderer> MakeRenderer(bool gles) {
         Platform* p = platform_.get();
-        return std::make_unique<GlRenderer>([p](const char* name) { return p->GetGlProcAddress(name); }, gles,
-                                            kWidth, kHeight);
+        return std::make_unique<GlRenderer>([p](const char* name) { return p->GetGlProcAddress(name); }, gles, kWidth,
+                                            kHeight);
     }
 
     Picture DrawAndRead(GlRenderer& gl, World& world) {
@@ -291,9 +289,7 @@ TEST_P(GlRendererTest, DrawsTheSceneTheCanvasAndTheText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shaders, GlRendererTest, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& i) {
-                             return i.param ? "Es300" : "Glsl330";
-                         });
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Es300" : "Glsl330"; });
 
 TEST_F(GlRendererTest, WithoutACameraClearsToBlackAndStillDrawsTheCanvas) {
     Engine engine{EngineConfig{.screenWidth = kWidth, .screenHeight = kHeight}};

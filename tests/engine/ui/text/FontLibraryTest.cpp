@@ -86,7 +86,9 @@ TEST_F(FontLibraryTest, EveryLanguageLaysOutWithNoMissingGlyph) {
 
 TEST_F(FontLibraryTest, ACodePointNoFontHasIsCountedAndDrawnAsTheNotdefBox) {
     // U+10FFFD is a private-use code point no installed font draws.
-    const ravel::TextLayoutResult r = Layout(MakeText("a\xF4\x8F\xBF\xBD" "b"));
+    const ravel::TextLayoutResult r =
+        Layout(MakeText("a\xF4\x8F\xBF\xBD"
+                        "b"));
     EXPECT_EQ(r.missingGlyphs, 1);
     EXPECT_EQ(r.quads.size(), 3u);
     EXPECT_EQ(FontLibrary::Shared().FallbackFor(0x10FFFD), nullptr);

@@ -38,11 +38,13 @@ TEST_F(TextLayout, CharacterSpacingWidensALineByOneStepBetweenEachTwoCharacters)
         int characters;
         float spacing;
     } cases[] = {
-        {"AVATAR", 6, 10},      // 5 * 0.10 * 40 = 20 wider
-        {"再玩一次", 4, 25},     // 3 * 0.25 * 40 = 30
-        {"a b", 3, 50},         // the space is a character: 2 * 0.5 * 40 = 40
-        {"Tiếng", 5, -5},       // 4 * -0.05 * 40 = -8
-        {"e\xCC\x81" "e", 2, 10},  // a combining mark is no character: 1 * 0.1 * 40 = 4
+        {"AVATAR", 6, 10},    // 5 * 0.10 * 40 = 20 wider
+        {"再玩一次", 4, 25},  // 3 * 0.25 * 40 = 30
+        {"a b", 3, 50},       // the space is a character: 2 * 0.5 * 40 = 40
+        {"Tiếng", 5, -5},     // 4 * -0.05 * 40 = -8
+        {"e\xCC\x81"
+         "e",
+         2, 10},  // a combining mark is no character: 1 * 0.1 * 40 = 4
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -57,8 +59,8 @@ TEST_F(TextLayout, CharacterSpacingWidensALineByOneStepBetweenEachTwoCharacters)
 
 TEST_F(TextLayout, CombiningMarksDoNotAdvance) {
     const float plain = Layout(MakeText("ex")).size.x;
-    EXPECT_NEAR(Layout(MakeText("e\xCC\x81x")).size.x, plain, kEps);            // e + acute
-    EXPECT_NEAR(Layout(MakeText("e\xCC\xA3\xCC\x82x")).size.x, plain, kEps);    // e + dot below + circumflex
+    EXPECT_NEAR(Layout(MakeText("e\xCC\x81x")).size.x, plain, kEps);          // e + acute
+    EXPECT_NEAR(Layout(MakeText("e\xCC\xA3\xCC\x82x")).size.x, plain, kEps);  // e + dot below + circumflex
 }
 
 // Lines are the face's line height apart (1.448 em: 57.92 at 40), plus
@@ -96,8 +98,10 @@ TEST_F(TextLayout, AlignmentPlacesTheLineInTheRectangle) {
         V v;
         float baseline;
     } cases[] = {
-        {H::Left, V::Top, 100 - 46.4f},        {H::Center, V::Middle, 28.96f - 46.4f},
-        {H::Right, V::Bottom, -100 + 57.92f - 46.4f}, {H::Center, V::Top, 100 - 46.4f},
+        {H::Left, V::Top, 100 - 46.4f},
+        {H::Center, V::Middle, 28.96f - 46.4f},
+        {H::Right, V::Bottom, -100 + 57.92f - 46.4f},
+        {H::Center, V::Top, 100 - 46.4f},
     };
     Text t = MakeText("Zombie ahead");
     const TextLayoutResult left = Layout(t, rect);
@@ -180,11 +184,7 @@ TEST_F(TextLayout, NewlinesBreakLines) {
         const char* text;
         std::vector<int> perLine;
     } cases[] = {
-        {"A\nB", {1, 1}},
-        {"A\nB\n\nC", {1, 1, 0, 1}},
-        {"A\r\nB", {1, 1}},
-        {"\n", {0, 0}},
-        {"AB\n", {2, 0}},
+        {"A\nB", {1, 1}}, {"A\nB\n\nC", {1, 1, 0, 1}}, {"A\r\nB", {1, 1}}, {"\n", {0, 0}}, {"AB\n", {2, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -200,10 +200,12 @@ TEST_F(TextLayout, MalformedUtf8DrawsWhatItCan) {
         size_t atLeastQuads;
     } cases[] = {
         {"ab\xFF", 2},
-        {"\xE4\xB8", 0},               // a cut-off ideograph
-        {"\xC0\xAF" "x", 1},           // an over-long '/'
-        {"\xED\xA0\x80z", 1},          // a UTF-16 surrogate
-        {std::string("a\0b", 3), 2},   // a NUL is skipped
+        {"\xE4\xB8", 0},  // a cut-off ideograph
+        {"\xC0\xAF"
+         "x",
+         1},                          // an over-long '/'
+        {"\xED\xA0\x80z", 1},         // a UTF-16 surrogate
+        {std::string("a\0b", 3), 2},  // a NUL is skipped
         {"\xF8\x88\x80\x80\x80", 0},
     };
     for (const auto& c : cases) {
@@ -243,9 +245,9 @@ TEST_F(TextLayout, AtlasVersionChangesOnlyForNewGlyphs) {
     EXPECT_NE(filled, empty);
     EXPECT_EQ(atlas.glyphCount(), 9);  // Z o m b i e s 僵 尸: a space is not rasterised
 
-    EXPECT_EQ(Layout(t).quads.size(), first.quads.size());   // cached
-    Layout(t, Rect{{10, 10}, {3000, 300}});                   // laid out anew, the same glyphs
-    Layout(MakeText("bose"));                                 // other text, the same glyphs
+    EXPECT_EQ(Layout(t).quads.size(), first.quads.size());  // cached
+    Layout(t, Rect{{10, 10}, {3000, 300}});                 // laid out anew, the same glyphs
+    Layout(MakeText("bose"));                               // other text, the same glyphs
     EXPECT_EQ(atlas.version(), filled);
 
     Layout(MakeText("Zombies!"));  // one new glyph

@@ -39,8 +39,7 @@ SaveData Sample(const std::string& name) {
 SaveData MustRead(const Bytes& bytes) {
     SaveData r;
     SaveCodec::ReadError error;
-    EXPECT_TRUE(SaveCodec::Read(bytes, r, &error))
-        << "offset " << error.offset << ": expected " << error.expected;
+    EXPECT_TRUE(SaveCodec::Read(bytes, r, &error)) << "offset " << error.offset << ": expected " << error.expected;
     return r;
 }
 
@@ -117,8 +116,7 @@ TEST(SaveCodecRead, KeepsCapacityVersionAndSharedArrays) {
     EXPECT_EQ(full.safeHousePeople.capacity(), 32);  // 25 adds
     EXPECT_EQ(full.safeHousePeople.Get(13), SaveString("Ana 🌟"));
     EXPECT_EQ(full.gunStatus.version, 17);  // 13 adds and 4 sets
-    EXPECT_EQ(full.safeHousePeoplePre.Values(),
-              (std::vector<SaveString>{"Mara", std::nullopt, "Zoë", "Ивана"}));
+    EXPECT_EQ(full.safeHousePeoplePre.Values(), (std::vector<SaveString>{"Mara", std::nullopt, "Zoë", "Ивана"}));
     EXPECT_EQ(full.safeHousePeoplePre.version, 6);  // 5 adds, 1 removal
 
     const SaveData odd = MustRead(Golden("odd"));
@@ -192,8 +190,7 @@ const std::vector<Damage>& Damages() {
         // 3576 - 3575 = 1 byte of "eng" remains.
         {"CutInString", "default", CutAt(3576), 3574,
          "the string for member activeLanguage: its length prefix says 3 bytes, but 1 remain"},
-        {"CutBeforeEnd", "default", CutAt(4429), 4429,
-         "a list or array record, or the end record, but the data ends"},
+        {"CutBeforeEnd", "default", CutAt(4429), 4429, "a list or array record, or the end record, but the data ends"},
         {"HeaderId", "default", SetInt(5, 0), 5, "the header id -1"},
         {"LibraryName", "default", SetByte(23, 'r'), 22,
          "the library name \"Ravelwick, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null\""},
@@ -205,15 +202,11 @@ const std::vector<Damage>& Damages() {
          [](Bytes& b) { std::swap_ranges(b.begin() + 106, b.begin() + 110, b.begin() + 111); }, 105,
          "the member name \"gold\" (member 1 of SaveData)"},
         {"MemberBinaryType", "default", SetByte(1222, 1), 1222, "the binary type Primitive for member gold"},
-        {"MemberPrimitiveType", "default", SetByte(1304, 8), 1304,
-         "the primitive type Int64 for member gold"},
-        {"ListClassName", "default", SetByte(3872, '6'), 3826,
-         "the class name of a list of Int32 or of String"},
-        {"NotUtf8", "default", SetByte(3575, 0xFF), 3575,
-         "well-formed UTF-8 in the string for member activeLanguage"},
+        {"MemberPrimitiveType", "default", SetByte(1304, 8), 1304, "the primitive type Int64 for member gold"},
+        {"ListClassName", "default", SetByte(3872, '6'), 3826, "the class name of a list of Int32 or of String"},
+        {"NotUtf8", "default", SetByte(3575, 0xFF), 3575, "well-formed UTF-8 in the string for member activeLanguage"},
         {"BooleanTwo", "default", SetByte(3582, 2), 3582, "a Boolean value (0 or 1) for member audioEnabled"},
-        {"DuplicateId", "default", SetInt(3570, 3), 3570,
-         "a new object id (object 3 is a string at offset 3293)"},
+        {"DuplicateId", "default", SetInt(3570, 3), 3570, "a new object id (object 3 is a string at offset 3293)"},
         {"StringWhereListMustBe", "default", SetInt(3363, 3), 3363,
          "a reference to a list of String for member safeHousePeople (object 3 is a string)"},
         {"ListOfTwoMembers", "default", SetInt(3368, 4), 3368,
@@ -311,11 +304,9 @@ INSTANTIATE_TEST_SUITE_P(
         JsonCase{"FloatExponent", [](SaveData& r) { r.moralGood = 100000.0f; }, "  \"moralGood\": 1e+05"},
         // 2^-12 = 0.000244140625; eight digits suffice and 0.00024414062 and
         // 0.00024414063 are equally near: the even one.
-        JsonCase{"FloatTie", [](SaveData& r) { r.moralGood = 0.000244140625f; },
-                 "  \"moralGood\": 0.00024414062"},
+        JsonCase{"FloatTie", [](SaveData& r) { r.moralGood = 0.000244140625f; }, "  \"moralGood\": 0.00024414062"},
         JsonCase{"FloatNaN", [](SaveData& r) { r.moralGood = std::nanf(""); }, "  \"moralGood\": \"NaN\""},
-        JsonCase{"FloatInfinity", [](SaveData& r) { r.moralBad = -INFINITY; },
-                 "  \"moralBad\": \"-Infinity\""},
+        JsonCase{"FloatInfinity", [](SaveData& r) { r.moralBad = -INFINITY; }, "  \"moralBad\": \"-Infinity\""},
         JsonCase{"Bool", [](SaveData& r) { r.haptics = false; }, "  \"haptics\": false"},
         JsonCase{"NullString", [](SaveData& r) { r.savedTime.reset(); }, "  \"savedTime\": null"},
         JsonCase{"EscapedString",
@@ -337,8 +328,7 @@ INSTANTIATE_TEST_SUITE_P(
                      r.safeHousePeople = StringList::Of({"Zoë", std::nullopt});
                  },
                  "  \"safeHousePeople\": [\"Zoë\", null]"},
-        JsonCase{"NullList", [](SaveData& r) { r.jobsTracker = IntList::Null(); },
-                 "  \"jobsTracker\": null"}),
+        JsonCase{"NullList", [](SaveData& r) { r.jobsTracker = IntList::Null(); }, "  \"jobsTracker\": null"}),
     [](const testing::TestParamInfo<JsonCase>& i) { return std::string(i.param.name); });
 
 TEST(SaveCodecJsonShape, OneObjectWithTheFieldsInFileOrder) {
