@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <numbers>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -84,22 +85,6 @@ void NotifyTrigger(TriggerEvent e, Collider& a, Rigidbody* attachedA, Collider& 
     };
     tell(a, attachedA, b);
     tell(b, attachedB, a);
-}
-
-// The rotation by angle radians about the unit axis (Rodrigues).
-Mat4 AxisAngle(const Vec3& u, float angle) {
-    const float c = std::cos(angle), s = std::sin(angle), k = 1 - c;
-    Mat4 r;
-    r.at(0, 0) = c + k * u.x * u.x;
-    r.at(0, 1) = k * u.x * u.y - s * u.z;
-    r.at(0, 2) = k * u.x * u.z + s * u.y;
-    r.at(1, 0) = k * u.y * u.x + s * u.z;
-    r.at(1, 1) = c + k * u.y * u.y;
-    r.at(1, 2) = k * u.y * u.z - s * u.x;
-    r.at(2, 0) = k * u.z * u.x - s * u.y;
-    r.at(2, 1) = k * u.z * u.y + s * u.x;
-    r.at(2, 2) = c + k * u.z * u.z;
-    return r;
 }
 
 // Makes the rotation's columns unit and square to each other again.
@@ -328,7 +313,7 @@ void PhysicsWorld::Turn(Rigidbody& b, const Vec3& torque, float dt) {
     const bool root = !t.object().parent();
     const Vec3 euler = root ? t.localEulerAngles() : t.eulerAngles();
     if (!s.turned || !(euler == s.writtenEuler)) s.rotation = Mat4::RotationEuler(euler);
-    s.rotation = AxisAngle(w / speed, speed * dt) * s.rotation;
+    s.rotation = Mat4::RotationAxisAngle(w / speed, speed * dt * (180.0f / std::numbers::pi_v<float>)) * s.rotation;
     Orthonormalize(s.rotation);
     const Vec3 turned = EulerFromRotation(s.rotation);
     if (root) t.SetLocalEulerAngles(turned);
