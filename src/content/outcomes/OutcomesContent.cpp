@@ -25,7 +25,10 @@ void Build(MainSceneLayers& scene) {
     core.home = kit::Part<Home>(s);
     core.damageFader = kit::Part<DamageFader>(s);
     core.saveQuestion = kit::Part<SaveQuestion>(s);
-    core.rescue = kit::Part<Rescue>(s);
+    // Built but not wired: Core.rescue is set only while the rescue scene is
+    // open, because the street's aim and gun rules read a set one as a rescue
+    // in progress.
+    kit::Part<Rescue>(s);
 }
 
 }  // namespace ravel::content::outcomes

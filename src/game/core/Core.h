@@ -76,7 +76,7 @@ class ButtonCore;
 //
 // Each subsystem's content wires its own references when it builds its part of
 // the main scene, and they are never replaced, except saveData, levelRunner,
-// city, gunMenu and vehicleMenu, which the code sets. Core is never copied, so
+// rescue, city, gunMenu and vehicleMenu, which the code sets. Core is never copied, so
 // its references are not registered for remapping.
 // The screenshot on the space key (a developer tool) is left out.
 class Core : public Component, public StoreListener {
@@ -131,7 +131,7 @@ public:
     Ref<RemoveAdsDiscount> discountPopup;
     Ref<GenericGift> genericGift;
     Ref<Object> safeHouseInfo;
-    Ref<Rescue> rescue;
+    Ref<Rescue> rescue;  // set only while the rescue scene is open
     Ref<ScreenRecorder> recorder;
     Ref<LanguageSelect> languageSelect;
     bool isRecording = false;  // developer screen recording; cleared on pause and quit

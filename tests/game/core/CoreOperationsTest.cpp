@@ -139,7 +139,8 @@ TEST_F(CoreOperationsTest, SmallForwards) {
 }
 
 // Each subsystem's content wires its own references on Core: together they
-// wire every one into the main scene (the ones the game sets later stay empty).
+// wire every one into the main scene (the ones the game sets later stay empty:
+// a set rescue means a rescue in progress to the street's rules).
 TEST_F(CoreOperationsTest, TheMainSceneWiresEveryReference) {
     ASSERT_NE(core, nullptr);
     auto place = [](Handle h) -> Object* {
@@ -148,33 +149,38 @@ TEST_F(CoreOperationsTest, TheMainSceneWiresEveryReference) {
         if (auto* c = dynamic_cast<Component*>(e)) return &c->object();
         return nullptr;
     };
-#define RAVEL_FIELD(f)                                 \
-    {                                                  \
-#f, [](const Core& c) { return c.f.handle(); } \
-    }
+    // clang-format off
+#define RAVEL_FIELD(f) {#f, [](const Core& c) { return c.f.handle(); }}
+    // clang-format on
     const std::vector<std::pair<const char*, std::function<Handle(const Core&)>>> wired = {
-        RAVEL_FIELD(adsRef),          RAVEL_FIELD(Max),           RAVEL_FIELD(mainUI),
-        RAVEL_FIELD(blackness),       RAVEL_FIELD(Flash),         RAVEL_FIELD(settingsPopup),
-        RAVEL_FIELD(music),           RAVEL_FIELD(ratePopup),     RAVEL_FIELD(cameraMover),
-        RAVEL_FIELD(tutorialManager), RAVEL_FIELD(levelManager),  RAVEL_FIELD(nextPopup),
-        RAVEL_FIELD(noRewards),       RAVEL_FIELD(retry),         RAVEL_FIELD(retryReward),
-        RAVEL_FIELD(endSpeech),       RAVEL_FIELD(levelComplete), RAVEL_FIELD(home),
-        RAVEL_FIELD(touchDragger),    RAVEL_FIELD(sceneManager),  RAVEL_FIELD(bombButton),
-        RAVEL_FIELD(messageManager),  RAVEL_FIELD(cityUI),        RAVEL_FIELD(gunShop),
-        RAVEL_FIELD(storageShop),     RAVEL_FIELD(offer),         RAVEL_FIELD(damageFader),
-        RAVEL_FIELD(debugMenu),       RAVEL_FIELD(goog),          RAVEL_FIELD(survey),
-        RAVEL_FIELD(saveQuestion),    RAVEL_FIELD(spawn),         RAVEL_FIELD(safeHouse),
-        RAVEL_FIELD(safeHouseLive),   RAVEL_FIELD(timers),        RAVEL_FIELD(fullSafe),
-        RAVEL_FIELD(notifier),        RAVEL_FIELD(elite),         RAVEL_FIELD(processing),
-        RAVEL_FIELD(discountPopup),   RAVEL_FIELD(genericGift),   RAVEL_FIELD(safeHouseInfo),
-        RAVEL_FIELD(rescue),          RAVEL_FIELD(recorder),      RAVEL_FIELD(languageSelect),
-        RAVEL_FIELD(camShake),        RAVEL_FIELD(mainCamera),
+        RAVEL_FIELD(adsRef),        RAVEL_FIELD(Max),
+        RAVEL_FIELD(mainUI),        RAVEL_FIELD(blackness),
+        RAVEL_FIELD(Flash),         RAVEL_FIELD(settingsPopup),
+        RAVEL_FIELD(music),         RAVEL_FIELD(ratePopup),
+        RAVEL_FIELD(cameraMover),   RAVEL_FIELD(tutorialManager),
+        RAVEL_FIELD(levelManager),  RAVEL_FIELD(nextPopup),
+        RAVEL_FIELD(noRewards),     RAVEL_FIELD(retry),
+        RAVEL_FIELD(retryReward),   RAVEL_FIELD(endSpeech),
+        RAVEL_FIELD(levelComplete), RAVEL_FIELD(home),
+        RAVEL_FIELD(touchDragger),  RAVEL_FIELD(sceneManager),
+        RAVEL_FIELD(bombButton),    RAVEL_FIELD(messageManager),
+        RAVEL_FIELD(cityUI),        RAVEL_FIELD(gunShop),
+        RAVEL_FIELD(storageShop),   RAVEL_FIELD(offer),
+        RAVEL_FIELD(damageFader),   RAVEL_FIELD(debugMenu),
+        RAVEL_FIELD(goog),          RAVEL_FIELD(survey),
+        RAVEL_FIELD(saveQuestion),  RAVEL_FIELD(spawn),
+        RAVEL_FIELD(safeHouse),     RAVEL_FIELD(safeHouseLive),
+        RAVEL_FIELD(timers),        RAVEL_FIELD(fullSafe),
+        RAVEL_FIELD(notifier),      RAVEL_FIELD(elite),
+        RAVEL_FIELD(processing),    RAVEL_FIELD(discountPopup),
+        RAVEL_FIELD(genericGift),   RAVEL_FIELD(safeHouseInfo),
+        RAVEL_FIELD(recorder),      RAVEL_FIELD(languageSelect),
+        RAVEL_FIELD(camShake),      RAVEL_FIELD(mainCamera),
     };
     const std::vector<std::pair<const char*, std::function<Handle(const Core&)>>> later = {
         RAVEL_FIELD(levelRunner),
-        RAVEL_FIELD(city),
-        RAVEL_FIELD(gunMenu),
-        RAVEL_FIELD(vehicleMenu),
+        RAVEL_FIELD(rescue),  // set only while the rescue scene is open
+        RAVEL_FIELD(city),        RAVEL_FIELD(gunMenu), RAVEL_FIELD(vehicleMenu),
     };
 #undef RAVEL_FIELD
     for (const auto& [name, field] : wired) {
