@@ -1,5 +1,7 @@
 #include "content/core/CoreContent.h"
 
+#include "content/kit/Icons.h"
+#include "content/kit/SceneUnits.h"
 #include "content/kit/Widgets.h"
 #include "engine/ui/Image.h"
 #include "game/core/Core.h"
@@ -8,10 +10,42 @@
 #include "game/core/MainUI.h"
 #include "game/core/MoneyUI.h"
 #include "game/core/ScreenRecorder.h"
+#include "game/core/SimpleLevelBar.h"
 
 namespace ravel::content::core {
 
 using namespace ravel::game;
+
+namespace {
+
+// Top right: a coin and the money, in a pill that pops when the money changes.
+MoneyUI* BuildMoney(Object* hud) {
+    auto* money = kit::Part<MoneyUI>(hud);
+    Image* pill = kit::Panel("MoneyContainer", &money->object(), {380, 110}, kit::palette::kPanel);
+    pill->raycastTarget = false;
+    pill->rect().Pin({1, 1}, {-230, -200});
+    Object* coin = kit::MakeIcon(kit::Icon::Coin, &pill->object(), 76);
+    coin->transform().SetLocalPosition({-130, 0, 0});
+    money->moneyTxt = kit::Label("MoneyTxt", &pill->object(), "$0", 60, {260, 100}, kit::palette::kGold);
+    money->moneyTxt->transform().SetLocalPosition({40, 0, 0});
+    money->moneyContainer = &pill->object();
+    return money;
+}
+
+// Top centre: the street's progress, a track with a fill from the left.
+SimpleLevelBar* BuildLevelBar(Object* hud) {
+    auto* bar = kit::Part<SimpleLevelBar>(hud);
+    Image* track = kit::Panel("Track", &bar->object(), {640, 44}, kit::palette::kDim);
+    track->raycastTarget = false;
+    track->rect().Pin({0.5f, 1}, {0, -330});
+    Image* fill = kit::Panel("Fill", &track->object(), {628, 32}, kit::palette::kGood);
+    fill->raycastTarget = false;
+    fill->fillAmount = 0;
+    bar->fill = fill;
+    return bar;
+}
+
+}  // namespace
 
 void Build(MainSceneLayers& scene) {
     Core& core = scene.core;
@@ -19,7 +53,12 @@ void Build(MainSceneLayers& scene) {
     core.recorder = kit::Part<ScreenRecorder>(&scene.services);
 
     auto* mainUI = scene.hud.AddComponent<MainUI>();
-    mainUI->money = kit::Part<MoneyUI>(&scene.hud);
+    mainUI->money = BuildMoney(&scene.hud);
+    mainUI->levelBar = BuildLevelBar(&scene.hud);
+    Object* units = kit::SceneRoot("Instruction", &scene.hud);
+    units->transform().SetLocalPosition({0, 0.3f * kit::kCanvasUnitsPerSceneUnit, 0});
+    mainUI->titleTxt = kit::Label("TitleTxt", units, "", kit::kSceneFontSize, {0.9f, 0.12f});
+    mainUI->titleTxt->transform().SetLocalScale({kit::kTextScale, kit::kTextScale, kit::kTextScale});
     core.mainUI = mainUI;
     core.bombButton = Object::Create("BombButton", &scene.hud);
 

@@ -6,4 +6,7 @@ namespace ravel::content::level {
 // The street's scenery machinery.
 void Build(MainSceneLayers& scene);
 
+// The street template ("Level6"): a root with Level and its LevelRunner.
+void RegisterTemplates();
+
 }  // namespace ravel::content::level

@@ -1,19 +1,29 @@
 #pragma once
 #include "engine/core/Component.h"
-#include "game/core/StandInLog.h"
+#include "game/core/Level.h"
 
 namespace ravel::game {
 
-// Owner of the street now built. Stand-in: only what the shell calls.
+// Owns the street now built: builds it from the street template, hands it to
+// its runner, and tears it down again. At most one street is built at a time.
 class LevelManager : public Component {
     RAVEL_COMPONENT(LevelManager)
 public:
-    bool isFinalLevel = false;  // AutoNext builds nothing while true
+    Ref<Level> currentLevel;    // root of the street now built; empty when none
+    bool isFinalLevel = false;  // set false whenever a street is built; AutoNext builds nothing while true
 
-    // Filled in by the work on this screen; logs the call meanwhile.
-    void InitLevel(bool isBoss, bool isFirst) { standin::Say("LevelManager", "InitLevel", isBoss, isFirst); }
-    // Filled in by the work on this screen; logs the call meanwhile.
-    void ClearLevel() { standin::Say("LevelManager", "ClearLevel"); }
+    static void Reflect(TypeBuilder& t) { t.Reference("currentLevel", &LevelManager::currentLevel); }
+
+    // Clears the street, builds "Level" + the record's currentLevel (always 6)
+    // with no parent, and starts its runner (Core.levelRunner) with InitMe.
+    void InitLevel(bool isBoss, bool isFirst);
+    // Clears the runner's street, then destroys the street's root. Core.levelRunner
+    // keeps pointing at the destroyed runner (reading empty) until the next InitLevel.
+    void ClearLevel();
+    // The "tap" button's pointer down: the street's runner hears the tap.
+    void ButtonDown();
+    // The "tap" button's pointer up and drags: nothing.
+    void ButtonUp() {}
 };
 
 }  // namespace ravel::game

@@ -1,20 +1,33 @@
 #pragma once
+#include <string>
+
 #include "engine/core/Component.h"
+#include "engine/ui/Text.h"
 #include "game/core/MoneyUI.h"
-#include "game/core/StandInLog.h"
+#include "game/core/SimpleLevelBar.h"
 
 namespace ravel::game {
 
-// In-level HUD; its transform also holds the guns and vehicle menus. Stand-in: only what the shell calls.
+// The street's heads-up display: money, the street's progress bar and the
+// instruction title. Its transform also holds the guns and vehicle menus. The
+// ammunition meter, reloader, grab meter, boss meter and treasure display join
+// it with the screens that own them.
 class MainUI : public Component {
     RAVEL_COMPONENT(MainUI)
 public:
-    Ref<MoneyUI> money;  // the money display
+    Ref<MoneyUI> money;
+    Ref<SimpleLevelBar> levelBar;
+    Ref<Text> titleTxt;  // the instruction line (SetInstruction)
 
-    static void Reflect(TypeBuilder& t) { t.Reference("money", &MainUI::money); }
+    static void Reflect(TypeBuilder& t);
 
-    // Filled in by the work on this screen; logs the call meanwhile.
-    void InitUI() { standin::Say("MainUI", "InitUI"); }
+    // The HUD is laid out in the scene: nothing to do.
+    void InitUI() {}
+    // The text in titleTxt, popping from scale 0.045 to 0.015 over 0.5 s.
+    void SetInstruction(const std::string& text);
+    // Schedules itself again every 1.5 s; KillPulse stops it.
+    void Pulse();
+    void KillPulse();
 };
 
 }  // namespace ravel::game

@@ -4,7 +4,8 @@ namespace ravel::game {
 
 std::vector<std::string> TemplateNames() {
     return {
-        "City",  // Core::RemakeCity
+        "City",    // Core::RemakeCity
+        "Level6",  // LevelManager::InitLevel: "Level" + the record's currentLevel, always 6
     };
 }
 

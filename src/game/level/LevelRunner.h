@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/Material.h"
+#include "game/core/StandInLog.h"
 
 namespace ravel::game {
 
@@ -12,6 +13,11 @@ class LevelRunner : public Component {
     RAVEL_COMPONENT(LevelRunner)
 public:
     std::vector<std::shared_ptr<Material>> zombieColors;  // zombie skins
+
+    // ---- called by LevelManager; filled in by the work on the street, logged meanwhile
+    void InitMe(bool isBoss, bool isFirst) { standin::Say("LevelRunner", "InitMe", isBoss, isFirst); }
+    void ClearLevel() { standin::Say("LevelRunner", "ClearLevel"); }
+    void WasTapped() { standin::Say("LevelRunner", "WasTapped"); }
 };
 
 }  // namespace ravel::game

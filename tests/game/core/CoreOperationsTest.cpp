@@ -12,6 +12,7 @@
 #include "game/core/MainUI.h"
 #include "game/core/MoneyUI.h"
 #include "game/core/ShellFixture.h"
+#include "game/level/LevelRunner.h"
 #include "game/outcomes/Home.h"
 
 namespace ravel::game::test {
@@ -49,12 +50,18 @@ TEST_F(CoreOperationsTest, StreetsFromTheCityAndFromHome) {
     EXPECT_EQ(Trace(), (Lines{
                            "CityUI.Close()",
                            "== LEVEL BEGIN",
-                           "LevelManager.InitLevel(false, false)",
+                           "== INIT LEVEL",
+                           "CLEAR LEVEL",
+                           "LevelRunner.ClearLevel()",
+                           "LevelRunner.InitMe(false, false)",
                            "GA.LogLevelStart(3)",
                            "== LEVEL BEGIN DONE",
                            "Runner_SceneManager.OnSides()",
-                           "LevelManager.ClearLevel()",
-                           "LevelManager.InitLevel(false, false)",
+                           "CLEAR LEVEL",
+                           "LevelRunner.ClearLevel()",
+                           "== INIT LEVEL",
+                           "CLEAR LEVEL",
+                           "LevelRunner.InitMe(false, false)",
                            "GA.LogLevelStart(3)",
                            "Home.Close()",
                        }));
@@ -70,7 +77,8 @@ TEST_F(CoreOperationsTest, AutoNextRebuildsUnlessFinal) {
     core->AutoNext();
     core->levelManager->isFinalLevel = true;
     core->AutoNext();
-    EXPECT_EQ(Trace(), (Lines{"LevelManager.InitLevel(false, false)"}));
+    EXPECT_EQ(Trace(),
+              (Lines{"== INIT LEVEL", "CLEAR LEVEL", "LevelRunner.ClearLevel()", "LevelRunner.InitMe(false, false)"}));
 }
 
 TEST_F(CoreOperationsTest, OpenCityClearsTheRoadsEndAndNeverOpensComplete) {
@@ -132,10 +140,12 @@ TEST_F(CoreOperationsTest, SmallForwards) {
     core->EnterHome();
     core->CheckAskRate();
     core->AskRate();
+    pd::saveData().gold = 1234;
     core->UpdateCoins();
     core->OpenRoundComplete();
-    EXPECT_EQ(Trace(), (Lines{"Home.Open()", "GoogReview.InitReview()", "GoogReview.InitReview()",
-                              "MoneyUI.UpdateGold(true)", "save firstOpen=False"}));
+    EXPECT_EQ(Trace(),
+              (Lines{"Home.Open()", "GoogReview.InitReview()", "GoogReview.InitReview()", "save firstOpen=False"}));
+    EXPECT_EQ(core->mainUI->money->moneyTxt->text, "$1234");
 }
 
 // Each subsystem's content wires its own references on Core: together they
@@ -178,9 +188,10 @@ TEST_F(CoreOperationsTest, TheMainSceneWiresEveryReference) {
         RAVEL_FIELD(camShake),      RAVEL_FIELD(mainCamera),
     };
     const std::vector<std::pair<const char*, std::function<Handle(const Core&)>>> later = {
-        RAVEL_FIELD(levelRunner),
         RAVEL_FIELD(rescue),  // set only while the rescue scene is open
-        RAVEL_FIELD(city),        RAVEL_FIELD(gunMenu), RAVEL_FIELD(vehicleMenu),
+        RAVEL_FIELD(city),
+        RAVEL_FIELD(gunMenu),
+        RAVEL_FIELD(vehicleMenu),
     };
 #undef RAVEL_FIELD
     for (const auto& [name, field] : wired) {
@@ -189,6 +200,9 @@ TEST_F(CoreOperationsTest, TheMainSceneWiresEveryReference) {
         EXPECT_TRUE(o->IsChildOf(main)) << name;
     }
     for (const auto& [name, field] : later) EXPECT_EQ(place(field(*core)), nullptr) << name;
+    // Start-up built the first street: the runner is its own, outside the main scene.
+    ASSERT_TRUE(core->levelRunner);
+    EXPECT_EQ(&core->levelRunner->object(), &core->levelManager->currentLevel->object());
     // The wiring among the screens too.
     EXPECT_TRUE(core->cityUI->removeAdsBtn->IsChildOf(main));
     EXPECT_TRUE(core->mainUI->money->object().IsChildOf(main));
