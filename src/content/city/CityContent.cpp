@@ -2,17 +2,33 @@
 
 #include "content/kit/Widgets.h"
 #include "engine/core/Templates.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/city/City.h"
 #include "game/city/CityUI.h"
+#include "game/core/ButtonCore.h"
 #include "game/core/Core.h"
+#include "game/localization/FastLocalize.h"
 
 namespace ravel::content::city {
 
 using namespace ravel::game;
 
+// Until the city screen is built: the whole screen is its "tap to play" button,
+// over the street, with the prompt pulsing near the bottom. Hidden until opened.
 void Build(MainSceneLayers& scene) {
     auto* cityUI = kit::Part<CityUI>(&scene.screens);
-    cityUI->removeAdsBtn = Object::Create("RemoveAdsBtn", &cityUI->object());
+    Object& screen = cityUI->object();
+    auto* cover = screen.AddComponent<Image>();
+    cover->rect().Stretch();
+    cover->color = kit::Hex(0x000000, 0.35f);
+    screen.AddComponent<ButtonCore>()->buttonID = "tapToPlay";
+    Text* prompt = kit::Label("TapToPlayTxt", &screen, "", 96, {1100, 180});
+    prompt->rect().Pin({0.5f, 0.22f});
+    prompt->object().AddComponent<FastLocalize>()->key = "tapToPlay";
+    cityUI->tapToPlayTxt = prompt;
+    cityUI->removeAdsBtn = Object::Create("RemoveAdsBtn", &screen);
+    screen.SetActive(false);
     scene.core.cityUI = cityUI;
 }
 

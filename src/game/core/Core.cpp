@@ -247,16 +247,6 @@ void Core::RemovedAds() {
     pd::save();
 }
 
-// ---- buttons
-// Each report is logged; what a type string does arrives with the screens that
-// own it.
-
-void Core::ButtonDown(const std::string& type, ButtonCore*) { Log::Info("Button Down: " + type); }
-
-void Core::ButtonUp(const std::string& type, ButtonCore*) { Log::Info("Button Up: " + type); }
-
-void Core::ButtonClick(const std::string& type, ButtonCore*) { Log::Info("Button Clicked: " + type); }
-
 void Core::OnInitialized(StoreController* controller, StoreExtensions* extensions) {
     StoreCore::OnInitialized(controller, extensions);
 }

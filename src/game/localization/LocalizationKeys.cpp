@@ -129,6 +129,8 @@ const std::vector<std::string_view>& LocalizationKeys::All() {
         "threeMore",
         "keep",
         "loseIt",
+        // City screen: the prompt to start the next road.
+        "tapToPlay",
     };
     return keys;
 }

@@ -220,5 +220,22 @@ TEST_F(StartupTest, HapticsAreRateLimitedAndFollowTheSetting) {
     EXPECT_FALSE(core->IsInvoking("VibrationUnlock"));
 }
 
+// A later launch opens the city screen over the backdrop street; a tap anywhere
+// on it goes through the button dispatch and starts the next road's street.
+TEST_F(StartupTest, TheCityScreensTapStartsTheNextStreet) {
+    Launch();
+    Launch();
+    ASSERT_TRUE(core->cityUI->object().activeInHierarchy());
+    Log::Clear();
+    HeadlessDriver(*engine).Tap({621, 1344});
+    Frames(2);
+    EXPECT_TRUE(Log::Contains("Button Clicked: tapToPlay"));
+    EXPECT_TRUE(Log::Contains("MILES LEFT CHECK 0"));
+    EXPECT_EQ(Trace(), (Lines{"CityUI.Close()", "== LEVEL BEGIN", "== INIT LEVEL", "CLEAR LEVEL",
+                              "LevelRunner.ClearLevel()", "LevelRunner.InitMe(false, false)", "GA.LogLevelStart(0)",
+                              "== LEVEL BEGIN DONE"}));
+    EXPECT_FALSE(core->cityUI->object().activeSelf());
+}
+
 }  // namespace
 }  // namespace ravel::game::test
