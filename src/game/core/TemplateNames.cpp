@@ -4,7 +4,8 @@ namespace ravel::game {
 
 std::vector<std::string> TemplateNames() {
     return {
-        "City",  // Core::RemakeCity
+        "City",          // Core::RemakeCity
+        "GunContainer",  // the gun models of the street's gun, the gun screens and the offer
     };
 }
 

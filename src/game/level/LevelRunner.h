@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/Material.h"
+#include "game/core/StandInLog.h"
 
 namespace ravel::game {
 
@@ -12,6 +13,11 @@ class LevelRunner : public Component {
     RAVEL_COMPONENT(LevelRunner)
 public:
     std::vector<std::shared_ptr<Material>> zombieColors;  // zombie skins
+
+    // ---- stand-in for the gun's aim line (GunLine); filled in with the street's
+    // aiming, logs the call meanwhile.
+    void ToggleTarget(bool canTarget) { standin::Say("LevelRunner", "ToggleTarget", canTarget); }
+    // ---- end of stand-in
 };
 
 }  // namespace ravel::game
