@@ -1,6 +1,7 @@
 #include "game/loot/GunLine.h"
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "game/combat/Gun.h"
 #include "game/core/Core.h"
 #include "game/core/gv.h"
@@ -21,6 +22,8 @@ bool IsSurvivorFigure(const Object& o) {
 }
 
 }  // namespace
+
+void GunLine::Awake() { object().SetLayer(Physics::kIgnoreRaycastLayer); }
 
 void GunLine::OnTriggerEnter(Collider& other) {
     if (IsSurvivorFigure(other.object())) Block(true);

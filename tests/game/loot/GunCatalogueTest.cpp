@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/combat/Gun.h"
@@ -195,7 +196,8 @@ TEST_F(GunCatalogueTest, ModelsFlashKickAndBeam) {
 }
 
 // The aim line holds fire while a survivor crosses it and gives it back when
-// they have passed; anything else crossing it changes nothing.
+// they have passed; anything else crossing it changes nothing. Shots pass
+// through the line.
 TEST_F(GunCatalogueTest, TheAimLineBlocksWhileASurvivorCrossesIt) {
     auto* core = Object::Create("Core")->AddComponent<Core>();
     core->SetEnabled(false);
@@ -206,6 +208,7 @@ TEST_F(GunCatalogueTest, TheAimLineBlocksWhileASurvivorCrossesIt) {
     survivor->AddComponent<RunningMan>();
     auto* body = Object::Create("Body", survivor)->AddComponent<BoxCollider>();
     auto* zombie = Object::Create("Zombie")->AddComponent<BoxCollider>();
+    EXPECT_EQ(line->object().layer(), Physics::kIgnoreRaycastLayer);  // shots pass through it
 
     line->OnTriggerEnter(*zombie);
     EXPECT_FALSE(Log::Contains("stand-in: LevelRunner.ToggleTarget"));
