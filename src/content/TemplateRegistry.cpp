@@ -2,6 +2,7 @@
 
 #include "content/city/CityContent.h"
 #include "content/level/LevelContent.h"
+#include "content/loot/LootContent.h"
 
 namespace ravel::content {
 
@@ -10,6 +11,7 @@ void RegisterTemplates() {
     static const bool registered = [] {
         city::RegisterTemplates();
         level::RegisterTemplates();
+        loot::RegisterTemplates();
         return true;
     }();
     (void)registered;

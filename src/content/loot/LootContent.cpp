@@ -1,6 +1,8 @@
 #include "content/loot/LootContent.h"
 
 #include "content/kit/Widgets.h"
+#include "content/loot/GunModels.h"
+#include "engine/core/Templates.h"
 #include "game/core/Core.h"
 #include "game/loot/ElitePopup.h"
 #include "game/loot/GenericGift.h"
@@ -21,5 +23,7 @@ void Build(MainSceneLayers& scene) {
     core.elite = kit::Part<ElitePopup>(s);
     core.genericGift = kit::Part<GenericGift>(s);
 }
+
+void RegisterTemplates() { Templates::Register("GunContainer", BuildGunContainer); }
 
 }  // namespace ravel::content::loot

@@ -6,4 +6,7 @@ namespace ravel::content::loot {
 // The gun shop, storage, offer, elite and gift screens.
 void Build(MainSceneLayers& scene);
 
+// The gun models, built by name ("GunContainer": the row of the thirteen).
+void RegisterTemplates();
+
 }  // namespace ravel::content::loot

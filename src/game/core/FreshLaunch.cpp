@@ -4,6 +4,7 @@
 #include "game/core/Util.h"
 #include "game/core/gv.h"
 #include "game/core/pd.h"
+#include "game/level/LevelDetails.h"
 #include "game/localization/Localizer.h"
 
 namespace ravel::game {
@@ -12,6 +13,7 @@ void FreshLaunch() {
     gv::Reset();
     pd::Reset();
     Localizer::Reset();
+    LevelDetails::Reset();
     Util::vibrationIsLocked = false;
     DataManager::faultHook = nullptr;
     DataManager::clockHook = nullptr;

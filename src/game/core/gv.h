@@ -6,6 +6,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "game/level/ZombieTypes.h"
+
 namespace ravel {
 class AudioSource;
 }
@@ -70,9 +72,8 @@ struct gv {
     RAVEL_GV(int32_t, streetProgress, 0);
     RAVEL_GV(int32_t, tempOfferGunID, -1);  // gun lent for the next street; -1 none
     RAVEL_GV(bool, didRetry, false);        // the street was restarted with "retry"
-    // Developer override of the street's zombie kind, as the kind's index in the
-    // list of zombie kinds: 8 is "king", which means no override.
-    RAVEL_GV(int32_t, debugZombiePath, 8);
+    // Developer override of the street's zombie kind; the kind "king" means no override.
+    RAVEL_GV(ZombieType, debugZombiePath, ZombieTypes::zombies[ZombieTypes::kKing]);
     RAVEL_GV(bool, debugBomber, false);        // developer: force an exploding zombie
     RAVEL_GV(std::string, debugRunner);        // developer: runnerLoadPath override; empty none
     RAVEL_GV(int32_t, debugZombieAmount, -1);  // developer: number of zombies; -1 none

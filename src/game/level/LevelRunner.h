@@ -18,6 +18,10 @@ public:
     void InitMe(bool isBoss, bool isFirst) { standin::Say("LevelRunner", "InitMe", isBoss, isFirst); }
     void ClearLevel() { standin::Say("LevelRunner", "ClearLevel"); }
     void WasTapped() { standin::Say("LevelRunner", "WasTapped"); }
+    // ---- stand-in for the gun's aim line (GunLine); filled in with the street's
+    // aiming, logs the call meanwhile.
+    void ToggleTarget(bool canTarget) { standin::Say("LevelRunner", "ToggleTarget", canTarget); }
+    // ---- end of stand-in
 };
 
 }  // namespace ravel::game

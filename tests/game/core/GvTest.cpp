@@ -12,6 +12,7 @@
 #include "game/core/gv.h"
 #include "game/core/pd.h"
 #include "game/level/LevelRunner.h"
+#include "game/level/ZombieTypes.h"
 
 namespace ravel::game::test {
 namespace {
@@ -182,7 +183,8 @@ TEST_F(GvTest, ResetGivesALaunchsValues) {
     gv::isGunShop = gv::isStorage = gv::isSafeHouse = gv::isBoss = 1;
     gv::savedHairID = gv::savedClothes0 = gv::savedClothes1 = 5;
     gv::laserRounds = gv::bulletCount = gv::bulletMax = gv::zombieColorID = gv::streetProgress = 9;
-    gv::tempOfferGunID = gv::debugZombiePath = gv::debugZombieAmount = 3;
+    gv::tempOfferGunID = gv::debugZombieAmount = 3;
+    gv::debugZombiePath = ZombieTypes::zombies[ZombieTypes::kGhoul];
     gv::reloadSpeed = 1;
     gv::runnerLoadPath = gv::debugRunner = "RunningKid";
     gv::manNames.clear();
@@ -209,7 +211,7 @@ TEST_F(GvTest, ResetGivesALaunchsValues) {
     EXPECT_EQ(gv::zombieColorID, 0);
     EXPECT_EQ(gv::streetProgress, 0);
     EXPECT_EQ(gv::tempOfferGunID, -1);
-    EXPECT_EQ(gv::debugZombiePath, 8);  // "king": no override
+    EXPECT_EQ(gv::debugZombiePath._path, "king");  // no override
     EXPECT_EQ(gv::debugZombieAmount, -1);
     EXPECT_EQ(gv::reloadSpeed, 3.0f);
     EXPECT_EQ(gv::runnerLoadPath, "");
