@@ -1,6 +1,8 @@
 #include "content/TemplateRegistry.h"
 
 #include "content/city/CityContent.h"
+#include "content/level/StreetContent.h"
+#include "content/level/VehicleContent.h"
 
 namespace ravel::content {
 
@@ -8,6 +10,8 @@ void RegisterTemplates() {
     // Builders are plain code, the same for every world: register them once.
     static const bool registered = [] {
         city::RegisterTemplates();
+        level::RegisterStreetTemplates();
+        level::RegisterVehicleTemplates();
         return true;
     }();
     (void)registered;

@@ -1,11 +1,9 @@
 #include "content/level/LevelContent.h"
 
-#include "content/kit/Widgets.h"
-#include "game/core/Core.h"
-#include "game/level/Runner_SceneManager.h"
+#include "content/level/StreetContent.h"
 
 namespace ravel::content::level {
 
-void Build(MainSceneLayers& scene) { scene.core.sceneManager = kit::Part<game::Runner_SceneManager>(&scene.services); }
+void Build(MainSceneLayers& scene) { BuildStreetScenery(scene); }
 
 }  // namespace ravel::content::level

@@ -12,6 +12,8 @@
 #include "game/core/MainUI.h"
 #include "game/core/MoneyUI.h"
 #include "game/core/ShellFixture.h"
+#include "game/level/Runner_Chunk.h"
+#include "game/level/Runner_SceneManager.h"
 #include "game/outcomes/Home.h"
 
 namespace ravel::game::test {
@@ -45,14 +47,18 @@ TEST_F(CoreOperationsTest, StreetsFromTheCityAndFromHome) {
     EXPECT_EQ(gv::streetProgress, 0);
     EXPECT_EQ(core->home->savedMoneyAmount, 0);
 
+    // The next street puts the street's side decorations back.
+    ASSERT_FALSE(core->sceneManager->Pieces().empty());
+    core->sceneManager->ClearSidesAll();
     core->BeginNextLevel();
+    for (Runner_Chunk* piece : core->sceneManager->Pieces())
+        EXPECT_TRUE(piece->object().Find("BuildingsLeft")->activeSelf());
     EXPECT_EQ(Trace(), (Lines{
                            "CityUI.Close()",
                            "== LEVEL BEGIN",
                            "LevelManager.InitLevel(false, false)",
                            "GA.LogLevelStart(3)",
                            "== LEVEL BEGIN DONE",
-                           "Runner_SceneManager.OnSides()",
                            "LevelManager.ClearLevel()",
                            "LevelManager.InitLevel(false, false)",
                            "GA.LogLevelStart(3)",
