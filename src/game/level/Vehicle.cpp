@@ -43,10 +43,11 @@ void Vehicle::StopMoving() {
 
 void Vehicle::ShakeTractor() {
     const Vec3 offset{Random::Range(-kShake, kShake), Random::Range(-kShake, kShake), Random::Range(-kShake, kShake)};
+    // One shake at a time, however often driving starts (the city screen and the
+    // street both start it): a jolt replaces the way back of the one before.
+    Tweens::Cancel(object());
     transform().SetLocalPosition(savedTractorPos + offset);
     Tweens::MoveLocal(object(), savedTractorPos, kShakeBack);
-    // One shake at a time, however often driving starts (the city screen and the
-    // street both start it).
     CancelShake();
     Invoke(&Vehicle::ShakeTractor, kShakeInterval);
 }
