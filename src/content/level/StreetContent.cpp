@@ -339,15 +339,8 @@ void RegisterStreetTemplates() {
             names[i], [name = names[i], i](Object& holder) { return BuildPiece(holder, name, static_cast<int>(i)); });
 }
 
-void BuildStreetScenery(MainSceneLayers& scene) {
-    RenderSettings::fog = true;
-    RenderSettings::fogColor = kStreetSky;
-    RenderSettings::fogStartDistance = kFogStart;
-    RenderSettings::fogEndDistance = kFogEnd;
-    RenderSettings::blobShadowGroundHeight = kStreetRootPosition.y + kRoadY;
-    if (Camera* camera = scene.core.mainCamera) camera->backgroundColor = kStreetSky;
-
-    Object* holder = Object::Create("StreetScenery", &scene.main);
+Runner_SceneManager* AddStreetScenery(Object& parent) {
+    Object* holder = Object::Create("StreetScenery", &parent);
     holder->transform().SetLocalPosition(kSceneryPosition);
     holder->transform().SetLocalEulerAngles(kSceneryRotation);
     // The pieces are laid when the manager wakes: give it their names first.
@@ -355,7 +348,17 @@ void BuildStreetScenery(MainSceneLayers& scene) {
     auto* manager = holder->AddComponent<Runner_SceneManager>();
     manager->chunks = StreetChunkNames();
     holder->SetActive(true);
-    scene.core.sceneManager = manager;
+    return manager;
+}
+
+void BuildStreetScenery(MainSceneLayers& scene) {
+    RenderSettings::fog = true;
+    RenderSettings::fogColor = kStreetSky;
+    RenderSettings::fogStartDistance = kFogStart;
+    RenderSettings::fogEndDistance = kFogEnd;
+    RenderSettings::blobShadowGroundHeight = kStreetRootPosition.y + kRoadY;
+    if (Camera* camera = scene.core.mainCamera) camera->backgroundColor = kStreetSky;
+    scene.core.sceneManager = AddStreetScenery(scene.main);
 }
 
 }  // namespace ravel::content::level
