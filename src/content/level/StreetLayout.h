@@ -24,7 +24,7 @@ inline constexpr Vec3 kSceneryRotation{0, 180, 0};
 
 // The street's air: fog and the sky behind it share one colour.
 inline constexpr Color kStreetSky{0.62f, 0.80f, 0.90f, 1};
-inline constexpr float kFogStart = 35;  // world units from the camera
-inline constexpr float kFogEnd = 118;
+inline constexpr float kFogStart = 45;  // world units from the camera
+inline constexpr float kFogEnd = 124;
 
 }  // namespace ravel::content::level

@@ -47,7 +47,7 @@ void Runner_SceneManager::ToggleAllBuildings(bool on) {
 
 void Runner_SceneManager::DestroyChunk(Runner_Chunk& piece) {
     Object& o = piece.object();
-    if (Object* front = lastChunk; front && front != &o)
+    if (Object* front = lastChunk)
         o.transform().SetLocalPosition(front->transform().localPosition() + Vec3{0, 0, chunkSize});
     lastChunk = &o;
 }
