@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "content/level/StreetLayout.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Ray.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "game/core/ShellFixture.h"
@@ -182,6 +184,29 @@ TEST_F(StreetSceneryTest, TheRoadIsWhereZombiesStandInFrontOfTheStreetCamera) {
         EXPECT_GT(screen.y, 0);
         EXPECT_LT(screen.y, static_cast<float>(Screen::height));
     }
+}
+
+// Whatever stands on the road (a zombie, a corpse) is inside the piece's
+// sticking volume, which tells it the piece.
+class PieceSpotter : public Component {
+    RAVEL_COMPONENT(PieceSpotter)
+public:
+    Runner_Chunk* seen = nullptr;
+    void OnTriggerEnter(Collider& other) override {
+        if (auto* piece = other.object().GetComponent<Runner_Chunk>()) seen = piece;
+    }
+};
+
+TEST_F(StreetSceneryTest, SomethingOnTheRoadIsInsideItsPiece) {
+    scenery->speed = 0;
+    Runner_Chunk* piece = scenery->Pieces()[1];
+    Object* rider = Object::Create("Rider");
+    rider->transform().SetPosition(piece->transform().TransformPoint({2, 1, 5}));
+    rider->AddComponent<BoxCollider>()->size = {0.6f, 1.8f, 0.6f};
+    rider->AddComponent<Rigidbody>()->isKinematic = true;
+    auto* spotter = rider->AddComponent<PieceSpotter>();
+    Frames(2);
+    EXPECT_EQ(spotter->seen, piece);
 }
 
 }  // namespace

@@ -6,11 +6,13 @@
 #include <string>
 
 #include "content/TemplateRegistry.h"
+#include "content/level/StreetLayout.h"
 #include "content/level/VehicleContent.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/platform/HeadlessDriver.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/FreshLaunch.h"
 #include "game/core/SaveData.h"
@@ -66,6 +68,25 @@ TEST_F(VehicleTest, BeginShowsTheOwnedModelWithItsWheelsTurning) {
             EXPECT_EQ(wheel->moveAmt, 10);
         }
         EXPECT_TRUE(vehicle->IsInvoking(&Vehicle::ShakeTractor));
+    }
+}
+
+// On the street each model faces the way the street drives (street +x, world -z)
+// and stands on the road.
+TEST_F(VehicleTest, EveryModelStandsOnTheRoadFacingTheWayTheStreetDrives) {
+    street->transform().SetLocalEulerAngles(content::level::kStreetRootRotation);
+    for (int id = 0; id < content::level::VehicleModelCount(); ++id) {
+        SCOPED_TRACE(id);
+        pd::saveData().currentVehicle = id;
+        vehicle->RefreshVehicle();
+        VehicleBase* model = vehicle->currentVehicle;
+        ASSERT_NE(model, nullptr);
+        const Vec3 forward = model->transform().forward();
+        EXPECT_NEAR(forward.z, -1, 1e-4f);
+        float lowest = INFINITY;
+        for (Wheel* wheel : model->wheels)
+            lowest = std::min(lowest, wheel->object().GetComponent<MeshRenderer>()->worldBounds().min.y);
+        EXPECT_NEAR(lowest, content::level::kRoadY, 0.01f);
     }
 }
 
