@@ -35,6 +35,9 @@ Object* BuildMainScene() {
     cameraMover->transform().SetLocalPosition(Core::kStreetCameraPosition);
     cameraMover->transform().SetLocalEulerAngles(Core::kStreetCameraRotation);
     Object* cameraObject = Object::Create("Main Camera", cameraMover);
+    // The camera looks along the rig's -x, so that the z angle of every rig pose
+    // is its pitch (the street's pose looks down the road, 26 degrees down).
+    cameraObject->transform().SetLocalEulerAngles({0, -90, 0});
     cameraObject->tag = "MainCamera";
     core->cameraMover = cameraMover;
     core->mainCamera = cameraObject->AddComponent<Camera>();

@@ -37,6 +37,8 @@ const Color kZombiePants{0.22f, 0.26f, 0.38f};
 const Color kCarBody{0.86f, 0.22f, 0.18f};
 const Color kTyre{0.10f, 0.10f, 0.11f};
 const Color kBuildings[] = {{0.80f, 0.62f, 0.45f}, {0.55f, 0.62f, 0.72f}, {0.78f, 0.76f, 0.66f}, {0.62f, 0.45f, 0.42f}};
+// Far from the game's own street, which the main scene already holds.
+const Vec3 kDemoPlace{2000, 0, 0};
 
 // One line in each language the game speaks, each in its script's font.
 struct Line {
@@ -203,6 +205,7 @@ void BuildDemoScene() {
     RenderSettings::fogColor = kSkyFog;
     RenderSettings::fogStartDistance = 18;
     RenderSettings::fogEndDistance = 70;
+    RenderSettings::blobShadowGroundHeight = 0;
 
     // ---- the street
     // The main scene's camera when there is one, else a camera of its own.
@@ -213,11 +216,12 @@ void BuildDemoScene() {
         camera = own->AddComponent<Camera>();
     }
     Object* cam = &camera->object();
-    cam->transform().SetPosition({0, 7.0f, -13.0f});
+    cam->transform().SetPosition(kDemoPlace + Vec3{0, 7.0f, -13.0f});
     cam->transform().SetEulerAngles({17, 0, 0});
     camera->backgroundColor = kSkyFog;
 
     Object* street = Object::Create("Street");
+    street->transform().SetLocalPosition(kDemoPlace);
     Shape("Road", street, Share(MeshBuilder::Plane(10, 160)), kAsphalt, {0, 0, 40});
     Shape("Pavement", street, Share(MeshBuilder::Box({4, 0.3f, 160})), {0.6f, 0.6f, 0.62f}, {-7, 0.15f, 40});
     Shape("Pavement", street, Share(MeshBuilder::Box({4, 0.3f, 160})), {0.6f, 0.6f, 0.62f}, {7, 0.15f, 40});

@@ -1,17 +1,18 @@
 #include "content/level/LevelContent.h"
 
-#include "content/kit/Widgets.h"
+#include "content/level/StreetContent.h"
+#include "content/level/VehicleContent.h"
 #include "engine/core/Templates.h"
-#include "game/core/Core.h"
 #include "game/core/Level.h"
 #include "game/level/LevelRunner.h"
-#include "game/level/Runner_SceneManager.h"
 
 namespace ravel::content::level {
 
-void Build(MainSceneLayers& scene) { scene.core.sceneManager = kit::Part<game::Runner_SceneManager>(&scene.services); }
+void Build(MainSceneLayers& scene) { BuildStreetScenery(scene); }
 
 void RegisterTemplates() {
+    RegisterStreetTemplates();
+    RegisterVehicleTemplates();
     Templates::Register("Level6", [](Object& holder) {
         Object* root = Object::Create("Level6", &holder);
         root->AddComponent<game::Level>();

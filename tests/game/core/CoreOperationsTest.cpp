@@ -13,6 +13,8 @@
 #include "game/core/MoneyUI.h"
 #include "game/core/ShellFixture.h"
 #include "game/level/LevelRunner.h"
+#include "game/level/Runner_Chunk.h"
+#include "game/level/Runner_SceneManager.h"
 #include "game/outcomes/Home.h"
 
 namespace ravel::game::test {
@@ -46,7 +48,12 @@ TEST_F(CoreOperationsTest, StreetsFromTheCityAndFromHome) {
     EXPECT_EQ(gv::streetProgress, 0);
     EXPECT_EQ(core->home->savedMoneyAmount, 0);
 
+    // The next street puts the street's side decorations back.
+    ASSERT_FALSE(core->sceneManager->Pieces().empty());
+    core->sceneManager->ClearSidesAll();
     core->BeginNextLevel();
+    for (Runner_Chunk* piece : core->sceneManager->Pieces())
+        EXPECT_TRUE(piece->object().Find("BuildingsLeft")->activeSelf());
     EXPECT_EQ(Trace(), (Lines{
                            "CityUI.Close()",
                            "== LEVEL BEGIN",
@@ -56,7 +63,6 @@ TEST_F(CoreOperationsTest, StreetsFromTheCityAndFromHome) {
                            "LevelRunner.InitMe(false, false)",
                            "GA.LogLevelStart(3)",
                            "== LEVEL BEGIN DONE",
-                           "Runner_SceneManager.OnSides()",
                            "CLEAR LEVEL",
                            "LevelRunner.ClearLevel()",
                            "== INIT LEVEL",
