@@ -12,6 +12,10 @@ class LevelRunner : public Component {
     RAVEL_COMPONENT(LevelRunner)
 public:
     std::vector<std::shared_ptr<Material>> zombieColors;  // zombie skins
+
+    // ---- read by the survivor's health bar (RunnerHealth); the street's rules count them
+    int deathCounter = 0;       // the runner's remaining health, in physics steps
+    int deathCounterMax = 500;  // deathCounter when unhurt
 };
 
 }  // namespace ravel::game
