@@ -610,8 +610,8 @@ Object* BuildPerson(std::string_view kind, Object& parent) {
         man->petForceSit = full;
     }
     const float top = (kHip + 0.62f + 0.4f * p.headSize) * 0.2f * p.size;
-    BuildSpeechBubble(*man, top + 0.08f);
-    man->healthBarHeight = top + 0.035f;
+    BuildSpeechBubble(*man, top + 0.115f);
+    man->healthBarHeight = top + 0.025f;
     man->randomizeClothes = true;
     man->defaultHair = p.hair;
     man->defaultHead = p.face;

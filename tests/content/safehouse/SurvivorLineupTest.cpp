@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -15,8 +17,12 @@
 #include "engine/render/PngWriter.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/gl/GlRenderer.h"
+#include "engine/ui/Image.h"
 #include "game/core/FreshLaunch.h"
 #include "game/core/gv.h"
+#include "game/localization/Localizer.h"
+#include "game/outcomes/RunnerHealth.h"
+#include "game/safehouse/HeadDynamic.h"
 #include "game/safehouse/RunningMan.h"
 #include "game/safehouse/SurvivorKinds.h"
 
@@ -41,6 +47,7 @@ protected:
         ASSERT_TRUE(platform_->OpenWindow(config));
         engine_ = std::make_unique<Engine>(EngineConfig{.screenWidth = kWidth, .screenHeight = kHeight});
         content::RegisterTemplates();
+        Localizer::ParseXML("eng");
     }
     void TearDown() override {
         engine_.reset();
@@ -84,6 +91,20 @@ TEST_P(SurvivorLineupTest, EveryModelSideBySide) {
             man->SetSitting();
             man->Sit();
             man->transform().SetLocalScale({5, 5, 5});
+        } else if (mode == "Faces") {
+            // Face i on figure i (7 on the first), the speech bubble, the health
+            // bar, a fright.
+            man->SetRunning(false, true);
+            man->Stand();
+            const int i = static_cast<int>(figures.size());
+            if (man->head) man->head->SetHead(i == 0 ? 7 : i);
+            man->speech = "helpUs";
+            man->ShowBubble();
+            if (i == 1) man->OMG();
+            if (man->health) {
+                man->health->container->SetActive(true);
+                man->health->healthBar->fillAmount = 1 - 0.12f * static_cast<float>(i);
+            }
         } else {
             man->SetRunning(false, true);
             man->Stand();
@@ -91,7 +112,7 @@ TEST_P(SurvivorLineupTest, EveryModelSideBySide) {
         figures.push_back(man);
         x += kind == "RunningKidDog" ? 3.0f : 2.1f;
     }
-    HeadlessDriver(*engine_).AdvanceFrames(14);
+    HeadlessDriver(*engine_).AdvanceFrames(mode == "Faces" ? 30 : 14);
 
     Platform* p = platform_.get();
     GlRenderer gl([p](const char* name) { return p->GetGlProcAddress(name); }, false, kWidth, kHeight);
@@ -103,9 +124,35 @@ TEST_P(SurvivorLineupTest, EveryModelSideBySide) {
     const std::string png = ::testing::TempDir() + "ravelwick-survivors-" + mode + ".png";
     EXPECT_TRUE(WritePng(png, w, h, rgba));
     std::printf("lineup: %s\n", png.c_str());
+
+    // Standing, each person's shirt or dress shows the colour held for them: of
+    // the palette's colours, the one nearest in hue to the pixel at the middle of
+    // the torso (the light changes brightness, not hue much).
+    if (mode != "Standing") return;
+    auto hue = [](Color c) {
+        const float m = std::max({c.r, c.g, c.b, 1e-3f});
+        return Vec3{c.r / m, c.g / m, c.b / m};
+    };
+    for (RunningMan* man : figures) {
+        Object* top = man->dress ? man->dress.get() : man->shirt.get();
+        if (!top || man->baby) continue;  // a baby covers its carrier's shirt
+        SCOPED_TRACE(man->savedPath);
+        const Vec3 at = camera->WorldToScreenPoint(top->GetComponent<MeshRenderer>()->worldBounds().center());
+        const size_t i =
+            (static_cast<size_t>(h - 1 - static_cast<int>(at.y)) * static_cast<size_t>(w) + static_cast<size_t>(at.x)) *
+            4;
+        const Vec3 seen = hue({rgba[i] / 255.0f, rgba[i + 1] / 255.0f, rgba[i + 2] / 255.0f, 1});
+        int nearest = -1;
+        float best = 1e9f;
+        for (size_t k = 0; k < man->randomClothesColors.size(); ++k) {
+            const Vec3 d = hue(man->randomClothesColors[k]->color) - seen;
+            if (const float dd = d.x * d.x + d.y * d.y + d.z * d.z; dd < best) best = dd, nearest = static_cast<int>(k);
+        }
+        EXPECT_EQ(nearest, man->randomDress != -1 ? man->randomDress : man->randomShirt);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, SurvivorLineupTest, ::testing::Values("Standing", "Run", "Sit"));
+INSTANTIATE_TEST_SUITE_P(Modes, SurvivorLineupTest, ::testing::Values("Standing", "Run", "Sit", "Faces"));
 
 }  // namespace
 }  // namespace ravel::game
