@@ -199,7 +199,7 @@ std::shared_ptr<AnimationClip> Bound(const AnimalGait& g, float period, float sw
     c->Part(kLegFR).euler = Swing(period, {-swing * 0.8f, 0, 0}, {swing * 0.8f, 0, 0});
     c->Part(kLegBL).euler = Swing(period, {swing, 0, 0}, {-swing, 0, 0});
     c->Part(kLegBR).euler = Swing(period, {swing * 0.8f, 0, 0}, {-swing * 0.8f, 0, 0});
-    c->Part(kTail).euler = Swing(period, {-50, -wag, 0}, {-50, wag, 0});
+    c->Part(kTail).euler = Swing(period, {50, -wag, 0}, {50, wag, 0});  // raised
     c->Part(kHead).euler = Hold({0, 0, 0});
     return c;
 }
@@ -214,7 +214,7 @@ std::shared_ptr<AnimationClip> Seated(const AnimalGait& g, float wag, float head
     c->Part(kLegBL).euler = Hold({-58, 0, 0});
     c->Part(kLegBR).euler = Hold({-58, 0, 0});
     c->Part(kHead).euler = Swing(0.8f, {26 + headTilt, 0, -4}, {26 + headTilt, 0, 4});
-    c->Part(kTail).euler = Swing(0.8f, {-10, -wag, 0}, {-10, wag, 0});
+    c->Part(kTail).euler = Swing(0.8f, {10, -wag, 0}, {10, wag, 0});
     return c;
 }
 }  // namespace
@@ -248,7 +248,7 @@ std::shared_ptr<const AnimatorController> AnimalStates(const AnimalGait& g) {
     die->Part(kBody).euler = Ease(0.4f, {0, 0, 0}, {0, 0, 88});
     die->Part(kLegFL).euler = Ease(0.4f, {0, 0, 0}, {-30, 0, 0});
     die->Part(kLegBL).euler = Ease(0.4f, {0, 0, 0}, {30, 0, 0});
-    die->Part(kTail).euler = Hold({-10, 0, 0});
+    die->Part(kTail).euler = Hold({10, 0, 0});
     set->AddState("Die", die);
     auto fall = Clip(0.4f, false);
     fall->Part(kBody).position = Ease(0.4f, {0, h, 0}, {0, h * 0.5f, 0.1f});

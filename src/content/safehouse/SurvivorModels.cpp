@@ -457,7 +457,7 @@ void BuildAnimal(Object* rig, const Animal& a) {
     Box(trunk, {body.x * 0.8f, 0.04f, body.z * 0.7f}, {0, -body.y / 2, 0.02f}, a.belly);
     if (a.cat) {
         for (int i = 0; i < 3; ++i)
-            Box(trunk, {body.x + 0.01f, 0.05f, 0.04f}, {0, 0.02f, -0.12f + 0.1f * static_cast<float>(i)},
+            Box(trunk, {body.x + 0.01f, 0.12f, 0.035f}, {0, 0.05f, -0.12f + 0.1f * static_cast<float>(i)},
                 Hex(0xC8641E));
     } else {
         Box(trunk, {body.x + 0.02f, 0.06f, 0.06f}, {0, 0.04f, body.z / 2 - 0.04f}, Hex(0xE84A5F));  // collar
@@ -466,7 +466,7 @@ void BuildAnimal(Object* rig, const Animal& a) {
 
     Object* head = Node("Head", pivot, {0, body.y * 0.45f, body.z / 2});
     Parts face;
-    const float s = a.cat ? 0.75f : 1;
+    const float s = a.cat ? 0.75f : 1.15f;
     Box(face, Vec3{0.26f, 0.24f, 0.24f} * s, Vec3{0, 0.08f, 0.08f} * s, a.coat);
     const float front = (0.08f + 0.12f) * s;
     if (a.cat) {
