@@ -25,6 +25,7 @@
 #include "game/safehouse/HeadDynamic.h"
 #include "game/safehouse/RunningMan.h"
 #include "game/safehouse/SurvivorKinds.h"
+#include "support/GlDriver.h"
 
 namespace ravel::game {
 namespace {
@@ -45,6 +46,7 @@ protected:
         config.height = kHeight;
         config.hidden = true;
         ASSERT_TRUE(platform_->OpenWindow(config));
+        test::KeepGlDriverLoaded();
         engine_ = std::make_unique<Engine>(EngineConfig{.screenWidth = kWidth, .screenHeight = kHeight});
         content::RegisterTemplates();
         Localizer::ParseXML("eng");

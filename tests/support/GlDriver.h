@@ -1,0 +1,23 @@
+#pragma once
+#include <dlfcn.h>
+#include <link.h>
+
+#include <string>
+
+namespace ravel::test {
+
+// Pins the OpenGL driver's libraries in memory for the rest of the run. Closing
+// the window unloads the driver, and the leak checker then takes the shader
+// compiler's caches, which only the driver's own globals pointed to, for leaks.
+inline void KeepGlDriverLoaded() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            const std::string path = info->dlpi_name ? info->dlpi_name : "";
+            if (path.find("_dri.so") != std::string::npos || path.find("libGLX_mesa") != std::string::npos)
+                dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+
+}  // namespace ravel::test
