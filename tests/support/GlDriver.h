@@ -2,7 +2,10 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <memory>
 #include <string>
+
+#include "engine/platform/sdl/SdlPlatform.h"
 
 namespace ravel::test {
 
@@ -18,6 +21,19 @@ inline void KeepGlDriverLoaded() {
             return 0;
         },
         nullptr);
+}
+
+// A hidden window of this size to draw into (the driver pinned); null when none
+// opens. Tests that draw skip without a DISPLAY.
+inline std::unique_ptr<Platform> OpenHiddenWindow(int width, int height) {
+    std::unique_ptr<Platform> platform = CreateSdlPlatform();
+    Platform::WindowConfig config;
+    config.width = width;
+    config.height = height;
+    config.hidden = true;
+    if (!platform->OpenWindow(config)) return nullptr;
+    KeepGlDriverLoaded();
+    return platform;
 }
 
 }  // namespace ravel::test

@@ -303,56 +303,42 @@ struct Person {
     int shirt = 0, pants = 9, capColour = 0;  // palette entries of the template
 };
 
+struct PersonKind {
+    std::string_view kind;
+    Person person;
+};
+// Each kind's build, skin, clothes, hair and the colours its template wears.
+const PersonKind kPeople[] = {
+    {"RunningMan", {.skin = Hex(0xF1C8A0), .longSleeves = true, .hair = 0, .shirt = 5, .pants = 9}},
+    {"RunningWoman", {.size = 0.95f, .skin = Hex(0xC68A5E), .outfit = Outfit::Dress, .hair = 4, .shirt = 0}},
+    {"RunningWomanBaby",
+     {.size = 0.95f, .skin = Hex(0x8D5A3B), .hair = 5, .face = 4, .baby = true, .shirt = 3, .pants = 5}},
+    {"RunningGirl",
+     {.size = 0.7f, .headSize = 1.12f, .skin = Hex(0xF5D0B0), .outfit = Outfit::Dress, .hair = 3, .shirt = 7}},
+    {"RunningKid",
+     {.size = 0.68f,
+      .headSize = 1.12f,
+      .skin = Hex(0xD9A066),
+      .outfit = Outfit::ShirtAndShorts,
+      .cap = true,
+      .hair = 1,
+      .shirt = 2,
+      .pants = 5}},
+    {"RunningKidDog",
+     {.size = 0.7f,
+      .headSize = 1.12f,
+      .skin = Hex(0xFFDBC0),
+      .outfit = Outfit::ShirtAndShorts,
+      .hair = 2,
+      .pet = true,
+      .shirt = 4,
+      .pants = 1}},
+};
+
 Person PersonOf(std::string_view kind) {
-    Person p;
-    if (kind == "RunningMan") {
-        p.skin = Hex(0xF1C8A0);
-        p.longSleeves = true;
-        p.hair = 0;
-        p.shirt = 5;
-        p.pants = 9;
-    } else if (kind == "RunningWoman") {
-        p.size = 0.95f;
-        p.skin = Hex(0xC68A5E);
-        p.outfit = Outfit::Dress;
-        p.hair = 4;
-        p.shirt = 0;
-    } else if (kind == "RunningWomanBaby") {
-        p.size = 0.95f;
-        p.skin = Hex(0x8D5A3B);
-        p.hair = 5;
-        p.baby = true;
-        p.shirt = 3;
-        p.pants = 5;
-        p.face = 4;
-    } else if (kind == "RunningGirl") {
-        p.size = 0.7f;
-        p.headSize = 1.12f;
-        p.skin = Hex(0xF5D0B0);
-        p.outfit = Outfit::Dress;
-        p.hair = 3;
-        p.shirt = 7;
-    } else if (kind == "RunningKid") {
-        p.size = 0.68f;
-        p.headSize = 1.12f;
-        p.skin = Hex(0xD9A066);
-        p.outfit = Outfit::ShirtAndShorts;
-        p.cap = true;
-        p.hair = 1;
-        p.shirt = 2;
-        p.pants = 5;
-        p.capColour = 0;
-    } else {  // RunningKidDog
-        p.size = 0.7f;
-        p.headSize = 1.12f;
-        p.skin = Hex(0xFFDBC0);
-        p.outfit = Outfit::ShirtAndShorts;
-        p.hair = 2;
-        p.pet = true;
-        p.shirt = 4;
-        p.pants = 1;
-    }
-    return p;
+    for (const PersonKind& p : kPeople)
+        if (p.kind == kind) return p.person;
+    return kPeople[0].person;
 }
 
 constexpr float kHip = 0.88f;  // hip height, rig units

@@ -10,7 +10,6 @@
 #include "content/TemplateRegistry.h"
 #include "engine/Engine.h"
 #include "engine/platform/HeadlessDriver.h"
-#include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
@@ -40,13 +39,8 @@ protected:
     void SetUp() override {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY (run under xvfb-run)";
         FreshLaunch();
-        platform_ = CreateSdlPlatform();
-        Platform::WindowConfig config;
-        config.width = kWidth;
-        config.height = kHeight;
-        config.hidden = true;
-        ASSERT_TRUE(platform_->OpenWindow(config));
-        test::KeepGlDriverLoaded();
+        platform_ = test::OpenHiddenWindow(kWidth, kHeight);
+        ASSERT_NE(platform_, nullptr);
         engine_ = std::make_unique<Engine>(EngineConfig{.screenWidth = kWidth, .screenHeight = kHeight});
         content::RegisterTemplates();
         Localizer::ParseXML("eng");

@@ -158,13 +158,8 @@ class GlRendererTest : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY (run under xvfb-run)";
-        platform_ = CreateSdlPlatform();
-        Platform::WindowConfig config;
-        config.width = kWidth;
-        config.height = kHeight;
-        config.hidden = true;
-        ASSERT_TRUE(platform_->OpenWindow(config));
-        test::KeepGlDriverLoaded();
+        platform_ = test::OpenHiddenWindow(kWidth, kHeight);
+        ASSERT_NE(platform_, nullptr);
         ASSERT_EQ(platform_->drawableWidth(), kWidth);
         ASSERT_EQ(platform_->drawableHeight(), kHeight);
     }
