@@ -531,7 +531,14 @@ void BuildSpeechBubble(RunningMan& man, float height) {
 
 // ---- whole figures
 
-Object* Root(std::string_view kind, Object& parent, RunningMan** manOut, Object** rigOut, float rigScale) {
+// A figure's root (named after its kind, with its RunningMan and Animator) and
+// its rig, the parent of the model at rigScale.
+struct Figure {
+    Object* root;
+    RunningMan* man;
+    Object* rig;
+};
+Figure MakeFigure(std::string_view kind, Object& parent, float rigScale) {
     Object* root = Object::Create(std::string(kind), &parent);
     auto* man = root->AddComponent<RunningMan>();
     root->AddComponent<Animator>();
@@ -539,16 +546,12 @@ Object* Root(std::string_view kind, Object& parent, RunningMan** manOut, Object*
     man->randomClothesColors = ClothesPalette();
     Object* rig = Node("Rig", root);
     rig->transform().SetLocalScale(Vec3::One() * rigScale);
-    *manOut = man;
-    *rigOut = rig;
-    return root;
+    return {root, man, rig};
 }
 
 Object* BuildPerson(std::string_view kind, Object& parent) {
     const Person p = PersonOf(kind);
-    RunningMan* man = nullptr;
-    Object* rig = nullptr;
-    Object* root = Root(kind, parent, &man, &rig, 0.2f * p.size);
+    const auto [root, man, rig] = MakeFigure(kind, parent, 0.2f * p.size);
     const auto& palette = ClothesPalette();
 
     Object* hips = Node("Hips", rig, {0, kHip, 0});
@@ -609,9 +612,7 @@ Object* BuildPerson(std::string_view kind, Object& parent) {
 
 Object* BuildAnimalFigure(std::string_view kind, Object& parent) {
     const Animal a = AnimalOf(kind);
-    RunningMan* man = nullptr;
-    Object* rig = nullptr;
-    Object* root = Root(kind, parent, &man, &rig, 0.2f * a.size);
+    const auto [root, man, rig] = MakeFigure(kind, parent, 0.2f * a.size);
     BuildAnimal(rig, a);
     man->isCat = a.cat;
     man->isDog = !a.cat;

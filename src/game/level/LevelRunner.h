@@ -13,9 +13,11 @@ class LevelRunner : public Component {
 public:
     std::vector<std::shared_ptr<Material>> zombieColors;  // zombie skins
 
-    // ---- read by the survivor's health bar (RunnerHealth); the street's rules count them
+    // ---- added for the survivor figures: RunnerHealth reads these two (the
+    // street's rules, still to come, count them down)
     int deathCounter = 0;       // the runner's remaining health, in physics steps
-    int deathCounterMax = 500;  // deathCounter when unhurt
+    int deathCounterMax = 500;  // deathCounter when unhurt; 500 at creation
+    // ---- end of the survivor figures' additions
 };
 
 }  // namespace ravel::game
