@@ -196,12 +196,20 @@ TEST_F(RunningManTest, ASavedPersonShowsTheSavedValuesAndMissingOnesKeepWhatIsHe
         SCOPED_TRACE(c.name);
         FreshLaunch();
         SaveData& s = pd::saveData();
-        // Person 1 is the one asked for; person 0 is someone else.
-        for (IntList* list : {&s.safeHousePeoplePreHair, &s.safeHousePeopleHair}) *list = IntList::Of({0, c.hair});
-        for (IntList* list : {&s.safeHousePeoplePreShirt, &s.safeHousePeopleShirt}) *list = IntList::Of({0, c.shirt});
-        for (IntList* list : {&s.safeHousePeoplePrePants, &s.safeHousePeoplePants}) *list = IntList::Of({0, c.pants});
-        for (IntList* list : {&s.safeHousePeoplePreHat, &s.safeHousePeopleHat}) *list = IntList::Of({0, c.hat});
-        if (!c.house) s.safeHousePeopleHair = IntList::Of({0, 0});  // the wrong lists must not be read
+        // Person 1 is the one asked for; person 0 is someone else, and the other
+        // lists (residents' or waiting) say something else again.
+        auto fill = [&](IntList& asked, IntList& other, int value) {
+            asked = IntList::Of({0, value});
+            other = IntList::Of({1, 1});
+        };
+        fill(c.house ? s.safeHousePeopleHair : s.safeHousePeoplePreHair,
+             c.house ? s.safeHousePeoplePreHair : s.safeHousePeopleHair, c.hair);
+        fill(c.house ? s.safeHousePeopleShirt : s.safeHousePeoplePreShirt,
+             c.house ? s.safeHousePeoplePreShirt : s.safeHousePeopleShirt, c.shirt);
+        fill(c.house ? s.safeHousePeoplePants : s.safeHousePeoplePrePants,
+             c.house ? s.safeHousePeoplePrePants : s.safeHousePeoplePants, c.pants);
+        fill(c.house ? s.safeHousePeopleHat : s.safeHousePeoplePreHat,
+             c.house ? s.safeHousePeoplePreHat : s.safeHousePeopleHat, c.hat);
         gv::savedClothes0 = c.heldShirt;
         // A boy with short hair (style 0, with variants) and a cap.
         RunningMan* man = Make("RunningKid");
