@@ -29,7 +29,7 @@
 namespace ravel::game {
 namespace {
 
-constexpr int kWidth = 1600, kHeight = 700;
+constexpr int kWidth = 1600, kHeight = 520;
 
 // Every survivor model side by side on a pavement, in one mode, drawn by the
 // real renderer: the picture to look at (written to the test's temporary
@@ -59,15 +59,15 @@ TEST_P(SurvivorLineupTest, EveryModelSideBySide) {
     RenderSettings::fog = false;
     Object* cam = Object::Create("Main Camera");
     cam->tag = "MainCamera";
-    cam->transform().SetPosition({0.2f, 1.5f, -9.4f});
+    cam->transform().SetPosition({-0.1f, 0.95f, -8.2f});
     if (const char* at = std::getenv("LINEUP_CAMERA")) {  // x,y,z: a closer look
         Vec3 p;
         std::sscanf(at, "%f,%f,%f", &p.x, &p.y, &p.z);
         cam->transform().SetPosition(p);
     }
-    cam->transform().SetEulerAngles({5, 0, 0});
+    cam->transform().SetEulerAngles({2, 0, 0});
     auto* camera = cam->AddComponent<Camera>();
-    camera->fieldOfView = 46;
+    camera->fieldOfView = 40;
     camera->backgroundColor = {0.55f, 0.72f, 0.86f, 1};
     Object* ground = Object::Create("Pavement");
     auto* r = ground->AddComponent<MeshRenderer>();
@@ -86,7 +86,8 @@ TEST_P(SurvivorLineupTest, EveryModelSideBySide) {
         else if (mode == "Sit") {
             man->SetSitting();
             man->Sit();
-            man->transform().SetLocalScale({5, 5, 5});
+            man->transform().SetLocalScale({5, 5, 5});     // at the running size, to be seen
+            man->transform().SetLocalPosition({x, 0, 0});  // the kitten sits up only on a seat
         } else if (mode == "Faces") {
             // Face i on figure i (7 on the first), the speech bubble, the health
             // bar, a fright.
@@ -134,6 +135,7 @@ TEST_P(SurvivorLineupTest, EveryModelSideBySide) {
         if (!top || man->baby) continue;  // a baby covers its carrier's shirt
         SCOPED_TRACE(man->savedPath);
         const Vec3 at = camera->WorldToScreenPoint(top->GetComponent<MeshRenderer>()->worldBounds().center());
+        ASSERT_TRUE(at.x >= 0 && at.x < w && at.y >= 0 && at.y < h) << "out of the picture";
         const size_t i =
             (static_cast<size_t>(h - 1 - static_cast<int>(at.y)) * static_cast<size_t>(w) + static_cast<size_t>(at.x)) *
             4;
