@@ -38,10 +38,10 @@ class RunnerHealth;
 // >= 0) shows the saved values, each -1 keeping what is held or choosing anew.
 //
 // Clothes parts are objects whose renderers (their own and their descendants')
-// all carry the cloth: material slot 1 for the dress and the shirt (slot 0 is
-// skin: hands, neck, knees), slot 0 for the pants and the hat (slot 1: shoes, a
-// badge). The colour is an entry of randomClothesColors, set as that slot's
-// shared material.
+// all carry the cloth: material slot 1 for the dress and the shirt (slot 0:
+// hands, neck, a sash), slot 0 for the pants and the hat (slot 1: shoes, bare
+// shins, a badge). The colour is an entry of randomClothesColors, set as that
+// slot's shared material.
 class RunningMan : public Component {
     RAVEL_COMPONENT(RunningMan)
 public:
