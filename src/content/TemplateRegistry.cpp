@@ -3,6 +3,7 @@
 #include "content/city/CityContent.h"
 #include "content/level/LevelContent.h"
 #include "content/loot/LootContent.h"
+#include "content/safehouse/SafehouseContent.h"
 
 namespace ravel::content {
 
@@ -12,6 +13,7 @@ void RegisterTemplates() {
         city::RegisterTemplates();
         level::RegisterTemplates();
         loot::RegisterTemplates();
+        safehouse::RegisterTemplates();
         return true;
     }();
     (void)registered;

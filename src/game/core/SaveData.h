@@ -42,9 +42,10 @@ struct SaveData {
     int32_t gunShopVisit = 0;  // Gun-shop visit counter.
     // Step of the mystery-reward sequence.
     int32_t mysteryRewardLoc = 0;
-    // First names of the people living in the safe house.
+    // Survivor model of each person living in the safe house (a survivor kind,
+    // SurvivorKinds.h), as the figure is made again from it.
     StringList safeHousePeople = StringList::Empty();
-    // First names of rescued people waiting to be taken in.
+    // Survivor model of each rescued person waiting to be taken in.
     StringList safeHousePeoplePre = StringList::Empty();
     // Hair index of each resident, parallel to `safeHousePeople`.
     IntList safeHousePeopleHair = IntList::Empty();

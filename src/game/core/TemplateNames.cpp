@@ -1,12 +1,16 @@
 #include "game/core/TemplateNames.h"
 
+#include "game/safehouse/SurvivorKinds.h"
+
 namespace ravel::game {
 
 std::vector<std::string> TemplateNames() {
-    return {
-        "City",          // Core::RemakeCity
-        "Level6",        // LevelManager::InitLevel: "Level" + the record's currentLevel, always 6
-        "GunContainer",  // the gun models of the street's gun, the gun screens and the offer
+    std::vector<std::string> names = {
+        "City",             // Core::RemakeCity
+        "RunnerHealthBar",  // RunningMan::Awake
+        "SalarySpam",       // RunningMan::FireSalary
+        "Level6",           // LevelManager::InitLevel: "Level" + the record's currentLevel, always 6
+        "GunContainer",     // the gun models of the street's gun, the gun screens and the offer
         // Runner_SceneManager::chunks, the street's treadmill
         "StreetChunk_0",
         "StreetChunk_1",
@@ -17,6 +21,10 @@ std::vector<std::string> TemplateNames() {
         "Vehicle_1",
         "Vehicle_2",
     };
+    // RunningMan::Load: the street's survivor, the crowd, the choice runners and
+    // the safe house's people.
+    names.insert(names.end(), kSurvivorKinds.begin(), kSurvivorKinds.end());
+    return names;
 }
 
 }  // namespace ravel::game

@@ -53,6 +53,7 @@ void gv::ResetClothesSafe() {
     savedClothes0 = -1;
     savedClothes1 = -1;
     savedHairID = -1;
+    savedHat = -1;
 }
 
 void gv::SetZombieColor(int32_t id) {

@@ -60,6 +60,9 @@ struct gv {
     RAVEL_GV(int32_t, savedHairID, -1);
     RAVEL_GV(int32_t, savedClothes0, -1);
     RAVEL_GV(int32_t, savedClothes1, -1);
+    // The hat colour, held like the others so that the runner and the seated
+    // survivor of one street wear the same hat; -1 none.
+    RAVEL_GV(int32_t, savedHat, -1);
     RAVEL_GV(int32_t, laserRounds, 0);   // streets left on the gun lent by an offer
     RAVEL_GV(int32_t, cityMax, 9);       // no rule reads it
     RAVEL_GV(int32_t, bulletCount, 0);   // rounds left in the magazine

@@ -22,6 +22,11 @@ public:
     // aiming, logs the call meanwhile.
     void ToggleTarget(bool canTarget) { standin::Say("LevelRunner", "ToggleTarget", canTarget); }
     // ---- end of stand-in
+    // ---- added for the survivor figures: RunnerHealth reads these two (the
+    // street's rules, still to come, count them down)
+    int deathCounter = 0;       // the runner's remaining health, in physics steps
+    int deathCounterMax = 500;  // deathCounter when unhurt; 500 at creation
+    // ---- end of the survivor figures' additions
 };
 
 }  // namespace ravel::game

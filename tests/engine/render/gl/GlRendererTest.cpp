@@ -1,6 +1,4 @@
-#include <dlfcn.h>
 #include <gtest/gtest.h>
-#include <link.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -21,6 +19,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "support/GlDriver.h"
 
 using namespace ravel;
 
@@ -155,31 +154,12 @@ struct Scene {
     ~Scene() { RenderSettings::Reset(); }
 };
 
-// Pins the OpenGL driver's libraries in memory for the rest of the run. Closing
-// the window unloads the driver, and the leak checker then takes the shader
-// compiler's caches, which only the driver's own globals pointed to, for leaks.
-void KeepGlDriverLoaded() {
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, size_t, void*) {
-            const std::string path = info->dlpi_name ? info->dlpi_name : "";
-            if (path.find("_dri.so") != std::string::npos || path.find("libGLX_mesa") != std::string::npos)
-                dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-            return 0;
-        },
-        nullptr);
-}
-
 class GlRendererTest : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY (run under xvfb-run)";
-        platform_ = CreateSdlPlatform();
-        Platform::WindowConfig config;
-        config.width = kWidth;
-        config.height = kHeight;
-        config.hidden = true;
-        ASSERT_TRUE(platform_->OpenWindow(config));
-        KeepGlDriverLoaded();
+        platform_ = test::OpenHiddenWindow(kWidth, kHeight);
+        ASSERT_NE(platform_, nullptr);
         ASSERT_EQ(platform_->drawableWidth(), kWidth);
         ASSERT_EQ(platform_->drawableHeight(), kHeight);
     }
