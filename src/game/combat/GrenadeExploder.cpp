@@ -1,0 +1,17 @@
+#include "game/combat/GrenadeExploder.h"
+
+#include "game/core/Core.h"
+#include "game/core/StandInLog.h"
+#include "game/core/gv.h"
+#include "game/level/LevelRunner.h"
+#include "game/level/Zombie.h"
+
+namespace ravel::game {
+
+void GrenadeExploder::Explode() {
+    standin::Say("GrenadeExploder", "Explode");
+    LevelRunner* street = gv::core ? gv::core->levelRunner.get() : nullptr;
+    if (street && zomb) street->GrenadeExplodedZomb(*zomb);
+}
+
+}  // namespace ravel::game
