@@ -210,8 +210,8 @@ Shape WingShape(const Look& k, float side) {
                               {side * span * 0.3f, -0.42f},
                               {0, -0.3f}};
     Shape s;
-    s.Flat(outline, 0.03f, {}, k.extra, {90, 0, 0});
-    s.Box({span, 0.05f, 0.05f}, {side * span * 0.5f, 0, 0.17f}, k.skin, kSkin, {0, 0, side * -10});
+    s.Flat(outline, 0.03f, {}, k.extra, {});
+    s.Box({span, 0.06f, 0.06f}, {side * span * 0.5f, 0.16f, 0}, k.skin, kSkin, {0, 0, side * 10});
     return s;
 }
 
@@ -260,10 +260,12 @@ void Extras(const Model& m) {
         Draw(Node("Cape", m.geom), cape);
     } else if (kind == "exploder") {
         Shape bomb;
-        bomb.Ball(f.torsoW * 0.48f, {0, f.torsoH * 0.6f, -f.torsoD * 0.5f - f.torsoW * 0.4f}, kDark);
-        bomb.Tube(0.05f, 0.3f, {0, f.torsoH * 0.6f + f.torsoW * 0.5f, -f.torsoD * 0.5f - f.torsoW * 0.4f}, kBone);
-        bomb.Ball(0.09f, {0, f.torsoH * 0.6f + f.torsoW * 0.5f + 0.17f, -f.torsoD * 0.5f - f.torsoW * 0.4f},
-                  Hex(0xFFE14D));
+        const float r = f.torsoW * 0.62f, back = -f.torsoD * 0.5f - r * 0.7f, y = f.torsoH * 0.75f;
+        bomb.Ball(r, {0, y, back}, kDark);
+        bomb.Box({r * 0.5f, r * 0.3f, r * 0.5f}, {0, y + r * 0.95f, back}, Hex(0x55555E));
+        bomb.Tube(0.05f, 0.35f, {0.1f, y + r + 0.25f, back}, kBone, kCloth, {0, 0, -25});
+        bomb.Ball(0.11f, {0.2f, y + r + 0.43f, back}, Hex(0xFFE14D));
+        bomb.Ball(0.07f, {0.2f, y + r + 0.43f, back}, Color::White());
         for (float x : {-0.2f, -0.07f, 0.07f, 0.2f})
             bomb.Tube(0.055f, f.torsoH * 0.5f, {x, f.torsoH * 0.45f, f.torsoD * 0.52f}, Hex(0xE63A2E));
         bomb.Box({f.torsoW * 1.04f, 0.06f, f.torsoD * 1.2f}, {0, f.torsoH * 0.45f, 0.02f}, kDark);
