@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/TemplateRegistry.h"
+#include "content/level/ZombieModels.h"
+#include "engine/Engine.h"
+#include "engine/core/Templates.h"
+#include "engine/platform/HeadlessDriver.h"
+#include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/PngWriter.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/gl/GlRenderer.h"
+#include "game/core/FreshLaunch.h"
+#include "game/level/Zombie.h"
+#include "game/level/ZombieCar.h"
+#include "game/level/ZombieHangers.h"
+#include "game/level/ZombieTypes.h"
+
+// Pictures of the zombies to look at, not checks: run with
+//   RAVEL_GALLERY=/tmp xvfb-run -a ravel_tests --gtest_also_run_disabled_tests --gtest_filter='*ZombieGallery*'
+namespace ravel::game {
+namespace {
+
+constexpr int kW = 1200, kH = 560;
+
+class ZombieGallery : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY") || !std::getenv("RAVEL_GALLERY")) GTEST_SKIP();
+        FreshLaunch();
+        platform = CreateSdlPlatform();
+        Platform::WindowConfig c;
+        c.width = kW;
+        c.height = kH;
+        c.hidden = true;
+        ASSERT_TRUE(platform->OpenWindow(c));
+        engine = std::make_unique<Engine>(EngineConfig{.screenWidth = kW, .screenHeight = kH});
+        Platform* p = platform.get();
+        gl = std::make_unique<GlRenderer>([p](const char* n) { return p->GetGlProcAddress(n); }, false, kW, kH);
+        content::RegisterTemplates();
+        RenderSettings::Reset();
+        RenderSettings::fog = true;
+        RenderSettings::fogColor = {0.62f, 0.72f, 0.80f, 1};
+        RenderSettings::fogStartDistance = 25;
+        RenderSettings::fogEndDistance = 90;
+        Object* ground = Object::Create("Ground");
+        auto* r = ground->AddComponent<MeshRenderer>();
+        r->mesh = std::make_shared<const Mesh>(MeshBuilder::Plane(200, 200));
+        r->SetSharedMaterial(Material::Create({0.36f, 0.37f, 0.40f, 1}));
+    }
+    void TearDown() override {
+        gl.reset();
+        engine.reset();
+        platform.reset();
+        RenderSettings::Reset();
+        FreshLaunch();
+    }
+    void Shoot(const Vec3& at, const Vec3& euler, const std::string& file, float fov = 40) {
+        Object* cam = Object::Create("Main Camera");
+        cam->tag = "MainCamera";
+        cam->transform().SetLocalPosition(at);
+        cam->transform().SetLocalEulerAngles(euler);
+        auto* camera = cam->AddComponent<Camera>();
+        camera->fieldOfView = fov;
+        camera->backgroundColor = RenderSettings::fogColor;
+        HeadlessDriver(*engine).AdvanceFrames(1);
+        gl->Draw(engine->world());
+        int w = 0, h = 0;
+        std::vector<uint8_t> rgba;
+        ASSERT_TRUE(gl->ReadPixels(w, h, rgba));
+        ASSERT_TRUE(WritePng(std::string(std::getenv("RAVEL_GALLERY")) + "/" + file, w, h, rgba));
+    }
+    void Frames(int n) { HeadlessDriver(*engine).AdvanceFrames(n); }
+
+    std::unique_ptr<Platform> platform;
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<GlRenderer> gl;
+};
+
+TEST_F(ZombieGallery, DISABLED_EveryKind) {
+    const auto& looks = content::level::zombies::Looks();
+    for (size_t i = 0; i < looks.size(); ++i) {
+        auto* z = Templates::Instantiate<Zombie>(std::string("Zombie_") + looks[i].kind);
+        z->transform().SetLocalPosition({-11.0f + 2.45f * static_cast<float>(i), 0, 0});
+        z->transform().SetLocalEulerAngles({0, 200, 0});
+        z->InitMe(ZombieTypes::zombies[i]);
+        z->isFake = true;
+        if (looks[i].body == content::level::zombies::Body::Bat)
+            z->transform().SetLocalPosition({-11.0f + 2.45f * i, 1.2f, 0});
+    }
+    Frames(20);
+    Shoot({0, 2.0f, -11.5f}, {5, 0, 0}, "zombies.png", 50);
+}
+
+TEST_F(ZombieGallery, DISABLED_TruckAndHangers) {
+    auto* car = Templates::Instantiate<ZombieCar>("ZombieCar");
+    car->transform().SetLocalPosition({-4, 1.13f, 0});
+    car->transform().SetLocalEulerAngles({0, -150, 0});
+    car->isDestroyed = true;  // parked
+    car->InitMe();
+    auto* group = Templates::Instantiate<ZombieHangers>("ZombieHangers");
+    group->transform().SetLocalPosition({0, 5.5f, 0});
+    group->transform().SetLocalEulerAngles({0, 0, 0});
+    group->InitMe();
+    float x = 2;
+    for (auto& h : group->hangers) {
+        h->transform().SetLocalPosition({x, -1.7f, 2});
+        h->transform().SetLocalEulerAngles({0, 180, 0});
+        x += 1.6f;
+    }
+    Frames(10);
+    Shoot({0, 4, -16}, {10, 0, 0}, "truck.png", 45);
+}
+
+}  // namespace
+}  // namespace ravel::game
