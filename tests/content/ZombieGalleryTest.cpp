@@ -9,6 +9,7 @@
 #include "content/level/ZombieModels.h"
 #include "engine/Engine.h"
 #include "engine/core/Templates.h"
+#include "engine/core/World.h"
 #include "engine/platform/HeadlessDriver.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/Camera.h"
@@ -17,6 +18,7 @@
 #include "engine/render/PngWriter.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/gl/GlRenderer.h"
+#include "engine/tween/Tweens.h"
 #include "game/core/FreshLaunch.h"
 #include "game/level/Zombie.h"
 #include "game/level/ZombieCar.h"
@@ -63,6 +65,8 @@ protected:
         FreshLaunch();
     }
     void Shoot(const Vec3& at, const Vec3& euler, const std::string& file, float fov = 40) {
+        if (Camera* old = Camera::main()) Destroy(&old->object());
+        Frames(1);
         Object* cam = Object::Create("Main Camera");
         cam->tag = "MainCamera";
         cam->transform().SetLocalPosition(at);
@@ -87,16 +91,38 @@ protected:
 TEST_F(ZombieGallery, DISABLED_EveryKind) {
     const auto& looks = content::level::zombies::Looks();
     for (size_t i = 0; i < looks.size(); ++i) {
+        const float x = -4.8f + 2.4f * static_cast<float>(i % 5) + (i < 5 ? 0.0f : 60.0f);
         auto* z = Templates::Instantiate<Zombie>(std::string("Zombie_") + looks[i].kind);
-        z->transform().SetLocalPosition({-11.0f + 2.45f * static_cast<float>(i), 0, 0});
+        z->transform().SetLocalPosition({x, looks[i].body == content::level::zombies::Body::Bat ? 1.2f : 0, 0});
         z->transform().SetLocalEulerAngles({0, 200, 0});
         z->InitMe(ZombieTypes::zombies[i]);
         z->isFake = true;
-        if (looks[i].body == content::level::zombies::Body::Bat)
-            z->transform().SetLocalPosition({-11.0f + 2.45f * i, 1.2f, 0});
+        if (ZombieTypes::zombies[i].isFlying) {  // flies in from above to a street's height: lift it off this ground
+            Tweens::Cancel(z->object());
+            z->transform().SetLocalPosition({x, 1.2f, 0});
+        }
     }
     Frames(20);
-    Shoot({0, 2.0f, -11.5f}, {5, 0, 0}, "zombies.png", 50);
+    Shoot({0, 3.2f, -8.5f}, {16, 0, 0}, "zombies-a.png", 45);
+    Shoot({60, 3.2f, -8.5f}, {16, 0, 0}, "zombies-b.png", 45);
+}
+
+// A moment of play: a crowd coming at the street camera, one flashing, one dying.
+TEST_F(ZombieGallery, DISABLED_Crowd) {
+    const int kinds[] = {0, 0, 3, 0, 2, 4, 0, 3, 9, 0, 0, 2};
+    for (int i = 0; i < 12; ++i) {
+        const int kind = kinds[i];
+        auto* z = Templates::Instantiate<Zombie>("Zombie_" + ZombieTypes::zombies[kind]._path);
+        z->transform().SetLocalPosition({-3.6f + 1.8f * static_cast<float>(i % 5), 0,
+                                         4.0f + 3.2f * static_cast<float>(i / 5) + 0.7f * static_cast<float>(i % 2)});
+        z->transform().SetLocalEulerAngles({0, 180, 0});
+        z->InitMe(ZombieTypes::zombies[kind]);
+        z->isFake = true;
+        if (i == 3) z->FlashMe();
+        if (i == 6) z->ExplodeMe();
+    }
+    Frames(8);
+    Shoot({0, 4.5f, -6}, {24, 0, 0}, "crowd.png", 55);
 }
 
 TEST_F(ZombieGallery, DISABLED_TruckAndHangers) {
