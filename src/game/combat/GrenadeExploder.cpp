@@ -10,7 +10,7 @@ namespace ravel::game {
 
 void GrenadeExploder::Explode() {
     standin::Say("GrenadeExploder", "Explode");
-    LevelRunner* street = gv::core ? gv::core->levelRunner.get() : nullptr;
+    LevelRunner* street = LevelRunner::Current();
     if (street && zomb) street->GrenadeExplodedZomb(*zomb);
 }
 

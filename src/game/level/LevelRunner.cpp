@@ -33,6 +33,8 @@ void LevelRunner::Reflect(TypeBuilder& t) {
         .References("hangers", &LevelRunner::hangers);
 }
 
+LevelRunner* LevelRunner::Current() { return gv::core ? gv::core->levelRunner.get() : nullptr; }
+
 // RunningMan is not needed whole to see whether the survivor still exists.
 bool LevelRunner::HasSurvivor() const { return Handles::Resolve(runningMan.handle()) != nullptr; }
 

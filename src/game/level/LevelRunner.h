@@ -40,6 +40,8 @@ public:
 
     static void Reflect(TypeBuilder& t);
 
+    // The street now built (Core's levelRunner), or null.
+    static LevelRunner* Current();
     bool HasSurvivor() const;
     // A random skin of zombieColors (gv::zombieColorID becomes 4); null without skins.
     std::shared_ptr<Material> GetZombieColor();

@@ -13,7 +13,7 @@ void TrailerHit::OnCollisionEnter(const Collision& collision) {
     Bullet* bullet = collision.object ? collision.object->GetComponent<Bullet>() : nullptr;
     if (!bullet || bullet->wasUsed) return;
     bullet->Used();
-    LevelRunner* street = gv::core ? gv::core->levelRunner.get() : nullptr;
+    LevelRunner* street = LevelRunner::Current();
     if (street && street->zombieCar) street->zombieCar->HitCar();
 }
 

@@ -34,7 +34,6 @@ namespace ravel::game {
 
 namespace {
 
-LevelRunner* Street() { return gv::core ? gv::core->levelRunner.get() : nullptr; }
 bool RescueOpen() { return gv::core && gv::core->rescue; }
 bool OfferShown() { return gv::core && gv::core->offer && gv::core->offer->object().activeInHierarchy(); }
 
@@ -84,7 +83,7 @@ void Zombie::InitMe(const ZombieType& type) {
     if (Animator* a = animator()) a->speed = Random::Range(0.8f, 1.2f);
     SetupParticles();
     if (!RescueOpen())
-        if (LevelRunner* street = Street())
+        if (LevelRunner* street = LevelRunner::Current())
             if (auto skin = street->GetZombieColor()) SetSkin(skin);
     health = healthMax = myType.health;
     if (myType.isFlying) {
@@ -137,7 +136,7 @@ void Zombie::FixedUpdate() { MoveForward(); }
 
 void Zombie::MoveForward() {
     if (RescueOpen() || OfferShown() || isDestroyed || isFake) return;
-    LevelRunner* street = Street();
+    LevelRunner* street = LevelRunner::Current();
     if (street && street->rescueState > 0) return;
     if (caughtPlayer || shouldKilled || waveMode || isStationary) return;
 
@@ -177,7 +176,7 @@ void Zombie::MoveForward() {
 }
 
 void Zombie::TriggerKill() {
-    LevelRunner* street = Street();
+    LevelRunner* street = LevelRunner::Current();
     if (!street || street->caughtPlayer) return;
     if (!street->HasSurvivor()) {
         street->ExplodeCar();
@@ -202,7 +201,7 @@ void Zombie::HitMe(float x, float y, float z, bool isHead) {
         bulletHit->Play();
     }
 
-    LevelRunner* street = Street();
+    LevelRunner* street = LevelRunner::Current();
     Gun* gun = RescueOpen() ? gv::core->rescue->gun.get() : (street ? street->gun.get() : nullptr);
     const int power = gun ? gun->power : 1;
     health -= isHead ? power * 2 : power;
@@ -234,7 +233,7 @@ void Zombie::FlashMe() {
 }
 
 void Zombie::ExplodeMe() {
-    LevelRunner* street = Street();
+    LevelRunner* street = LevelRunner::Current();
     if (myType.isSplitter && splitCount != 0) {
         if (street) {
             street->SplitZombie(*this);
@@ -354,7 +353,7 @@ void Zombie::ActivateRunningForward() {
     }
     ActivateRunningForwardMore();
     if (ChunkSticker* s = sticker()) s->SetEnabled(false);
-    if (LevelRunner* street = Street())
+    if (LevelRunner* street = LevelRunner::Current())
         if (street->zombieHolder) object().SetParent(street->zombieHolder.get());
     MoveCenter();
 }

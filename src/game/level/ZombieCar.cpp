@@ -17,8 +17,6 @@ namespace ravel::game {
 
 namespace {
 
-LevelRunner* Street() { return gv::core ? gv::core->levelRunner.get() : nullptr; }
-
 constexpr int kMiniKind = 7;
 constexpr int kKingKind = 8;
 
@@ -55,7 +53,7 @@ void ZombieCar::Reflect(TypeBuilder& t) {
 }
 
 void ZombieCar::InitMe() {
-    LevelRunner* street = Street();
+    LevelRunner* street = LevelRunner::Current();
     for (const Ref<Zombie>& rider : carZombies) {
         if (!rider) continue;
         rider->RandomizeAnimSpeed();
@@ -88,7 +86,7 @@ void ZombieCar::MoveForward() {
     if (p.x < kRamX) return;
     // Rammed the vehicle: the vehicle is wrecked and the truck goes.
     isDestroyed = true;
-    if (LevelRunner* street = Street()) street->ExplodeCar();
+    if (LevelRunner* street = LevelRunner::Current()) street->ExplodeCar();
     Destroy(&object());
 }
 
@@ -137,7 +135,7 @@ void ZombieCar::ExplodeCar() {
         Tweens::MoveLocal(rider->object(), to, 0.4f).SetEase(Ease::OutQuad);
         Tweens::RotateLocal(rider->object(), {0, turn, 0}, 0.4f).SetEase(Ease::OutQuad);
     }
-    if (LevelRunner* street = Street()) {
+    if (LevelRunner* street = LevelRunner::Current()) {
         street->zombieCar = nullptr;
         street->aliveZombies -= 6;
         street->TargetDestroyed();

@@ -16,7 +16,7 @@ void ZombieHangers::Reflect(TypeBuilder& t) {
 }
 
 void ZombieHangers::InitMe() {
-    LevelRunner* street = gv::core ? gv::core->levelRunner.get() : nullptr;
+    LevelRunner* street = LevelRunner::Current();
     for (const Ref<Zombie>& z : hangers) {
         if (!z) continue;
         z->InitMe(ZombieTypes::zombies[0]);
