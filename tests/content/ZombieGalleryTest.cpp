@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/HeadlessDriver.h"
 #include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
@@ -123,6 +124,31 @@ TEST_F(ZombieGallery, DISABLED_Crowd) {
     }
     Frames(8);
     Shoot({0, 4.5f, -6}, {24, 0, 0}, "crowd.png", 55);
+}
+
+// The states of one kind, caught mid-way: rising, hit, head hit, eating,
+// standing, the three deaths, hanging, and an elite.
+TEST_F(ZombieGallery, DISABLED_States) {
+    const char* states[] = {"Spawn", "WasHit2", "WasHitHead", "Eat", "Standing", "Death", "Death1", "Death2", "", ""};
+    const float at[] = {0.45f, 0.08f, 0.07f, 0.2f, 1, 1, 1, 1, 0, 0};
+    for (int i = 0; i < 10; ++i) {
+        auto* z = Templates::Instantiate<Zombie>("Zombie_basic");
+        z->transform().SetLocalPosition({-9.0f + 2.0f * static_cast<float>(i), 0, 0});
+        z->transform().SetLocalEulerAngles({0, 200, 0});
+        z->InitMe(ZombieTypes::zombies[0]);
+        z->isFake = true;
+        if (*states[i]) {
+            z->animator()->Play(states[i], true);
+            z->animator()->speed = at[i] * 60 / 3;  // reaches `at` seconds in the three frames before the picture
+        }
+        if (i == 8) {
+            z->SetHanging();
+            z->transform().SetLocalPosition({z->transform().localPosition().x, 1.0f, 0});
+        }
+        if (i == 9) z->SetElite();
+    }
+    Frames(1);
+    Shoot({0, 3.2f, -12}, {12, 0, 0}, "states.png", 45);
 }
 
 TEST_F(ZombieGallery, DISABLED_TruckAndHangers) {

@@ -295,6 +295,7 @@ struct Pose {
     Vec3 armL, armR;  // shoulders
     Vec3 legL, legR;  // hips
     Vec3 squash = Vec3::One();
+    bool upright = true;  // the legs stay under the body however it leans (false: they fall with it)
 };
 using Keys = std::vector<std::pair<float, Pose>>;
 
@@ -302,24 +303,21 @@ std::shared_ptr<const AnimationClip> Clip(const Model& m, const Keys& keys, bool
     auto clip = std::make_shared<AnimationClip>();
     clip->loop = loop;
     const float hip = m.look->frame.hip;
-    auto& geom = clip->Part("Geom");
-    auto& head = clip->Part("Geom/Head");
-    auto& armL = clip->Part("Geom/ShoulderL");
-    auto& armR = clip->Part("Geom/ShoulderR");
-    auto& legL = clip->Part("Geom/HipL");
-    auto& legR = clip->Part("Geom/HipR");
+    // Every track first: Part may move the tracks added before it.
+    for (const char* path : {"Geom", "Geom/Head", "Geom/ShoulderL", "Geom/ShoulderR", "Geom/HipL", "Geom/HipR"})
+        clip->Part(path);
+    if (m.body) clip->Part("Geom/Body");
+    auto& tracks = clip->tracks;
     for (const auto& [t, p] : keys) {
-        geom.position.push_back({t, {p.body.x, hip + p.body.y, p.body.z}});
-        geom.euler.push_back({t, p.lean});
-        head.euler.push_back({t, p.head});
-        armL.euler.push_back({t, p.armL});
-        armR.euler.push_back({t, p.armR});
-        legL.euler.push_back({t, p.legL});
-        legR.euler.push_back({t, p.legR});
-    }
-    if (m.body) {
-        auto& body = clip->Part("Geom/Body");
-        for (const auto& [t, p] : keys) body.scale.push_back({t, p.squash});
+        tracks[0].position.push_back({t, {p.body.x, hip + p.body.y, p.body.z}});
+        tracks[0].euler.push_back({t, p.lean});
+        tracks[1].euler.push_back({t, p.head});
+        tracks[2].euler.push_back({t, p.armL});
+        tracks[3].euler.push_back({t, p.armR});
+        const Vec3 stand = p.upright ? Vec3{-p.lean.x, 0, -p.lean.z} : Vec3{};
+        tracks[4].euler.push_back({t, p.legL + stand});
+        tracks[5].euler.push_back({t, p.legR + stand});
+        if (m.body) tracks[6].scale.push_back({t, p.squash});
     }
     return clip;
 }
@@ -411,6 +409,7 @@ std::shared_ptr<AnimatorController> Controller(const Model& m) {
 
     // Three deaths: backwards, face down, and crumpling to the side.
     Pose back = rest;
+    back.upright = false;
     back.lean = {-88, 0, 0};
     back.body = {0, -hip + 0.25f, -hip * 0.5f};
     back.armL = {-100, 0, 40};
@@ -419,6 +418,7 @@ std::shared_ptr<AnimatorController> Controller(const Model& m) {
     back.legR = {-5, 0, 0};
     back.head = {-20, 0, 15};
     Pose front = rest;
+    front.upright = false;
     front.lean = {86, 0, 0};
     front.body = {0, -hip + 0.25f, hip * 0.5f};
     front.armL = {-30, 0, 30};
@@ -426,6 +426,7 @@ std::shared_ptr<AnimatorController> Controller(const Model& m) {
     front.legL = {15, 0, 0};
     front.head = {10, 0, -20};
     Pose side = rest;
+    side.upright = false;
     side.lean = {10, 30, 80};
     side.body = {0.3f, -hip + 0.2f, 0};
     side.armL = {60, 0, 60};
