@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
 #include "engine/render/Animator.h"
 #include "engine/render/MeshRenderer.h"
@@ -22,6 +23,7 @@
 #include "game/level/BoxHitter.h"
 #include "game/level/ChunkSticker.h"
 #include "game/level/LevelRunner.h"
+#include "game/level/Runner_Chunk.h"
 #include "game/level/TrailerHit.h"
 #include "game/level/Zombie.h"
 #include "game/level/ZombieCar.h"
@@ -188,24 +190,41 @@ TEST_F(ZombieTest, TheFlashOfOneZombieLeavesAnotherCopyUntouched) {
     EXPECT_FLOAT_EQ(a->transform().localScale().x, a->savedScale);
 }
 
-// A corpse's street sticker holds its death position for five physics steps,
-// then lets the street carry it.
-TEST_F(ZombieTest, ACorpseIsPinnedForFiveStepsThenRidesAway) {
+// A corpse's street sticker holds its death position for five physics steps
+// while it attaches the corpse to the street piece under it, which then carries
+// it off; a flyer that a piece catches drops to the piece's height.
+TEST_F(ZombieTest, TheStreetStickerPinsACorpseThenLetsTheStreetCarryIt) {
+    Object* piece = Object::Create("Piece", &street->object());
+    piece->transform().SetLocalPosition({-30, -5.51f, 0});
+    piece->AddComponent<Runner_Chunk>();
+    auto* ground = piece->AddComponent<BoxCollider>();
+    ground->isTrigger = true;
+    ground->size = {40, 4, 12};
+
     Zombie* z = Send(kGhoul);
     Shoot(*z, false);
-    ASSERT_TRUE(z->isDestroyed);
-    ChunkSticker* sticker = z->sticker();
-    ASSERT_TRUE(sticker->enabled());
+    ASSERT_TRUE(z->sticker()->enabled());
     const Vec3 fell = z->transform().position();
     std::vector<float> xs;
     for (int step = 0; step < 7; ++step) {
-        holder->transform().SetLocalPosition(holder->transform().localPosition() + Vec3{1, 0, 0});
+        piece->transform().SetLocalPosition(piece->transform().localPosition() + Vec3{1, 0, 0});
         Steps(1);
         xs.push_back(z->transform().position().x);
     }
+    EXPECT_EQ(z->object().parent(), piece);
+    EXPECT_TRUE(z->sticker()->chunked);
     for (int step = 0; step < 5; ++step) EXPECT_FLOAT_EQ(xs[step], fell.x) << step;
     EXPECT_FLOAT_EQ(xs[5], fell.x + 1);
     EXPECT_FLOAT_EQ(xs[6], fell.x + 2);
+
+    Zombie* bat = Send(5, {-30, -5.51f, 0});
+    bat->sticker()->SetEnabled(true);
+    Seconds(0.2f);
+    EXPECT_EQ(bat->object().parent(), holder);  // still high above the road
+    Seconds(1.6f);
+    EXPECT_EQ(bat->object().parent(), piece);
+    Seconds(0.4f);
+    EXPECT_NEAR(bat->transform().localPosition().y, -1.94f, 1e-4f);
 }
 
 // The exploding zombie: where it stops or strikes at the runner, and its blast.
