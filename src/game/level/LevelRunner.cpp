@@ -60,6 +60,7 @@ void LevelRunner::SplitZombie(Zombie& zomb) {
     for (const float side : {-1.0f, 1.0f}) {
         Zombie* half = Instantiate(zomb, zomb.object().parent());
         if (!half) continue;
+        half->transform().SetLocalScale(Util::vect(zomb.savedScale));  // not caught mid-flash
         half->SetScaler(zomb.geom ? zomb.geom->transform().localScale().x * 0.5f : 0.5f);
         const Vec3 p = half->transform().localPosition();
         Tweens::MoveLocalX(half->object(), p.x - Random::Range(0.0f, 3.0f), 0.2f).SetEase(Ease::OutQuad);

@@ -10,6 +10,7 @@
 #include "engine/core/Templates.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Animator.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -23,11 +24,13 @@
 #include "game/level/BoxHitter.h"
 #include "game/level/ChunkSticker.h"
 #include "game/level/LevelRunner.h"
+#include "game/level/MiniCar.h"
 #include "game/level/Runner_Chunk.h"
 #include "game/level/TrailerHit.h"
 #include "game/level/Zombie.h"
 #include "game/level/ZombieCar.h"
 #include "game/level/ZombieHangers.h"
+#include "game/level/ZombieMini.h"
 #include "game/level/ZombieTypes.h"
 
 namespace ravel::game {
@@ -438,6 +441,37 @@ TEST_F(ZombieTest, AtTheRunnerAZombieHurtsThenCatches) {
         Destroy(&z->object());
         if (man) Destroy(man);
     }
+}
+
+// On the city map the player's car knocks a small zombie over (it goes three
+// seconds later) and stops at its mark.
+TEST_F(ZombieTest, TheMapCarKnocksASmallZombieOverAndStops) {
+    Object* carObject = Object::Create("MiniCar");
+    auto* car = carObject->AddComponent<MiniCar>();
+    car->rigid = carObject->AddComponent<Rigidbody>();
+    car->rigid->mass = 1000;
+    car->rigid->useGravity = false;
+    car->rigid->freezeRotation = true;
+    carObject->AddComponent<BoxCollider>()->size = {1, 1, 1};
+    car->isDriving = true;
+
+    Object* miniObject = Object::Create("ZombieMini");
+    miniObject->transform().SetLocalPosition({2, 0, 0});
+    auto* mini = miniObject->AddComponent<ZombieMini>();
+    mini->rigid = miniObject->AddComponent<Rigidbody>();
+    mini->rigid->isKinematic = true;
+    miniObject->AddComponent<BoxCollider>()->size = {0.5f, 1, 0.5f};
+    const Ref<ZombieMini> knocked = mini;
+
+    Seconds(1);
+    EXPECT_TRUE(mini->wasCollided);
+    EXPECT_FALSE(mini->rigid->isKinematic);
+    EXPECT_TRUE(Log::Contains("haptic: LightImpact"));
+    EXPECT_GE(carObject->transform().localPosition().x, MiniCar::kArrivalX);
+    EXPECT_TRUE(car->rigid->isKinematic);
+    EXPECT_EQ(car->rigid->velocity, Vec3::Zero());
+    Seconds(2.5f);
+    EXPECT_FALSE(knocked);
 }
 
 }  // namespace
