@@ -151,6 +151,31 @@ TEST_F(ZombieGallery, DISABLED_States) {
     Shoot({0, 3.2f, -12}, {12, 0, 0}, "states.png", 45);
 }
 
+// The street as the player sees it: looking down the road (-x) at lanes of
+// zombies, the truck coming behind them.
+TEST_F(ZombieGallery, DISABLED_StreetView) {
+    const int kinds[] = {0, 3, 2, 0, 4, 9, 1, 0, 6, 0, 5, 8};
+    for (int i = 0; i < 12; ++i) {
+        const int kind = kinds[i];
+        auto* z = Templates::Instantiate<Zombie>("Zombie_" + ZombieTypes::zombies[kind]._path);
+        const float x = -16.0f - 3.5f * static_cast<float>(i);
+        z->transform().SetLocalPosition({x, 0, -3.56f + 1.8f * static_cast<float>(i % 4)});
+        z->transform().SetLocalEulerAngles({0, 90, 0});
+        z->InitMe(ZombieTypes::zombies[kind]);
+        z->isFake = true;
+        if (ZombieTypes::zombies[kind].isFlying) {
+            Tweens::Cancel(z->object());
+            z->transform().SetLocalPosition({x, 1.2f, 0});
+        }
+    }
+    auto* car = Templates::Instantiate<ZombieCar>("ZombieCar");
+    car->transform().SetLocalPosition({-62, 1.13f, 0.2f});
+    car->isDestroyed = true;  // parked
+    car->InitMe();
+    Frames(12);
+    Shoot({0, 5.5f, 0}, {16, -90, 0}, "street.png", 50);
+}
+
 TEST_F(ZombieGallery, DISABLED_TruckAndHangers) {
     auto* car = Templates::Instantiate<ZombieCar>("ZombieCar");
     car->transform().SetLocalPosition({-4, 1.13f, 0});

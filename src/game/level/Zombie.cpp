@@ -280,7 +280,8 @@ void Zombie::ExplodeMe() {
     Util::Vibrate(HapticType::MediumImpact);
     if (explode) explode->Play();
 
-    if (Animator* a = animator()) {
+    Animator* a = animator();
+    if (a && !deathAnims.empty()) {
         a->Play(deathAnims[Random::Range(0, static_cast<int>(deathAnims.size()))], true);
         a->speed = 2;
     }
