@@ -83,7 +83,7 @@ Object* Fragment(Object& holder) {
     o->SetLayer(PhysicsWorld::kIgnoreRaycastLayer);
     o->AddComponent<game::ExplodeFragment>();
     auto* body = o->AddComponent<Rigidbody>();
-    body->mass = 0.2f;
+    body->mass = 1;  // the burst throws it at up to 16 units a second
     o->AddComponent<BoxCollider>()->size = Vec3::One() * 0.3f;
     Mesh chunk = MeshBuilder::Merge(
         {{MeshBuilder::Box({0.3f, 0.26f, 0.3f}), Mat4::Identity(), Hex(0xFFFFFF), 0},
