@@ -51,11 +51,12 @@ public:
     void SplitZombie(Zombie& zomb);
     // The survivor is caught (once): every zombie stops and stays with the street.
     void CatchPlayer();
-    // The vehicle is destroyed. Logged only.
+    // The vehicle is destroyed: logged, and the runner's health is full again.
     void ExplodeCar();
     // The exploding zombie's blast: kills every other non-exploding zombie
     // within 15 units of trans along x; returns how many.
     int GrenadeExplodedZomb(Zombie& trans);
+    // ---- end of what the zombies read and report
 };
 
 }  // namespace ravel::game
