@@ -470,10 +470,6 @@ void HitBoxes(const Model& m) {
     bc->size = {width * 1.15f, top, std::max(f.torsoD, 0.35f) * 1.6f};
 }
 
-}  // namespace
-
-namespace {
-
 Shape BlobBody(const Look& k) {
     const Frame& f = k.frame;
     const float r = f.torsoW * 0.5f;
