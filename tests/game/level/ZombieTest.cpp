@@ -362,6 +362,43 @@ TEST_F(ZombieTest, ATruckThatReachesTheVehicleDestroysIt) {
     EXPECT_FALSE(car);
 }
 
+// Wave zombies rise out of the road, the bomb kind 1.5 s and the ghoul 0.8 s
+// before they run, the others at once; they run when the sender says.
+TEST_F(ZombieTest, WaveZombiesRiseThenRun) {
+    struct Case {
+        int kind;
+        float shownAfter;  // seconds
+    } cases[] = {{kBasic, 0}, {4, 1.5f}, {kGhoul, 2.2f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        Zombie* z = Send(c.kind, {5.28f, -5.51f, 4.1f});
+        z->SetWaveMode(3);
+        z->Invoke(&Zombie::ActivateRunningForward, 3);
+        float elapsed = 0;
+        auto wait = [&](float s) {
+            Seconds(s);
+            elapsed += s;
+        };
+        EXPECT_TRUE(z->waveMode);
+        EXPECT_EQ(z->object().activeSelf(), c.shownAfter == 0);
+        if (c.shownAfter > 0) {
+            wait(c.shownAfter - 0.06f);
+            EXPECT_FALSE(z->object().activeSelf());
+            wait(0.1f);
+        }
+        EXPECT_TRUE(z->object().activeSelf());
+        EXPECT_EQ(z->animator()->currentState(), "Spawn");
+        const float x = z->transform().localPosition().x;
+        wait(2.9f - elapsed);
+        EXPECT_TRUE(z->waveMode);
+        EXPECT_FLOAT_EQ(z->transform().localPosition().x, x);
+        wait(0.2f);
+        EXPECT_FALSE(z->waveMode);
+        EXPECT_EQ(z->animator()->currentState(), "Idle");
+        Destroy(&z->object());
+    }
+}
+
 // Window zombies jump out and run; hanging ones hang still, then drop and run.
 TEST_F(ZombieTest, WindowAndHangingZombiesMakeTheirEntrances) {
     Zombie* window = Send(kGhoul, {-30, -2.74f, -14.64f});
