@@ -1,8 +1,6 @@
 #include "game/combat/GrenadeExploder.h"
 
-#include "game/core/Core.h"
 #include "game/core/StandInLog.h"
-#include "game/core/gv.h"
 #include "game/level/LevelRunner.h"
 #include "game/level/Zombie.h"
 

@@ -2,8 +2,6 @@
 
 #include "engine/physics/Collision.h"
 #include "game/combat/Bullet.h"
-#include "game/core/Core.h"
-#include "game/core/gv.h"
 #include "game/level/LevelRunner.h"
 #include "game/level/ZombieCar.h"
 

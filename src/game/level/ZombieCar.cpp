@@ -5,8 +5,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
-#include "game/core/Core.h"
-#include "game/core/gv.h"
 #include "game/level/ChunkSticker.h"
 #include "game/level/LevelRunner.h"
 #include "game/level/WhiteFlash.h"

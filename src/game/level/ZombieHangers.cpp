@@ -2,8 +2,6 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
-#include "game/core/Core.h"
-#include "game/core/gv.h"
 #include "game/level/LevelRunner.h"
 #include "game/level/Zombie.h"
 #include "game/level/ZombieTypes.h"
