@@ -1,11 +1,24 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Component.h"
+#include "game/level/BoxHitter.h"
 
 namespace ravel::game {
 
-// Touch aiming. Stand-in: the shell only holds a reference to it.
+// Touch aiming. Stand-in: the shell holds a reference to it and the hit boxes
+// register with it.
 class TouchDragger : public Component {
     RAVEL_COMPONENT(TouchDragger)
+public:
+    std::vector<Ref<BoxHitter>> heads, bodies;  // the hit boxes auto-aim may pick
+
+    static void Reflect(TypeBuilder& t) {
+        t.References("heads", &TouchDragger::heads).References("bodies", &TouchDragger::bodies);
+    }
+
+    void AddHead(BoxHitter& box) { heads.push_back(&box); }
+    void AddBody(BoxHitter& box) { bodies.push_back(&box); }
 };
 
 }  // namespace ravel::game

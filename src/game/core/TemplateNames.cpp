@@ -12,14 +12,17 @@ std::vector<std::string> TemplateNames() {
         "Level6",           // LevelManager::InitLevel: "Level" + the record's currentLevel, always 6
         "GunContainer",     // the gun models of the street's gun, the gun screens and the offer
         // Runner_SceneManager::chunks, the street's treadmill
-        "StreetChunk_0",
-        "StreetChunk_1",
-        "StreetChunk_2",
-        "StreetChunk_3",
+        "StreetChunk_0", "StreetChunk_1", "StreetChunk_2", "StreetChunk_3",
         // Vehicle::RefreshVehicle, the city map's car and the vehicle menu
-        "Vehicle_0",
-        "Vehicle_1",
-        "Vehicle_2",
+        "Vehicle_0", "Vehicle_1", "Vehicle_2",
+        // LevelRunner's senders, the truck and the hanging group
+        "Zombie_basic", "Zombie_among", "Zombie_stick", "Zombie_ghoul", "Zombie_bomb", "Zombie_bat", "Zombie_blob",
+        "Zombie_mini", "Zombie_king", "Zombie_exploder",
+        "ZombieCar",                                   // LevelRunner::SendVehicleZombies
+        "ZombieHangers",                               // LevelRunner::SendHanger
+        "ExplodeZombieParticle", "HitZombieParticle",  // Zombie::SetupParticles
+        "ExplodeFragment",                             // Zombie::ExplodeMe
+        "BulletHitTest",                               // the gun's impact mark
     };
     // RunningMan::Load: the street's survivor, the crowd, the choice runners and
     // the safe house's people.

@@ -3,9 +3,16 @@
 
 namespace ravel::game {
 
-// Rescue scene. Stand-in: the shell only holds a reference to it.
+class Gun;
+
+// Rescue scene. Stand-in: the shell holds a reference to it and the zombies
+// read its gun while it is open.
 class Rescue : public Component {
     RAVEL_COMPONENT(Rescue)
+public:
+    Ref<Gun> gun;
+
+    static void Reflect(TypeBuilder& t) { t.Reference("gun", &Rescue::gun); }
 };
 
 }  // namespace ravel::game

@@ -1,0 +1,18 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/math/Vec3.h"
+#include "game/core/StandInLog.h"
+
+namespace ravel::game {
+
+// The giant zombie of a boss street. Stand-in: only what its hit boxes call.
+class Boss : public Component {
+    RAVEL_COMPONENT(Boss)
+public:
+    // Filled in by the work on the boss fight; logs the call meanwhile.
+    void HitMe(const Vec3& /*position*/, bool isHead, bool cameraBullet) {
+        standin::Say("Boss", "HitMe", isHead, cameraBullet);
+    }
+};
+
+}  // namespace ravel::game
