@@ -6,31 +6,18 @@
 #include "game/core/Core.h"
 #include "game/core/gv.h"
 #include "game/level/LevelRunner.h"
+#include "game/safehouse/RunningMan.h"
 
 namespace ravel::game {
-
-namespace {
-
-// A survivor figure, or a part of one: an object under a RunningMan. The
-// figure is known by its class's name, so the aim line needs nothing else of
-// the survivors' module.
-bool IsSurvivorFigure(const Object& o) {
-    for (const Object* p = &o; p; p = p->parent())
-        for (const auto& c : p->components())
-            if (c->alive() && c->type().name == "RunningMan") return true;
-    return false;
-}
-
-}  // namespace
 
 void GunLine::Awake() { object().SetLayer(Physics::kIgnoreRaycastLayer); }
 
 void GunLine::OnTriggerEnter(Collider& other) {
-    if (IsSurvivorFigure(other.object())) Block(true);
+    if (other.object().GetComponentInParent<RunningMan>()) Block(true);
 }
 
 void GunLine::OnTriggerExit(Collider& other) {
-    if (IsSurvivorFigure(other.object())) Block(false);
+    if (other.object().GetComponentInParent<RunningMan>()) Block(false);
 }
 
 void GunLine::Block(bool blocked) {

@@ -23,14 +23,10 @@
 #include "game/loot/GunLine.h"
 #include "game/loot/GunList.h"
 #include "game/loot/GunModel.h"
+#include "game/safehouse/RunningMan.h"
 
 namespace ravel::game::test {
 namespace {
-
-// The survivors' figure as the aim line knows it: by its class's name.
-class RunningMan : public Component {
-    RAVEL_COMPONENT(RunningMan)
-};
 
 class GunCatalogueTest : public ::testing::Test {
 protected:
