@@ -20,29 +20,22 @@
 #include "game/level/Vehicle.h"
 #include "game/level/VehicleBase.h"
 #include "game/level/Wheel.h"
+#include "support/ContentWorld.h"
 
 namespace ravel::game {
 namespace {
 
 // A street root with the street vehicle on it, in a world of its own.
-class VehicleTest : public ::testing::Test {
+class VehicleTest : public ravel::test::ContentWorldTest {
 protected:
     void SetUp() override {
-        FreshLaunch();
-        engine = std::make_unique<Engine>(EngineConfig{});
-        content::RegisterTemplates();
-        Log::Clear();
+        ContentWorldTest::SetUp();
         street = Object::Create("Level6");
         vehicle = content::level::AddStreetVehicle(*street);
-    }
-    void TearDown() override {
-        engine.reset();
-        FreshLaunch();
     }
     void Frames(int n) { HeadlessDriver(*engine).AdvanceFrames(n); }
     void Seconds(float s) { HeadlessDriver(*engine).AdvanceSeconds(s); }
 
-    std::unique_ptr<Engine> engine;
     Object* street = nullptr;
     Vehicle* vehicle = nullptr;
 };

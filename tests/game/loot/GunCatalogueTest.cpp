@@ -24,23 +24,13 @@
 #include "game/loot/GunList.h"
 #include "game/loot/GunModel.h"
 #include "game/safehouse/RunningMan.h"
+#include "support/ContentWorld.h"
 
 namespace ravel::game::test {
 namespace {
 
-class GunCatalogueTest : public ::testing::Test {
+class GunCatalogueTest : public ravel::test::ContentWorldTest {
 protected:
-    void SetUp() override {
-        FreshLaunch();
-        engine = std::make_unique<Engine>(EngineConfig{});
-        content::RegisterTemplates();
-        Log::Clear();
-    }
-    void TearDown() override {
-        engine.reset();
-        FreshLaunch();
-    }
-
     static GunContainer* Row() { return Templates::Instantiate<GunContainer>("GunContainer"); }
     static void Step(float seconds) {
         for (float t = 0; t < seconds; t += 0.02f) Engine::Current().Frame(0.02f);
@@ -49,8 +39,6 @@ protected:
     static Color BodyColour(const GunBase& model) {
         return model.object().GetComponent<MeshRenderer>()->sharedMaterial()->color;
     }
-
-    std::unique_ptr<Engine> engine;
 };
 
 TEST_F(GunCatalogueTest, TheCatalogueHoldsTheThirteenGunsInIdOrder) {

@@ -23,6 +23,7 @@
 #include "game/outcomes/RunnerHealth.h"
 #include "game/safehouse/HeadDynamic.h"
 #include "game/safehouse/RunningMan.h"
+#include "support/ContentWorld.h"
 
 namespace ravel::game {
 namespace {
@@ -30,19 +31,8 @@ namespace {
 constexpr size_t kDressSlot = 1, kShirtSlot = 1, kPantsSlot = 0, kHatSlot = 0;
 
 // Survivor figures made from the real templates in a headless world.
-class RunningManTest : public ::testing::Test {
+class RunningManTest : public ravel::test::ContentWorldTest {
 protected:
-    void SetUp() override {
-        FreshLaunch();
-        engine = std::make_unique<Engine>(EngineConfig{});
-        content::RegisterTemplates();
-        Log::Clear();
-    }
-    void TearDown() override {
-        engine.reset();
-        FreshLaunch();
-    }
-
     RunningMan* Make(std::string_view kind) {
         RunningMan* man = RunningMan::Load(kind);
         EXPECT_NE(man, nullptr) << kind;
@@ -97,8 +87,6 @@ protected:
     static Look SavedOf(const RunningMan& m) {
         return {m.isDog ? -1 : m.head->randomHair, m.randomDress, m.randomShirt, m.randomPants, m.randomHat};
     }
-
-    std::unique_ptr<Engine> engine;
 };
 
 // The street's survivor is two figures of one person, and a retry makes both
