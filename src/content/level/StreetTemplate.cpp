@@ -38,9 +38,9 @@ constexpr float kBedY = 2.28f;
 constexpr Vec3 kSeatPlace{-0.7f, kBedY, -1.6f};
 constexpr float kSeatScale = 2.5f;
 constexpr Vec3 kShooterPlace{0.55f, kBedY, -2.3f};
-// The gun hangs below and in front of the street camera, pointing down the road.
-constexpr Vec3 kGunMountPlace{4.35f, 0.72f, -0.15f};
-constexpr float kGunScale = 2.6f;
+// The gun at the player's right shoulder, pointing down the road.
+constexpr Vec3 kGunMountPlace{0.55f, -2.45f, -0.36f};
+constexpr float kGunScale = 2.4f;
 constexpr Vec3 kAimPoint{-20, kRoadY + 1, 0};
 
 // Skins tint the kinds' own green (vertex colours): pale, sickly and bruised tones.
