@@ -104,7 +104,12 @@ bool LevelRunner::HasSurvivor() const { return Handles::Resolve(runningMan.handl
 
 void LevelRunner::InitMe(bool isBoss_, bool isInit_) {
     isInit = isInit_;
-    if (isInit) return;  // a backdrop for the city screen
+    if (isInit) {
+        // A backdrop for the city screen: only the vehicle's model, so that the
+        // player does not stand on thin air.
+        if (tractor) tractor->RefreshVehicle();
+        return;
+    }
     Core* core = gv::core;
     SaveData& sd = pd::saveData();
     SimpleLevelBar* bar = core && core->mainUI ? core->mainUI->levelBar.get() : nullptr;

@@ -9,6 +9,8 @@
 #include "game/core/ShellFixture.h"
 #include "game/effects/CamShakeSimple.h"
 #include "game/level/LevelRunner.h"
+#include "game/level/Vehicle.h"
+#include "game/level/VehicleBase.h"
 
 namespace ravel::game::test {
 namespace {
@@ -82,10 +84,11 @@ TEST_F(StartupTest, SecondLaunchBuildsABackdropUnderTheCityScreen) {
                            "save firstOpen=False",
                            "MaxMediation.ShowBanner()",
                        }));
-    // The street under it is a backdrop: set up no further, no zombies.
+    // The street under it is a backdrop: no zombies, only the vehicle's model.
     ASSERT_TRUE(core->levelRunner);
     EXPECT_TRUE(core->levelRunner->isInit);
     EXPECT_TRUE(core->levelRunner->zombies.empty());
+    EXPECT_TRUE(core->levelRunner->tractor->currentVehicle);
     EXPECT_EQ(pd::saveData().cashBoxCash, 50);
     EXPECT_EQ(ReadSave().cashBoxCash, 50);
 }
