@@ -484,14 +484,18 @@ void LevelRunner::SendExploder() {
     zombies.emplace_back(z);
 }
 
-void LevelRunner::SendMoreMain() {
-    sendMoreCounter -= 1;
+void LevelRunner::SendGroup(const char* sender, int count, float first, float apart) {
     RenderSettings::shadowDistance = kShadowDistance;
-    const int count = lvlDetails && lvlDetails->sendMoreCount != -1 ? lvlDetails->sendMoreCount : 8;
     for (int k = 0; k < count; ++k) {
         aliveZombies += 1;
-        Invoke("SendMoreZombie", 0.3f * static_cast<float>(k));
+        Invoke(sender, first + apart * static_cast<float>(k));
     }
+}
+
+void LevelRunner::SendMoreMain() {
+    sendMoreCounter -= 1;
+    const int count = lvlDetails && lvlDetails->sendMoreCount != -1 ? lvlDetails->sendMoreCount : 8;
+    SendGroup("SendMoreZombie", count, 0, 0.3f);
 }
 
 void LevelRunner::SendMoreZombie() {
@@ -513,11 +517,7 @@ void LevelRunner::SendMoreZombie() {
 }
 
 void LevelRunner::SendWave() {
-    RenderSettings::shadowDistance = kShadowDistance;
-    for (int k = 0; k < 8; ++k) {
-        aliveZombies += 1;
-        Invoke("SendWaveZombie", 1 + 0.3f * static_cast<float>(k));
-    }
+    SendGroup("SendWaveZombie", 8, 1, 0.3f);
     MainSpeech(NextIncomingString());
 }
 
@@ -555,13 +555,9 @@ void LevelRunner::SendVehicleZombies() {
 }
 
 void LevelRunner::SendWindowZombies() {
-    RenderSettings::shadowDistance = kShadowDistance;
     // In the shared definition: a retry of this street builds ghouls.
     if (lvlDetails) lvlDetails->_zomb = ZombieTypes::zombies[ZombieTypes::kGhoul];
-    for (int k = 0; k < 10; ++k) {
-        aliveZombies += 1;
-        Invoke("SendWindowZombie", 1 + 0.2f * static_cast<float>(k));
-    }
+    SendGroup("SendWindowZombie", 10, 1, 0.2f);
     MainSpeech(NextIncomingString());
 }
 
