@@ -79,12 +79,12 @@ Object* BuildShooter(Object& vehicle) {
 // canvas that faces the camera. The bubble is what scales in and out, to
 // LevelRunner::kSpeechScale.
 void BuildSpeechBubble(Object& root, LevelRunner& runner) {
-    Object* bubble = Node("MainCharSpeech", &root, {1.4f, kRoadY + 3.6f, 0.9f});
+    Object* bubble = Node("MainCharSpeech", &root, {1.2f, kRoadY + 4.1f, 0.1f});
     bubble->transform().SetLocalScale(Vec3::Zero());
     Object* face = Node("Canvas", bubble);
     face->AddComponent<Canvas>()->renderMode = Canvas::RenderMode::WorldSpace;
     face->AddComponent<Billboard>();
-    face->transform().SetLocalScale(Vec3::One() * 0.011f);
+    face->transform().SetLocalScale(Vec3::One() * 0.0062f);
     auto* back = Node("Back", face)->AddComponent<Image>();
     back->shape = Image::Shape::RoundedRectangle;
     back->cornerRadius = 50;
