@@ -7,6 +7,7 @@
 #include "game/core/LevelManager.h"
 #include "game/core/MainUI.h"
 #include "game/core/ShellFixture.h"
+#include "game/level/ChunkSticker.h"
 #include "game/level/LevelDetails.h"
 #include "game/level/LevelRunner.h"
 #include "game/level/Vehicle.h"
@@ -222,6 +223,31 @@ TEST_F(LevelRunnerTest, TheExtraEventAndTheRotatingCounter) {
         EXPECT_EQ(ReadSave().extrasLoc, c.extra == -1 ? c.extrasLocAfter : 0);
         EXPECT_TRUE(street.SendExtras());  // decided once
     }
+}
+
+// A wave rises behind the vehicle on alternate sides, stuck to the road, and
+// waits before it runs; the player calls out the next line.
+TEST_F(LevelRunnerTest, AWaveRisesBehindTheVehicleOnAlternateSides) {
+    LevelRunner& street = LaunchStreet(1);  // "basic"
+    const size_t before = street.zombies.size();
+    street.SendWave();
+    EXPECT_EQ(street.aliveZombies, 15 + 8);
+    Seconds(1.05f);
+    ASSERT_EQ(street.zombies.size(), before + 1);
+    // Where it stands on the street: a street piece may already carry it back.
+    auto onStreet = [&](Zombie& z) { return street.transform().InverseTransformPoint(z.transform().position()); };
+    Zombie& first = *street.zombies.back();
+    EXPECT_NEAR(onStreet(first).z, -4.77f, 1e-3f);
+    EXPECT_LE(onStreet(first).x, 5.2801f);
+    EXPECT_GT(onStreet(first).x, 4);
+    EXPECT_TRUE(first.sticker()->enabled());
+    EXPECT_TRUE(first.waveMode);
+    Seconds(0.3f);
+    EXPECT_NEAR(onStreet(*street.zombies.back()).z, 4.1f, 1e-3f);
+    Seconds(2);
+    EXPECT_EQ(street.zombies.size(), before + 8);
+    EXPECT_EQ(street.mainCharSpeechTxt->text, "Here they come!");
+    EXPECT_TRUE(street.mainCharSpeech->activeSelf());
 }
 
 // Window zombies make the shared definition's kind "ghoul", so a retry of the
