@@ -36,6 +36,7 @@ class ZombieHangers;
 // at y kZombieY.
 //
 // "Editor" fields are set by the street template; the code only reads them.
+// The shop building of a shop stop and the boss's chest join with their classes.
 class LevelRunner : public Component {
     RAVEL_COMPONENT(LevelRunner)
 public:
@@ -104,7 +105,8 @@ public:
     bool HasSurvivor() const;
 
     // ---- set-up
-    // Sets the street up right after it is made; isInit: a backdrop, nothing else is done.
+    // Sets the street up right after it is made; isInit: a backdrop for the city
+    // screen, which only shows the vehicle's model.
     void InitMe(bool isBoss, bool isInit);
     // Shows the street again after a screen that hid it, the seated survivor sitting.
     void SetActiveNow();
