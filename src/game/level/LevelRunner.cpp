@@ -509,7 +509,9 @@ void LevelRunner::SendMoreZombie() {
     if (!z) return;
     z->transform().SetLocalEulerAngles({0, s ? 120.0f : 0.0f, 0});
     Tweens::Cancel(z->object());
-    Tweens::MoveLocal(z->object(), {x, -5.5f, Random::Range(-3.5f, 3.5f)}, 2).SetEase(Ease::OutBack);
+    // Across and down only: along the road it already advances.
+    Tweens::MoveLocalY(z->object(), -5.5f, 2).SetEase(Ease::OutBack);
+    Tweens::MoveLocalZ(z->object(), Random::Range(-3.5f, 3.5f), 2).SetEase(Ease::OutBack);
     Tweens::RotateLocal(z->object(), {0, 90, 0}, 2).SetEase(Ease::OutQuad);
     zombies.emplace_back(z);
     z->InitMe(kind);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -177,15 +178,17 @@ TEST_F(LevelRunnerTest, ReinforcementsThenTheExtraEventOnce) {
     EXPECT_EQ(first.aliveZombies, 0);
     Seconds(0.9f);
     EXPECT_EQ(first.aliveZombies, 0);
-    Seconds(0.8f);  // sent at 1 s, its three zombies 0.3 s apart
+    Seconds(0.15f);  // sent at 1 s: three to kill, the first in the street
     EXPECT_EQ(first.aliveZombies, 3);
     EXPECT_EQ(first.sendMoreCounter, 1);
-    ASSERT_EQ(first.zombies.size(), 4u);
-    for (size_t i = 1; i < 4; ++i) {
-        const float x = first.zombies[i]->transform().localPosition().x;
-        EXPECT_GE(x, -20);
-        EXPECT_LE(x, -10);
-    }
+    ASSERT_EQ(first.zombies.size(), 2u);
+    const Vec3 p = first.zombies[1]->transform().localPosition();
+    EXPECT_GE(p.x, -20);
+    EXPECT_LE(p.x, -9.7f);         // and it already advances
+    EXPECT_GT(std::abs(p.z), 10);  // sliding in from the roadside
+    Seconds(0.6f);                 // the others 0.3 s apart
+    EXPECT_EQ(first.zombies.size(), 4u);
+    EXPECT_GT(first.zombies[1]->transform().localPosition().x, p.x);
     first.sendMoreCounter = 0;
     EXPECT_TRUE(first.SendExtras());  // extra 0: nothing
     EXPECT_TRUE(first.hasSentExtras);
