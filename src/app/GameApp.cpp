@@ -10,7 +10,6 @@
 #include "app/StartupTimes.h"
 #include "content/MainScene.h"
 #include "content/Sounds.h"
-#include "content/level/DemoScene.h"
 #include "engine/Engine.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -91,16 +90,14 @@ bool Deliver(Engine& engine, const Platform::Event& e) {
 }
 
 // The game's scene: the controller with every screen and service (its start-up
-// loads the save and starts the services on the first frame), and, until the
-// streets are in, the demo street in front of its camera. The data folder holds
-// the save and the services' event log.
+// loads the save, starts the services and builds the street on the first
+// frame). The data folder holds the save and the services' event log.
 void BuildGame() {
     game::FreshLaunch();
     std::string error;
     if (!DataFolder::Ensure(&error)) Log::Error("data folder: " + error + "; progress will not be saved");
     EventLog::SetPath(DataFolder::FilePath("events.jsonl"));
     BuildMainScene();
-    BuildDemoScene();
     StartupTimes::Mark("scene built");
 }
 

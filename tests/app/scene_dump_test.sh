@@ -27,6 +27,8 @@ for o in d["objects"]:
     seen.add(o["path"])
 assert any(o["path"] == "Main/Music" and o["components"] == ["AudioSource"] for o in d["objects"])
 assert not any(o["path"].startswith("Templates") for o in d["objects"])
+# A first launch drives into the first street: its zombie is on the road.
+assert any(o["path"].startswith("Level6/ZombieHolder/Zombie_basic") and o["active"] for o in d["objects"])
 PY
 else
     grep -q '"path":"Main/Music"' "$scratch/scene.json" || { echo "FAIL: no Main/Music in the dump"; failed=1; }

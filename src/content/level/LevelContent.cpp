@@ -1,11 +1,10 @@
 #include "content/level/LevelContent.h"
 
 #include "content/level/StreetContent.h"
+#include "content/level/StreetTemplate.h"
 #include "content/level/VehicleContent.h"
 #include "content/level/ZombieContent.h"
 #include "engine/core/Templates.h"
-#include "game/core/Level.h"
-#include "game/level/LevelRunner.h"
 
 namespace ravel::content::level {
 
@@ -15,12 +14,7 @@ void RegisterTemplates() {
     RegisterStreetTemplates();
     RegisterVehicleTemplates();
     zombies::RegisterTemplates();
-    Templates::Register("Level6", [](Object& holder) {
-        Object* root = Object::Create("Level6", &holder);
-        root->AddComponent<game::Level>();
-        root->AddComponent<game::LevelRunner>();
-        return root;
-    });
+    Templates::Register("Level6", BuildStreetTemplate);
 }
 
 }  // namespace ravel::content::level

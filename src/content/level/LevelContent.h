@@ -6,8 +6,8 @@ namespace ravel::content::level {
 // The street's scenery machinery.
 void Build(MainSceneLayers& scene);
 
-// The level subsystem's templates: the street pieces, the vehicles, and the
-// street template ("Level6"), a root with Level and its LevelRunner.
+// The level subsystem's templates: the street pieces, the vehicles, the
+// zombies, and the street template ("Level6", see StreetTemplate.h).
 void RegisterTemplates();
 
 }  // namespace ravel::content::level

@@ -20,6 +20,7 @@ void Build(MainSceneLayers& scene) {
     core.gunShop = kit::Part<GunShopUI>(s);
     core.storageShop = kit::Part<StorageUI>(s);
     core.offer = kit::Part<OfferPopup>(s);
+    core.offer->object().SetActive(false);  // closed until offered: the zombies wait while it shows
     core.elite = kit::Part<ElitePopup>(s);
     core.genericGift = kit::Part<GenericGift>(s);
 }

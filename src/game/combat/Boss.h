@@ -9,6 +9,8 @@ namespace ravel::game {
 class Boss : public Component {
     RAVEL_COMPONENT(Boss)
 public:
+    bool isAmong = false;  // has the "among" look: its street's zombies are of that kind
+
     // Filled in by the work on the boss fight; logs the call meanwhile.
     void HitMe(const Vec3& /*position*/, bool isHead, bool cameraBullet) {
         standin::Say("Boss", "HitMe", isHead, cameraBullet);

@@ -4,15 +4,19 @@
 
 namespace ravel::game {
 
-// The street's grenade. Stand-in: only what the zombies call.
+// The street's grenade. Stand-in: only what the zombies call and the street sets up.
 class Grenade : public Component {
     RAVEL_COMPONENT(Grenade)
 public:
     bool bombUsed = false;  // the grenade of this street has been thrown
+    Ref<Object> bomb;       // the grenade shown in the player's reach
+
+    static void Reflect(TypeBuilder& t) { t.Reference("bomb", &Grenade::bomb); }
 
     // Filled in by the work on the grenade; logs the call meanwhile.
     void MaxBomb() { standin::Say("Grenade", "MaxBomb"); }
     void ShowTutorial() { standin::Say("Grenade", "ShowTutorial"); }
+    void ResetBomb() { standin::Say("Grenade", "ResetBomb"); }
 };
 
 }  // namespace ravel::game

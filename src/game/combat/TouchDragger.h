@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/core/StandInLog.h"
 #include "game/level/BoxHitter.h"
 
 namespace ravel::game {
@@ -18,6 +19,9 @@ public:
     }
 
     void AddHead(BoxHitter& box) { heads.push_back(&box); }
+    // Filled in by the work on aiming; log the call meanwhile.
+    void ResetTarget() { standin::Say("TouchDragger", "ResetTarget"); }
+    void CheckAim(bool on) { standin::Say("TouchDragger", "CheckAim", on); }
     void AddBody(BoxHitter& box) { bodies.push_back(&box); }
 };
 

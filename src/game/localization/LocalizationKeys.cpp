@@ -18,6 +18,10 @@ const std::vector<std::string_view>& LocalizationKeys::All() {
         "headShot",
         "pleaseHurry",
         "helpUs",
+        // Street: what the player calls out when a wave or window zombies come.
+        "incoming0",
+        "incoming1",
+        "incoming2",
         // Survivor choice: lines the survivors say when one is picked.
         "joke0",
         "joke1",

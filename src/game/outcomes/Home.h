@@ -14,6 +14,8 @@ public:
     void Open() { standin::Say("Home", "Open"); }
     // Filled in by the work on this screen; logs the call meanwhile.
     void Close() { standin::Say("Home", "Close"); }
+    // Filled in by the work on this screen; logs the call meanwhile.
+    void ContinueBoss() { standin::Say("Home", "ContinueBoss"); }
 };
 
 }  // namespace ravel::game

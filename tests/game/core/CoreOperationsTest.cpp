@@ -59,15 +59,13 @@ TEST_F(CoreOperationsTest, StreetsFromTheCityAndFromHome) {
                            "== LEVEL BEGIN",
                            "== INIT LEVEL",
                            "CLEAR LEVEL",
-                           "LevelRunner.ClearLevel()",
-                           "LevelRunner.InitMe(false, false)",
+                           "== LEVEL RUNNER INIT",
                            "GA.LogLevelStart(3)",
                            "== LEVEL BEGIN DONE",
                            "CLEAR LEVEL",
-                           "LevelRunner.ClearLevel()",
                            "== INIT LEVEL",
                            "CLEAR LEVEL",
-                           "LevelRunner.InitMe(false, false)",
+                           "== LEVEL RUNNER INIT",
                            "GA.LogLevelStart(3)",
                            "Home.Close()",
                        }));
@@ -83,8 +81,7 @@ TEST_F(CoreOperationsTest, AutoNextRebuildsUnlessFinal) {
     core->AutoNext();
     core->levelManager->isFinalLevel = true;
     core->AutoNext();
-    EXPECT_EQ(Trace(),
-              (Lines{"== INIT LEVEL", "CLEAR LEVEL", "LevelRunner.ClearLevel()", "LevelRunner.InitMe(false, false)"}));
+    EXPECT_EQ(Trace(), (Lines{"== INIT LEVEL", "CLEAR LEVEL", "== LEVEL RUNNER INIT"}));
 }
 
 TEST_F(CoreOperationsTest, OpenCityClearsTheRoadsEndAndNeverOpensComplete) {

@@ -35,8 +35,7 @@ TEST_F(HudAndLevelManagerTest, OneStreetAtATimeItsRunnerClearedFirst) {
     ASSERT_TRUE(manager.currentLevel);
     Level* first = manager.currentLevel.get();
     manager.InitLevel(false, false);
-    EXPECT_EQ(Trace(),
-              (Lines{"== INIT LEVEL", "CLEAR LEVEL", "LevelRunner.ClearLevel()", "LevelRunner.InitMe(false, false)"}));
+    EXPECT_EQ(Trace(), (Lines{"== INIT LEVEL", "CLEAR LEVEL", "== LEVEL RUNNER INIT"}));
     Frames(1);  // destruction lands at the end of the frame
     EXPECT_EQ(StreetsAlive(), 1);
     EXPECT_NE(manager.currentLevel.get(), first);

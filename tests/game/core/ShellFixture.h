@@ -74,12 +74,21 @@ protected:
     void Seconds(float s) { HeadlessDriver(*engine).AdvanceSeconds(s); }
 
     // The log lines that tell the story of start-up: stand-in calls, saves, the
-    // language files loaded and the marker lines (the street's too).
+    // language files loaded and the marker lines (the street's too). A street's
+    // set-up is one line, "== LEVEL RUNNER INIT", whatever it calls.
     static std::vector<std::string> Trace() {
         std::vector<std::string> out;
+        bool inStreetSetUp = false;
         for (const Log::Line& l : Log::Lines()) {
             const std::string& t = l.text;
-            if (t.rfind("stand-in: ", 0) == 0) out.push_back(t.substr(10));
+            if (t.rfind("== LEVEL RUNNER INIT: ", 0) == 0) {
+                out.push_back("== LEVEL RUNNER INIT");
+                inStreetSetUp = true;
+            } else if (t == "== LEVEL RUNNER INIT DONE") {
+                inStreetSetUp = false;
+            } else if (inStreetSetUp) {
+                continue;
+            } else if (t.rfind("stand-in: ", 0) == 0) out.push_back(t.substr(10));
             else if (t.rfind("save firstOpen=", 0) == 0 || t.rfind("== LEVEL BEGIN", 0) == 0 ||
                      t.rfind("CHECK STATE ", 0) == 0 || t.rfind("PATH: ", 0) == 0 || t == "== INIT LEVEL" ||
                      t == "CLEAR LEVEL")

@@ -8,6 +8,9 @@
 #include "game/city/CityUI.h"
 #include "game/core/ShellFixture.h"
 #include "game/effects/CamShakeSimple.h"
+#include "game/level/LevelRunner.h"
+#include "game/level/Vehicle.h"
+#include "game/level/VehicleBase.h"
 
 namespace ravel::game::test {
 namespace {
@@ -32,7 +35,7 @@ TEST_F(StartupTest, FirstLaunchPlaysTheFirstStreetAndSavesTwice) {
                            "== LEVEL BEGIN",
                            "== INIT LEVEL",
                            "CLEAR LEVEL",
-                           "LevelRunner.InitMe(false, false)",
+                           "== LEVEL RUNNER INIT",
                            "GA.LogLevelStart(0)",
                            "== LEVEL BEGIN DONE",
                            "save firstOpen=False",
@@ -75,13 +78,17 @@ TEST_F(StartupTest, SecondLaunchBuildsABackdropUnderTheCityScreen) {
                            "== LEVEL BEGIN",
                            "== INIT LEVEL",
                            "CLEAR LEVEL",
-                           "LevelRunner.InitMe(false, true)",
                            "GA.LogLevelStart(0)",
                            "== LEVEL BEGIN DONE",
                            "CityUI.Open(false, true)",
                            "save firstOpen=False",
                            "MaxMediation.ShowBanner()",
                        }));
+    // The street under it is a backdrop: no zombies, only the vehicle's model.
+    ASSERT_TRUE(core->levelRunner);
+    EXPECT_TRUE(core->levelRunner->isInit);
+    EXPECT_TRUE(core->levelRunner->zombies.empty());
+    EXPECT_TRUE(core->levelRunner->tractor->currentVehicle);
     EXPECT_EQ(pd::saveData().cashBoxCash, 50);
     EXPECT_EQ(ReadSave().cashBoxCash, 50);
 }
@@ -232,8 +239,7 @@ TEST_F(StartupTest, TheCityScreensTapStartsTheNextStreet) {
     EXPECT_TRUE(Log::Contains("Button Clicked: tapToPlay"));
     EXPECT_TRUE(Log::Contains("MILES LEFT CHECK 0"));
     EXPECT_EQ(Trace(), (Lines{"CityUI.Close()", "== LEVEL BEGIN", "== INIT LEVEL", "CLEAR LEVEL",
-                              "LevelRunner.ClearLevel()", "LevelRunner.InitMe(false, false)", "GA.LogLevelStart(0)",
-                              "== LEVEL BEGIN DONE"}));
+                              "== LEVEL RUNNER INIT", "GA.LogLevelStart(0)", "== LEVEL BEGIN DONE"}));
     EXPECT_FALSE(core->cityUI->object().activeSelf());
 }
 

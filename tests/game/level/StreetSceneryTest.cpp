@@ -40,9 +40,10 @@ protected:
 };
 
 TEST_F(StreetSceneryTest, PiecesTravelAtTheSpeedAndComeBackInFrontSixtyApart) {
-    // Laid 60 apart from 0 (the launch's first frame has moved them a little).
+    // Laid 60 apart from 0 (the launch's first frame has moved them by a frame
+    // at the street's speed, 20 / 60).
     const std::vector<float> laid = PieceZs();
-    for (size_t i = 0; i < laid.size(); ++i) EXPECT_NEAR(laid[i], 60.0f * static_cast<float>(i), 0.1f);
+    for (size_t i = 0; i < laid.size(); ++i) EXPECT_NEAR(laid[i], 60.0f * static_cast<float>(i), 0.4f);
     EXPECT_EQ(Runner_SceneManager::get.get(), scenery);
     EXPECT_EQ(Runner_SceneManager::lastChunk.get(), &scenery->Pieces().back()->object());
 
