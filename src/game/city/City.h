@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "game/core/StandInLog.h"
+#include "game/level/MiniCar.h"
 
 namespace ravel::game {
 
@@ -8,6 +9,11 @@ namespace ravel::game {
 class City : public Component {
     RAVEL_COMPONENT(City)
 public:
+    bool driving = false;  // the player holds the drive button
+    Ref<MiniCar> vehicle;  // the car on the map
+
+    static void Reflect(TypeBuilder& t) { t.Reference("vehicle", &City::vehicle); }
+
     // Filled in by the work on this screen; logs the call meanwhile.
     void Open(bool isComplete, bool isFirst) { standin::Say("City", "Open", isComplete, isFirst); }
 };

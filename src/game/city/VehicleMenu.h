@@ -1,11 +1,18 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "game/core/StandInLog.h"
 
 namespace ravel::game {
 
-// Vehicle menu. Stand-in: the shell only holds a reference to it.
+// Vehicle menu. Stand-in: the shell holds a reference to it and the buttons call it.
 class VehicleMenu : public Component {
     RAVEL_COMPONENT(VehicleMenu)
+public:
+    // Filled in by the work on this screen; log the call meanwhile.
+    void Open() { standin::Say("VehicleMenu", "Open"); }
+    void Close() { standin::Say("VehicleMenu", "Close"); }
+    void PurchaseVehicle() { standin::Say("VehicleMenu", "PurchaseVehicle"); }
+    void RewardVehicle() { standin::Say("VehicleMenu", "RewardVehicle"); }
 };
 
 }  // namespace ravel::game

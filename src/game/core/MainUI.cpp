@@ -10,6 +10,8 @@ void MainUI::Reflect(TypeBuilder& t) {
         .Reference("levelBar", &MainUI::levelBar)
         .Required()
         .Reference("titleTxt", &MainUI::titleTxt)
+        .Reference("reloader", &MainUI::reloader)
+        .Reference("grabMeter", &MainUI::grabMeter)
         .Method("Pulse", &MainUI::Pulse);
 }
 

@@ -3,21 +3,25 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/Text.h"
+#include "game/combat/Reloader.h"
 #include "game/core/MoneyUI.h"
 #include "game/core/SimpleLevelBar.h"
+#include "game/outcomes/GrabMeter.h"
 
 namespace ravel::game {
 
 // The street's heads-up display: money, the street's progress bar and the
-// instruction title. Its transform also holds the guns and vehicle menus. The
-// ammunition meter, reloader, grab meter, boss meter and treasure display join
-// it with the screens that own them.
+// instruction title, the reload panel and the grab meter. Its transform also
+// holds the guns and vehicle menus. The ammunition meter, boss meter and
+// treasure display join it with the screens that own them.
 class MainUI : public Component {
     RAVEL_COMPONENT(MainUI)
 public:
     Ref<MoneyUI> money;
     Ref<SimpleLevelBar> levelBar;
     Ref<Text> titleTxt;  // the instruction line (SetInstruction)
+    Ref<Reloader> reloader;
+    Ref<GrabMeter> grabMeter;
 
     static void Reflect(TypeBuilder& t);
 

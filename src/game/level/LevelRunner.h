@@ -181,6 +181,11 @@ private:
     // Zombies of the extra event e (1 wave, 2 truck, 3 windows, 4 hangers), for the bar.
     static int ExtraZombieCount(int e);
     int ExtraNow() const;  // the extra event this street sends
+
+    // ---- stand-ins the buttons call until the running street fills them in; log the call meanwhile
+public:
+    void ThrowGrenade() { standin::Say("LevelRunner", "ThrowGrenade"); }
+    void EndTreasureNo() { standin::Say("LevelRunner", "EndTreasureNo"); }
 };
 
 }  // namespace ravel::game

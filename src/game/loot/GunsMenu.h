@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/Material.h"
+#include "game/core/StandInLog.h"
 
 namespace ravel::game {
 
@@ -12,6 +13,11 @@ class GunsMenu : public Component {
     RAVEL_COMPONENT(GunsMenu)
 public:
     std::shared_ptr<Material> blackMat;  // the look of a gun not owned (GunBase::ToggleBlack)
+
+    // Filled in by the work on this screen; log the call meanwhile.
+    void Open() { standin::Say("GunsMenu", "Open"); }
+    void Close() { standin::Say("GunsMenu", "Close"); }
+    void SelectGun(int id, int rawID, bool firstSet) { standin::Say("GunsMenu", "SelectGun", id, rawID, firstSet); }
 };
 
 }  // namespace ravel::game

@@ -8,10 +8,13 @@ namespace ravel::game {
 class OfferPopup : public Component {
     RAVEL_COMPONENT(OfferPopup)
 public:
-    int gunID = -1;  // the gun offered; -1 none
+    int gunID = -1;      // the gun offered; -1 none
+    bool isPre = false;  // offered before a street (its advert pays "offer"), else after one ("offerPost")
 
     // Filled in by the work on the offers; logs the call meanwhile.
     void Open(bool isStreet) { standin::Say("OfferPopup", "Open", isStreet); }
+    // Filled in by the work on this screen; log the call meanwhile.
+    void NoThanks() { standin::Say("OfferPopup", "NoThanks"); }
 };
 
 }  // namespace ravel::game

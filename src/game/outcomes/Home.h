@@ -16,6 +16,10 @@ public:
     void Close() { standin::Say("Home", "Close"); }
     // Filled in by the work on this screen; logs the call meanwhile.
     void ContinueBoss() { standin::Say("Home", "ContinueBoss"); }
+    // Filled in by the work on this screen; log the call meanwhile.
+    void SelectLeft() { standin::Say("Home", "SelectLeft"); }
+    void SelectRight() { standin::Say("Home", "SelectRight"); }
+    void ProgressAfterRate() { standin::Say("Home", "ProgressAfterRate"); }
 };
 
 }  // namespace ravel::game

@@ -1,11 +1,18 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "game/core/StandInLog.h"
 
 namespace ravel::game {
 
-// Safe-house idle screen. Stand-in: the shell only holds a reference to it.
+// Safe-house idle screen. Stand-in: the shell holds a reference to it and the buttons call it.
 class SafeHouseLiveUI : public Component {
     RAVEL_COMPONENT(SafeHouseLiveUI)
+public:
+    // Filled in by the work on this screen; log the call meanwhile.
+    void Open() { standin::Say("SafeHouseLiveUI", "Open"); }
+    void Close() { standin::Say("SafeHouseLiveUI", "Close"); }
+    void PurchaseUpgrade(int id) { standin::Say("SafeHouseLiveUI", "PurchaseUpgrade", id); }
+    void CollectCash() { standin::Say("SafeHouseLiveUI", "CollectCash"); }
 };
 
 }  // namespace ravel::game

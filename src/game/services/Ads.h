@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/core/Component.h"
 #include "game/core/StandInLog.h"
 
@@ -14,6 +16,8 @@ public:
     void Setup() { standin::Say("Ads", "Setup"); }
     // Filled in by the work on this screen; logs the call meanwhile.
     void KillBanner() { standin::Say("Ads", "KillBanner"); }
+    // Filled in by the work on this screen; log the call meanwhile.
+    void ShowReward(const std::string& type) { standin::Say("Ads", "ShowReward", type); }
 };
 
 }  // namespace ravel::game

@@ -10,6 +10,8 @@ class NotifyQuestion : public Component {
 public:
     // Filled in by the work on this screen; logs the call meanwhile.
     void StartNotifications() { standin::Say("NotifyQuestion", "StartNotifications"); }
+    // Filled in by the work on this screen; log the call meanwhile.
+    void Close() { standin::Say("NotifyQuestion", "Close"); }
 };
 
 }  // namespace ravel::game

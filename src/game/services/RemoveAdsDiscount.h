@@ -10,6 +10,8 @@ class RemoveAdsDiscount : public Component {
 public:
     // Filled in by the work on this screen; logs the call meanwhile.
     void Close() { standin::Say("RemoveAdsDiscount", "Close"); }
+    // Filled in by the work on this screen; log the call meanwhile.
+    void Open() { standin::Say("RemoveAdsDiscount", "Open"); }
 };
 
 }  // namespace ravel::game

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/sdk/StoreListener.h"
 #include "game/core/StandInLog.h"
 
@@ -25,6 +27,10 @@ struct StoreCore {
     static void OnPurchaseFailed(const StoreProduct& product, PurchaseFailureReason reason) {
         standin::Say("StoreCore", "OnPurchaseFailed", product.id, static_cast<int>(reason));
     }
+    // Filled in by the work on the store; logs the call meanwhile.
+    static void BuyItem(const std::string& productId) { standin::Say("StoreCore", "BuyItem", productId); }
+    // Filled in by the work on the store; logs the call meanwhile.
+    static void RestorePurchases() { standin::Say("StoreCore", "RestorePurchases"); }
 };
 
 }  // namespace ravel::game
