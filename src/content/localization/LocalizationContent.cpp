@@ -1,5 +1,6 @@
 #include "content/localization/LocalizationContent.h"
 
+#include "content/kit/Icons.h"
 #include "content/kit/Widgets.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -14,7 +15,8 @@ using namespace ravel::game;
 namespace {
 
 // Hidden: a backdrop, the title, a button per language (named by its type
-// string, its language's own name on it) in two columns, and the developer line.
+// string, its language's own name on it) in two columns, the developer line and
+// a cross at the top right that closes the screen.
 LanguageSelect* BuildLanguageScreen(Object* parent) {
     LanguageSelect* screen = kit::Part<LanguageSelect>(parent);
     Object* root = &screen->object();
@@ -35,6 +37,10 @@ LanguageSelect* BuildLanguageScreen(Object* parent) {
 
     screen->debugTxt = kit::Label("Debug", root, "", 32, {600, 60});
     screen->debugTxt->rect().Pin({0.5f, 0}, {0, 160});
+
+    ButtonCore* close = kit::Button("closeLanguage", root, "closeLanguage", {140, 140});
+    close->object().GetComponent<Image>()->rect().Pin({1, 1}, {-110, -110});
+    kit::MakeIcon(kit::Icon::Close, &close->object(), 80);
     root->SetActive(false);
     return screen;
 }

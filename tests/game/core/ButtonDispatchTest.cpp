@@ -209,7 +209,7 @@ TEST_F(ButtonDispatchTest, AnUnknownTypeIsOnlyTheLogLine) {
 }
 
 // A finger on a language button of the open language screen switches the
-// game's language and moves the screen's mark.
+// game's language and moves the screen's mark; the cross closes the screen.
 TEST_F(ButtonDispatchTest, TheLanguageButtonsSwitchTheLanguage) {
     LanguageSelect& screen = *core->languageSelect;
     screen.Open();
@@ -228,6 +228,12 @@ TEST_F(ButtonDispatchTest, TheLanguageButtonsSwitchTheLanguage) {
         EXPECT_EQ(pd::saveData().activeLanguage, code);
         EXPECT_EQ(button->color, Util::GetColor("D90ED8", 1));
     }
+    Object* close = screen.object().Find("closeLanguage");
+    ASSERT_NE(close, nullptr);
+    const Vec3 at = close->transform().position();
+    HeadlessDriver(*engine).Tap(CanvasScale::ToCanvas({at.x, at.y}));
+    Frames(2);
+    EXPECT_FALSE(screen.object().activeSelf());
 }
 
 }  // namespace
