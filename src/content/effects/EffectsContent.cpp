@@ -44,21 +44,21 @@ Text* ShadowedLabel(Object* parent, const std::string& text, float fontSize, Vec
     return front;
 }
 
-// A damage number: white, 64 canvas units high at scale 1 (it shows at 1.2,
+// A damage number: white, 80 canvas units high at scale 1 (it shows at 1.2,
 // or at 1.5 in pink for a head hit).
 Object* BuildTextSpam(Object& holder) {
     Object* root = Object::Create("UITextSpam", &holder);
     auto* spam = root->AddComponent<UITextSpam>();
-    spam->txt = ShadowedLabel(root, "10", 64, {320, 90}, kit::palette::kText, 5);
+    spam->txt = ShadowedLabel(root, "10", 80, {400, 110}, kit::palette::kText, 6);
     return root;
 }
 
 // The head-shot message, in scene units: at its full scale of 0.01 it stands
-// 140 canvas units high.
+// 120 canvas units high.
 Object* BuildMessageSpawn(Object& holder) {
     Object* root = Object::Create("MessageSpawn", &holder);
     auto* spawn = root->AddComponent<MessageSpawn>();
-    constexpr float kFontSize = 140 / (MessageSpawn::kFullScale * kit::kCanvasUnitsPerSceneUnit);
+    constexpr float kFontSize = 120 / (MessageSpawn::kFullScale * kit::kCanvasUnitsPerSceneUnit);
     spawn->_txt = ShadowedLabel(root, "HEAD SHOT!", kFontSize, {12 * kFontSize, 1.4f * kFontSize}, kit::palette::kGold,
                                 kFontSize * 0.06f);
     spawn->_colors = {kit::palette::kGold, kit::Hex(0xFF6E97), kit::Hex(0xFF8C1A), kit::palette::kGood};
