@@ -1,6 +1,7 @@
 #include "content/TemplateRegistry.h"
 
 #include "content/city/CityContent.h"
+#include "content/effects/EffectsContent.h"
 #include "content/level/LevelContent.h"
 #include "content/loot/LootContent.h"
 #include "content/safehouse/SafehouseContent.h"
@@ -11,6 +12,7 @@ void RegisterTemplates() {
     // Builders are plain code, the same for every world: register them once.
     static const bool registered = [] {
         city::RegisterTemplates();
+        effects::RegisterTemplates();
         level::RegisterTemplates();
         loot::RegisterTemplates();
         safehouse::RegisterTemplates();

@@ -1,19 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
-#include <vector>
 
-#include "engine/platform/DataFolder.h"
-#include "engine/platform/sdl/SdlPlatform.h"
-#include "engine/render/PngWriter.h"
-#include "engine/render/RenderBackend.h"
-#include "engine/render/gl/GlRenderer.h"
-#include "engine/ui/CanvasScale.h"
-#include "game/core/ShellFixture.h"
+#include "content/GalleryFixture.h"
 #include "game/level/LevelRunner.h"
 
 // Pictures of the street's events from the street camera, to look at, not checks:
@@ -23,44 +13,7 @@
 namespace ravel::game::test {
 namespace {
 
-constexpr int kW = 540, kH = 1170;
-
-class StreetGallery : public ShellTest {
-protected:
-    void SetUp() override {
-        if (!std::getenv("DISPLAY") || !std::getenv("RAVEL_GALLERY")) GTEST_SKIP();
-        ShellTest::SetUp();
-        platform = CreateSdlPlatform();
-        Platform::WindowConfig c;
-        c.width = kW;
-        c.height = kH;
-        c.hidden = true;
-        ASSERT_TRUE(platform->OpenWindow(c));
-    }
-    void TearDown() override {
-        if (engine) engine->SetRenderer(std::make_unique<NullRenderBackend>());
-        ShellTest::TearDown();
-        platform.reset();
-    }
-    // A first launch of the game at the window's size, drawing with the real renderer.
-    void Start() {
-        if (engine) engine->SetRenderer(std::make_unique<NullRenderBackend>());
-        std::filesystem::remove_all(DataFolder::Path());  // no save: a first launch
-        Launch(kW, kH);
-        Platform* p = platform.get();
-        engine->SetRenderer(
-            std::make_unique<GlRenderer>([p](const char* n) { return p->GetGlProcAddress(n); }, false, kW, kH));
-    }
-    void Shoot(const std::string& file) {
-        Frames(1);
-        int w = 0, h = 0;
-        std::vector<uint8_t> rgba;
-        ASSERT_TRUE(engine->renderer().ReadPixels(w, h, rgba));
-        ASSERT_TRUE(WritePng(std::string(std::getenv("RAVEL_GALLERY")) + "/" + file, w, h, rgba));
-    }
-
-    std::unique_ptr<Platform> platform;
-};
+using StreetGallery = Gallery;
 
 TEST_F(StreetGallery, DISABLED_Events) {
     const struct {

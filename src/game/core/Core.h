@@ -58,6 +58,7 @@ class Rescue;
 class ScreenRecorder;
 class LanguageSelect;
 class CamShakeSimple;
+class BlackFader;
 class ButtonCore;
 
 // The one game controller. It lives from launch to exit, holds every screen and
@@ -121,6 +122,7 @@ public:
     Ref<SurveyPopup> survey;
     Ref<SaveQuestion> saveQuestion;
     Ref<SpawnOverlay> spawn;
+    Ref<BlackFader> blackFader;  // the short black fade over everything
     Ref<SafeHouseUI> safeHouse;
     Ref<SafeHouseLiveUI> safeHouseLive;
     Ref<TimerManager> timers;

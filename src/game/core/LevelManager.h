@@ -24,6 +24,10 @@ public:
     void ButtonDown();
     // The "tap" button's pointer up and drags: nothing.
     void ButtonUp() {}
+    // A drag on the field (DragControl), dy canvas units down since it began: nothing.
+    void OnBeginDrag() {}
+    void OnDrag(float /*dy*/) {}
+    void OnEndDrag() {}
 };
 
 }  // namespace ravel::game

@@ -23,6 +23,9 @@ std::vector<std::string> TemplateNames() {
         "ExplodeZombieParticle", "HitZombieParticle",  // Zombie::SetupParticles
         "ExplodeFragment",                             // Zombie::ExplodeMe
         "BulletHitTest",                               // the gun's impact mark
+        "UITextSpam",                                  // TouchDragger::FireTextSpam, a damage number
+        "MessageSpawn",                                // MessageManager::SendMsg, the head-shot message
+        "MoralSender",                                 // SpawnOverlay::SpawnSenders, a moral fly-in
     };
     // RunningMan::Load: the street's survivor, the crowd, the choice runners and
     // the safe house's people.

@@ -16,6 +16,9 @@ const std::vector<std::string_view>& LocalizationKeys::All() {
         "CLEAR!",
         // Street: the floating hit message and the survivors' calls.
         "headShot",
+        // Street: the tutorial hints, aiming on the first street and the grenade.
+        "tutorialAim",
+        "tutorialBomb",
         "pleaseHurry",
         "helpUs",
         // Street: what the player calls out when a wave or window zombies come.

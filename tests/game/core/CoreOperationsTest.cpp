@@ -189,6 +189,7 @@ TEST_F(CoreOperationsTest, TheMainSceneWiresEveryReference) {
         RAVEL_FIELD(genericGift),   RAVEL_FIELD(safeHouseInfo),
         RAVEL_FIELD(recorder),      RAVEL_FIELD(languageSelect),
         RAVEL_FIELD(camShake),      RAVEL_FIELD(mainCamera),
+        RAVEL_FIELD(blackFader),
     };
     const std::vector<std::pair<const char*, std::function<Handle(const Core&)>>> later = {
         RAVEL_FIELD(rescue),  // set only while the rescue scene is open

@@ -26,6 +26,7 @@
 #include "game/core/Util.h"
 #include "game/core/gv.h"
 #include "game/core/pd.h"
+#include "game/effects/TutorialManager.h"
 #include "game/localization/Localizer.h"
 
 namespace ravel::game::test {
@@ -68,7 +69,11 @@ protected:
         engine = std::make_unique<Engine>(config);
         main = BuildMainScene();
         core = main->GetComponentInChildren<Core>();
-        if (runStartUp) Frames(1);
+        if (!runStartUp) return;
+        Frames(1);
+        // The first street's aiming hint slows the game until the first shot;
+        // close it as that shot would, so the street runs at full speed.
+        if (closeTutorialHint && core->tutorialManager) core->tutorialManager->CloseTutorial();
     }
     void Frames(int n) { HeadlessDriver(*engine).AdvanceFrames(n); }
     void Seconds(float s) { HeadlessDriver(*engine).AdvanceSeconds(s); }
@@ -116,6 +121,7 @@ protected:
     std::unique_ptr<Engine> engine;
     Object* main = nullptr;
     Core* core = nullptr;
+    bool closeTutorialHint = true;  // false: a launch keeps the first street's hint (and its slow motion)
 
 private:
     std::filesystem::path folder_;
