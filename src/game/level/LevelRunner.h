@@ -181,6 +181,11 @@ private:
     // Zombies of the extra event e (1 wave, 2 truck, 3 windows, 4 hangers), for the bar.
     static int ExtraZombieCount(int e);
     int ExtraNow() const;  // the extra event this street sends
+
+    // ---- stand-ins for the touch aimer's finger (the running street fills them in); log meanwhile
+public:
+    void Firing() { standin::Say("LevelRunner", "Firing"); }
+    void StopFiring() { standin::Say("LevelRunner", "StopFiring"); }
 };
 
 }  // namespace ravel::game
