@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/math/Vec3.h"
 #include "game/core/StandInLog.h"
 
 namespace ravel::game {
@@ -20,6 +21,8 @@ public:
     // Filled in by the work on the guns; logs the call meanwhile.
     void ToggleBlocker(bool on) { standin::Say("Gun", "ToggleBlocker", on); }
     void SetGunType() { standin::Say("Gun", "SetGunType"); }
+    // Turns the aim line to a world point; called every physics step, so it stays quiet.
+    void LineFace(const Vec3& /*point*/) {}
 };
 
 }  // namespace ravel::game

@@ -747,4 +747,15 @@ int LevelRunner::GrenadeExplodedZomb(Zombie& trans) {
     return killed;
 }
 
+void LevelRunner::Firing() {
+    standin::Say("LevelRunner", "Firing");
+    isFiring = true;
+    if (gv::core && gv::core->tutorialManager) gv::core->tutorialManager->CloseTutorial();
+}
+
+void LevelRunner::StopFiring() {
+    standin::Say("LevelRunner", "StopFiring");
+    isFiring = false;
+}
+
 }  // namespace ravel::game

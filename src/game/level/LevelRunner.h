@@ -182,10 +182,15 @@ private:
     static int ExtraZombieCount(int e);
     int ExtraNow() const;  // the extra event this street sends
 
-    // ---- stand-ins the buttons call until the running street fills them in; log the call meanwhile
 public:
-    void ThrowGrenade() { standin::Say("LevelRunner", "ThrowGrenade"); }
+    // ---- stand-ins until the running street fills them in; each logs the call
+    void ThrowGrenade() { standin::Say("LevelRunner", "ThrowGrenade"); }  // the grenade button
     void EndTreasureNo() { standin::Say("LevelRunner", "EndTreasureNo"); }
+    // The touch aimer's finger, down and up. Until the gun fires, a press also
+    // closes the first street's hint as the first shot does, so that street
+    // does not stay in slow motion.
+    void Firing();
+    void StopFiring();
 };
 
 }  // namespace ravel::game

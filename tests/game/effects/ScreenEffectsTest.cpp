@@ -18,6 +18,7 @@
 #include "game/effects/SpawnOverlay.h"
 #include "game/effects/TutorialManager.h"
 #include "game/effects/UITextSpam.h"
+#include "game/level/LevelRunner.h"
 #include "support/ContentWorld.h"
 
 namespace ravel::game::test {
@@ -160,6 +161,20 @@ TEST_F(TutorialHintTest, TheFirstStreetsHintSlowsTheGameUntilTheFirstShot) {
     Time::timeScale = 0.1f;
     tutorial.CloseTutorial();
     EXPECT_EQ(Time::timeScale, 0.1f);
+}
+
+// Until the gun fires on the street, the finger's press on the field stands in
+// for the first shot: the hint closes and the street runs at full speed.
+TEST_F(TutorialHintTest, APressOnTheFieldClosesTheHint) {
+    ASSERT_EQ(Time::timeScale, TutorialManager::kSlowTimeScale);
+    HeadlessDriver driver(*engine);
+    driver.PointerDown({621, 1500});
+    Frames(1);
+    EXPECT_EQ(Time::timeScale, 1);
+    EXPECT_TRUE(core->levelRunner->isFiring);
+    driver.PointerUp({621, 1500});
+    Frames(1);
+    EXPECT_FALSE(core->levelRunner->isFiring);
 }
 
 TEST_F(ScreenEffectsTest, ThePleaIsTheSurvivorsOwnLine) {
