@@ -1,4 +1,5 @@
 #include "game/combat/TouchDragger.h"
+#include "game/effects/UITextSpam.h"
 
 #include <algorithm>
 
@@ -174,8 +175,14 @@ Vec3 TouchDragger::RayCheck() {
 }
 
 void TouchDragger::FireTextSpam(const std::string& text, bool isCrit) {
-    // The floating number joins with the screen effects; until then the call is logged.
-    standin::Say("TouchDragger", "FireTextSpam", text, isCrit);
+    if (!dragRef) return;
+    Object* parent = dragRef->parent();
+    const UITextSpam* original = textSpamRef ? textSpamRef->GetComponent<UITextSpam>() : nullptr;
+    UITextSpam* spam =
+        original ? Instantiate(*original, parent) : Templates::Instantiate<UITextSpam>("UITextSpam", parent);
+    if (!spam) return;
+    spam->transform().SetPosition(dragRef->transform().position());
+    spam->FireMe(text, isCrit);
 }
 
 // ---- the finger

@@ -63,7 +63,7 @@ public:
     Vec2 startPosition;                         // pointer at the last re-anchoring or drag update, canvas units
     std::vector<Ref<BoxHitter>> heads, bodies;  // registered hit boxes; destroyed ones read empty until pruned
     Ref<BoxHitter> aimingHead;                  // the box auto-aim steers to; empty: none
-    Ref<Object> textSpamRef;                    // the damage number's template
+    Ref<Object> textSpamRef;                    // the damage number's template; empty: "UITextSpam"
 
     static void Reflect(TypeBuilder& t);
 

@@ -12,6 +12,7 @@
 #include "game/combat/Boss.h"
 #include "game/combat/TouchDragger.h"
 #include "game/core/ShellFixture.h"
+#include "game/effects/UITextSpam.h"
 #include "game/level/LevelRunner.h"
 #include "game/level/Zombie.h"
 #include "game/outcomes/Rescue.h"
@@ -206,7 +207,13 @@ TEST_F(TouchDraggerTest, AutoAimBringsTheCrosshairOntoAZombieAndTheShotHitsIt) {
     pd::saveData().currentGun = 3;  // power 3
     Log::Clear();
     aim.RayCheck();
-    EXPECT_TRUE(Log::Contains("stand-in: TouchDragger.FireTextSpam(30, false)"));
+    // The damage number rises from the crosshair: 3 x 10 for a body hit.
+    Object* field = aim.dragRef->parent();
+    UITextSpam* number = nullptr;
+    for (Object* child : field->children())
+        if (auto* spam = child->GetComponent<UITextSpam>()) number = spam;
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->txt->text, "30");
     EXPECT_FLOAT_EQ(aim.targetGraphic->transform().localScale().x, TouchDragger::kPictureKick);
     Seconds(0.5f);
     EXPECT_FLOAT_EQ(aim.targetGraphic->transform().localScale().x, TouchDragger::kPictureRest);
