@@ -4,7 +4,8 @@
 
 namespace ravel::game {
 
-// The street's grenade. Stand-in: only what the zombies call and the street sets up.
+// The street's grenade. Stand-in: what the zombies, the street and the grenade
+// button call; the work on the grenade fills it in.
 class Grenade : public Component {
     RAVEL_COMPONENT(Grenade)
 public:
@@ -14,9 +15,12 @@ public:
     static void Reflect(TypeBuilder& t) { t.Reference("bomb", &Grenade::bomb); }
 
     // Filled in by the work on the grenade; logs the call meanwhile.
+    void ResetBomb() { standin::Say("Grenade", "ResetBomb"); }
+    void FillBomb() { standin::Say("Grenade", "FillBomb"); }
     void MaxBomb() { standin::Say("Grenade", "MaxBomb"); }
     void ShowTutorial() { standin::Say("Grenade", "ShowTutorial"); }
-    void ResetBomb() { standin::Say("Grenade", "ResetBomb"); }
+    void EndTutorial() { standin::Say("Grenade", "EndTutorial"); }
+    void Throw() { standin::Say("Grenade", "Throw"); }
 };
 
 }  // namespace ravel::game

@@ -10,6 +10,7 @@ void MainUI::Reflect(TypeBuilder& t) {
         .Reference("levelBar", &MainUI::levelBar)
         .Required()
         .Reference("titleTxt", &MainUI::titleTxt)
+        .Reference("bullets", &MainUI::bullets)
         .Reference("reloader", &MainUI::reloader)
         .Reference("grabMeter", &MainUI::grabMeter)
         .Method("Pulse", &MainUI::Pulse);

@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/Text.h"
+#include "game/combat/BulletMeter.h"
 #include "game/combat/Reloader.h"
 #include "game/core/MoneyUI.h"
 #include "game/core/SimpleLevelBar.h"
@@ -11,8 +12,8 @@
 namespace ravel::game {
 
 // The street's heads-up display: money, the street's progress bar and the
-// instruction title, the reload panel and the grab meter. Its transform also
-// holds the guns and vehicle menus. The ammunition meter, boss meter and
+// instruction title, the ammunition meter, the reload panel and the grab meter.
+// Its transform also holds the guns and vehicle menus. The boss meter and
 // treasure display join it with the screens that own them.
 class MainUI : public Component {
     RAVEL_COMPONENT(MainUI)
@@ -20,6 +21,7 @@ public:
     Ref<MoneyUI> money;
     Ref<SimpleLevelBar> levelBar;
     Ref<Text> titleTxt;  // the instruction line (SetInstruction)
+    Ref<BulletMeter> bullets;  // the ammunition meter
     Ref<Reloader> reloader;
     Ref<GrabMeter> grabMeter;
 

@@ -169,6 +169,13 @@ public:
     int GrenadeExplodedZomb(Zombie& trans);
     // ---- stand-ins for the running street; log the call meanwhile
     void WasTapped() { standin::Say("LevelRunner", "WasTapped"); }
+    // Turns gunRotator to look at target; each physics step and Gun.Fire.
+    void FaceTarget() {}
+    // The player's grenade: kills every zombie in front of x -29; returns how many.
+    int GrenadeExploded() {
+        standin::Say("LevelRunner", "GrenadeExploded");
+        return 0;
+    }
     // The gun's aim line (GunLine).
     void ToggleTarget(bool canTarget) { standin::Say("LevelRunner", "ToggleTarget", canTarget); }
 
