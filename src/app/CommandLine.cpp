@@ -62,6 +62,13 @@ const std::string& HelpText() {
         "                        and to the first frame on screen\n"
         "  --data-dir DIR        folder for the save file and the service logs\n"
         "                        (default $XDG_DATA_HOME/ravelwick or ~/.local/share/ravelwick)\n"
+        "  --autoplay            the built-in player plays the game with the pointer alone, in the\n"
+        "                        window (to watch) or --headless; one line per street, a summary\n"
+        "                        at the end, the game's log in the data folder's autoplay.log;\n"
+        "                        exit code 0 once the streets are won, 3 if the game stops\n"
+        "                        progressing for ten minutes of game time; with --screenshot, the\n"
+        "                        picture after it played --frames frames\n"
+        "  --streets N           with --autoplay: won streets to play (default 1)\n"
         "  --help                this text\n"
         "\n"
         "save files (no window needed; --data-dir may come before or after save):\n"
@@ -78,6 +85,7 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
     std::string gameOption;  // the first option that only a running game takes
     bool headless = false;
     bool framesGiven = false;
+    bool streetsGiven = false;
     auto fail = [error](std::string message) -> std::optional<Options> {
         if (error) *error = std::move(message);
         return std::nullopt;
@@ -100,6 +108,14 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             if (!hasValue) return needValue();
             o.dumpScenePath = args[++i];
             if (o.dumpScenePath.empty()) return fail("--dump-scene needs a file name");
+        } else if (arg == "--autoplay") {
+            o.autoplay = true;
+        } else if (arg == "--streets") {
+            if (!hasValue) return needValue();
+            if (!ParseInt(args[++i], 1, 100000, n))
+                return fail("--streets needs a whole number from 1 to 100000, not '" + args[i] + "'");
+            o.streets = static_cast<int>(n);
+            streetsGiven = true;
         } else if (arg == "--startup-times") {
             o.startupTimes = true;
         } else if (arg == "--window") {
@@ -164,6 +180,9 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
     } else if (headless) {
         o.mode = Options::Mode::Headless;
     }
+    if (streetsGiven && !o.autoplay) return fail("--streets is for --autoplay (see --help)");
+    if (o.autoplay && framesGiven && o.mode != Options::Mode::Screenshot)
+        return fail("--autoplay runs until its streets are won; it takes --frames only with --screenshot");
     if (o.realtime && o.mode != Options::Mode::Headless)
         return fail("--realtime paces --headless runs (the window always runs in real time)");
     return o;

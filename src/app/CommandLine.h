@@ -21,6 +21,8 @@ struct Options {
     bool realtime = false;       // --realtime: pace --headless to real time
     std::string dumpScenePath;   // --dump-scene FILE: the object tree as JSON when the run ends
     bool startupTimes = false;   // --startup-times: print where the start's milliseconds went
+    bool autoplay = false;       // --autoplay: the built-in player plays, in the window or --headless
+    int streets = 1;             // --streets N: won streets the built-in player plays
     // ravelwick save show [FILE] | save rewrite IN OUT
     std::string saveAction;              // "show" or "rewrite"
     std::vector<std::string> saveFiles;  // show: none or FILE; rewrite: IN, OUT

@@ -24,6 +24,7 @@
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/sdk/EventLog.h"
 #include "engine/ui/FontLibrary.h"
+#include "game/autoplay/AutoPlayer.h"
 #include "game/core/Core.h"
 #include "game/core/FreshLaunch.h"
 #include "game/core/gv.h"
@@ -134,6 +135,35 @@ int FinishRun(Engine& engine, const Options& o, int exitCode) {
     return exitCode;
 }
 
+// The built-in player's run: its lines on stdout, the game's log in the data
+// folder's autoplay.log (the street's chatter would bury the report).
+std::unique_ptr<game::AutoPlayer> StartAutoplay(Engine& engine, const Options& o) {
+    if (!o.autoplay) return nullptr;
+    const std::string logPath = DataFolder::FilePath("autoplay.log");
+    if (Log::SetFile(logPath)) {
+        Log::SetEcho(nullptr);
+        std::printf("autoplay: %d street%s, the game's log in %s\n", o.streets, o.streets == 1 ? "" : "s",
+                    logPath.c_str());
+    }
+    std::fflush(stdout);
+    return std::make_unique<game::AutoPlayer>(engine, o.streets, [](const std::string& line) {
+        std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
+    });
+}
+
+// After a frame: the exit code once the built-in player is done (0) or stuck
+// (3), else -1 to go on.
+int AutoplayVerdict(const game::AutoPlayer& player) {
+    if (player.done()) {
+        std::printf("%s\n", player.Summary().c_str());
+        return 0;
+    }
+    if (!player.stuck()) return -1;
+    std::printf("%s\n%s\n", player.StuckLine().c_str(), player.Summary().c_str());
+    return 3;
+}
+
 int RunHeadless(const Options& o) {
     Engine engine(ConfigFor(o, 1242, 2688));
     BuildGame();
@@ -142,9 +172,14 @@ int RunHeadless(const Options& o) {
     driver.AdvanceFrames(1);
     StartupTimes::FirstFrame();
     ApplyStartOptions(o);
+    std::unique_ptr<game::AutoPlayer> player = StartAutoplay(engine, o);
     auto next = std::chrono::steady_clock::now();
     while (o.frames < 0 || driver.framesRun() < o.frames) {
+        if (player) player->Step();
         driver.AdvanceFrames(1);
+        if (player) {
+            if (const int code = AutoplayVerdict(*player); code >= 0) return FinishRun(engine, o, code);
+        }
         if (!o.realtime) continue;
         next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
             std::chrono::duration<double>(FramePeriod()));
@@ -213,16 +248,22 @@ int RunWindow(const Options& o) {
     double last = w.platform->Now();
     int frames = 0;
     bool started = false;
+    std::unique_ptr<game::AutoPlayer> player;
     for (bool running = true; running;) {
         events.clear();
         w.platform->PollEvents(events);
         for (const auto& e : events) running = Deliver(*w.engine, e) && running;
         if (!running) break;
+        if (player) player->Step();
         const double now = w.platform->Now();
         w.engine->Frame(static_cast<float>(now - last));
         if (!started) {
             ApplyStartOptions(o);
+            player = StartAutoplay(*w.engine, o);
             started = true;
+        }
+        if (player) {
+            if (const int code = AutoplayVerdict(*player); code >= 0) return FinishRun(*w.engine, o, code);
         }
         last = now;
         w.platform->SwapBuffers();
@@ -244,13 +285,18 @@ int RunScreenshot(const Options& o) {
     }
     BuildGame();
     std::vector<Platform::Event> events;
+    std::unique_ptr<game::AutoPlayer> player;
     for (int i = 0; i < o.frames; ++i) {
         events.clear();
         w.platform->PollEvents(events);
         for (const auto& e : events)
             if (e.kind != Platform::Event::Kind::Quit) Deliver(*w.engine, e);
+        if (player) player->Step();
         w.engine->Frame(kFrameTime);
-        if (i == 0) ApplyStartOptions(o);
+        if (i == 0) {
+            ApplyStartOptions(o);
+            player = StartAutoplay(*w.engine, o);
+        }
         if (i + 1 < o.frames) w.platform->SwapBuffers();
         StartupTimes::FirstFrame();
     }

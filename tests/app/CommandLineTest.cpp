@@ -37,6 +37,11 @@ TEST(CommandLine, RunOptionsGoWithEveryMode) {
     EXPECT_TRUE(o->realtime);
     EXPECT_TRUE(o->startupTimes);
     EXPECT_EQ(o->dumpScenePath, "s.json");
+    o = ParseCommandLine({"--autoplay", "--streets", "20", "--headless", "--seed", "3"}, &error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_TRUE(o->autoplay);
+    EXPECT_EQ(o->streets, 20);
+    EXPECT_EQ(o->mode, Options::Mode::Headless);
     o = ParseCommandLine({"--frames", "2", "--dump-scene", "s.json"}, &error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->mode, Options::Mode::Window);
@@ -65,6 +70,9 @@ TEST(CommandLine, MistakesSayWhatWasWrong) {
         {{"--screenshot", "a.png", "--realtime"}, "paces --headless runs"},
         {{"--dump-scene"}, "--dump-scene needs a value"},
         {{"--dump-scene", ""}, "--dump-scene needs a file name"},
+        {{"--streets", "3"}, "--streets is for --autoplay"},
+        {{"--autoplay", "--streets", "0"}, "whole number from 1 to 100000"},
+        {{"--autoplay", "--headless", "--frames", "9"}, "takes --frames only with --screenshot"},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -10,6 +10,9 @@
 #                   bytes again
 #   Random          both sides write the same COUNT random records (RECORD is the
 #                   seed): the same bytes, the same JSON, and ours read back by us
+#   Played          the built-in player plays COUNT streets with seed RECORD
+#                   (-DGAME=ravelwick); the save it leaves, read by them, gives
+#                   the JSON we read, and rewritten by them is the same file
 
 find_program(MONO mono)
 if(NOT MONO)
@@ -86,6 +89,17 @@ elseif(CHECK STREQUAL "Random")
     run(${TOOL} json ${dir}/theirs/${name}.bin ${dir}/ours/${name}.read.json)
     expect_same(${dir}/theirs/${name}.json ${dir}/ours/${name}.read.json "their ${name} read by us differs")
   endforeach()
+elseif(CHECK STREQUAL "Played")
+  run(${GAME} --headless --autoplay --streets ${COUNT} --seed ${RECORD} --data-dir ${dir}/data)
+  set(save ${dir}/data/coresaverRawFinal23d694295797zz.gd)
+  if(NOT EXISTS ${save})
+    message(FATAL_ERROR "the played game left no save file at ${save}")
+  endif()
+  run(${TOOL} json ${save} ${dir}/read-by-us.json)
+  run(${MONO} ${EXE} json ${save} ${dir}/read-by-them.json)
+  expect_same(${dir}/read-by-us.json ${dir}/read-by-them.json "the played save reads differently on the two sides")
+  run(${MONO} ${EXE} rewrite ${save} ${dir}/rewritten-by-them.bin)
+  expect_same(${save} ${dir}/rewritten-by-them.bin "the played save rewritten by them is not the same file")
 else()
   message(FATAL_ERROR "unknown CHECK '${CHECK}'")
 endif()

@@ -1,0 +1,330 @@
+#include "game/autoplay/AutoPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScale.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "game/combat/Boss.h"
+#include "game/combat/TossedZombie.h"
+#include "game/combat/TouchDragger.h"
+#include "game/core/ButtonCore.h"
+#include "game/core/Core.h"
+#include "game/core/gv.h"
+#include "game/core/pd.h"
+#include "game/level/BoxHitter.h"
+#include "game/level/LevelRunner.h"
+#include "game/level/Zombie.h"
+
+namespace ravel::game {
+
+namespace {
+
+// How a person's finger moves: at most this far a frame (screen share), and it
+// leaves the crosshair alone once it is this close (screen share).
+constexpr float kFingerStep = 0.03f;
+constexpr float kOnTarget = 0.004f;
+// The finger stays this far (screen share) from the screen's edges; beyond, it
+// lifts and presses again at the anchor.
+constexpr float kEdge = 0.04f;
+// Where the finger presses the touch area, as shares of the screen.
+constexpr Vec2 kAnchor{0.5f, 0.3f};
+// Frames between a tap's press and release, and frames to let a screen react
+// after a tap before the next one (a quarter of a second).
+constexpr int kTapFrames = 2;
+constexpr int kAfterTapFrames = 15;
+
+Core* TheCore() { return gv::core; }
+
+Vec2 ScreenSize() { return {static_cast<float>(Screen::width), static_cast<float>(Screen::height)}; }
+
+Vec2 ScreenShare(Vec2 share) { return Vec2::Scale(ScreenSize(), share); }
+
+// The button a press at a screen point reaches: the one at or above the hit.
+const ButtonCore* ButtonUnder(World& world, Vec2 screen) {
+    Object* hit = EventSystem::Raycast(world, screen);
+    return hit ? hit->GetComponentInParent<ButtonCore>() : nullptr;
+}
+
+bool Reaches(World& world, Vec2 screen, const Object& target) {
+    const Object* hit = EventSystem::Raycast(world, screen);
+    for (const Object* o = hit; o; o = o->parent())
+        if (o == &target) return true;
+    return false;
+}
+
+}  // namespace
+
+const std::vector<std::string>& AutoPlayer::FlowButtons() {
+    static const std::vector<std::string> types = {
+        "retry",  // a lost street: again
+        "retryRewardNoThanks",
+        "next",       // the next-street popup
+        "tapToPlay",  // the city screen
+        "play",
+    };
+    return types;
+}
+
+AutoPlayer::AutoPlayer(Engine& engine, int streets, std::function<void(const std::string&)> print)
+    : engine_(engine), streets_(streets), print_(std::move(print)), realStart_(std::chrono::steady_clock::now()) {
+    StartStreet();
+}
+
+double AutoPlayer::GameSeconds() const { return Time::unscaledTime; }
+
+double AutoPlayer::RealSeconds() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - realStart_).count();
+}
+
+void AutoPlayer::Step() {
+    Survey();
+    WatchStreet();
+    WatchProgress();
+    if (done()) {
+        Lift();
+        return;
+    }
+    if (tapRelease_ > 0) {
+        if (--tapRelease_ == 0) {
+            engine_.events().Queue({PointerInput::Kind::Up, fingerAt_});
+            finger_ = Finger::Up;
+            waitFrames_ = kAfterTapFrames;
+        }
+        return;
+    }
+    if (waitFrames_ > 0) {
+        --waitFrames_;
+        return;
+    }
+    if (Fighting()) {
+        Fight();
+        return;
+    }
+    Lift();
+    for (const std::string& type : FlowButtons())
+        if (const Reachable* r = Find(type)) {
+            Tap(r->at);
+            return;
+        }
+}
+
+// ---- the street
+
+bool AutoPlayer::Fighting() const {
+    Core* core = TheCore();
+    LevelRunner* runner = LevelRunner::Current();
+    if (!core || !runner || runner->isInit || runner->rescueState != 0 || runner->caughtPlayer) return false;
+    return core->touchDragger && core->touchDragger->object().activeInHierarchy();
+}
+
+void AutoPlayer::Lift() {
+    if (finger_ == Finger::Down) engine_.events().Queue({PointerInput::Kind::Up, fingerAt_});
+    finger_ = Finger::Up;
+}
+
+void AutoPlayer::Tap(Vec2 screen) {
+    Lift();
+    fingerAt_ = screen;
+    engine_.events().Queue({PointerInput::Kind::Down, screen});
+    finger_ = Finger::Down;
+    tapRelease_ = kTapFrames;
+}
+
+void AutoPlayer::Fight() {
+    Core& core = *TheCore();
+    // The grenade first: lift, tap it, and the fight goes on after.
+    if (const Reachable* bomb = Find("throwBomb")) {
+        Tap(bomb->at);
+        return;
+    }
+    TouchDragger& dragger = *core.touchDragger;
+    BoxHitter* target = ChooseTarget();
+    if (!target || !dragger.dragRef || !core.mainCamera) {
+        Lift();  // nothing to shoot at: rest the finger (and the gun)
+        return;
+    }
+    aimedAt_ = &target->object();
+    const Vec2 screen = ScreenSize();
+    if (finger_ == Finger::Up) {
+        fingerAt_ = ScreenShare(kAnchor);
+        if (!Reaches(engine_.world(), fingerAt_, dragger.object())) return;  // something covers the field
+        engine_.events().Queue({PointerInput::Kind::Down, fingerAt_});
+        finger_ = Finger::Down;
+        return;
+    }
+    // Where the zombie is drawn, and where the crosshair is: the finger moves
+    // half the way, as the crosshair goes twice the finger's.
+    Vec3 centre = target->transform().position();
+    if (auto* box = target->object().GetComponent<BoxCollider>())
+        centre = target->transform().TransformPoint(box->centre);
+    const Vec3 drawn = core.mainCamera->WorldToScreenPoint(centre);
+    const Vec3 cross = dragger.dragRef->transform().position();
+    Vec2 way = Vec2{drawn.x - cross.x, drawn.y - cross.y} * (1.0f / TouchDragger::kDragFactor);
+    const float scale = std::min(screen.x, screen.y);
+    if (way.Length() < kOnTarget * scale) return;  // on it: hold and fire
+    const float step = kFingerStep * scale;
+    if (way.Length() > step) way = way * (step / way.Length());
+    Vec2 next = fingerAt_ + way;
+    const float edge = kEdge * scale;
+    if (next.x < edge || next.y < edge || next.x > screen.x - edge || next.y > screen.y - edge) {
+        Lift();  // out of room: press again at the anchor next frame
+        return;
+    }
+    fingerAt_ = next;
+    engine_.events().Queue({PointerInput::Kind::Move, fingerAt_});
+}
+
+BoxHitter* AutoPlayer::ChooseTarget() const {
+    Core& core = *TheCore();
+    const Vec2 screen = ScreenSize();
+    BoxHitter* best = nullptr;
+    float bestX = 0;
+    auto consider = [&](const std::vector<Ref<BoxHitter>>& boxes) {
+        for (const Ref<BoxHitter>& ref : boxes) {
+            BoxHitter* box = ref.get();
+            if (!box || !box->object().activeInHierarchy()) continue;
+            Zombie* zombie = box->parentZombie.get();
+            if (zombie && zombie->isDestroyed) continue;
+            if (!zombie && !box->parentBoss && !box->parentTossed) continue;
+            const Vec3 drawn = core.mainCamera->WorldToScreenPoint(box->transform().position());
+            if (drawn.z <= 0 || drawn.x < 0 || drawn.y < 0 || drawn.x > screen.x || drawn.y > screen.y) continue;
+            // The front one (the nearest to the runner: the largest x) first;
+            // the one steered to keeps its place while it stands.
+            float x = box->GetOwnerX();
+            if (&box->object() == aimedAt_.get()) x += 1.5f;
+            if (!best || x > bestX) {
+                best = box;
+                bestX = x;
+            }
+        }
+    };
+    consider(core.touchDragger->bodies);
+    if (!best) consider(core.touchDragger->heads);
+    return best;
+}
+
+// ---- screens
+
+void AutoPlayer::Survey() {
+    reachable_.clear();
+    World& world = engine_.world();
+    for (Canvas* canvas : Canvas::RootCanvases(world)) {
+        if (!canvas->screenSpace()) continue;
+        const std::vector<UIDrawItem> items = canvas->DrawList();
+        for (const UIDrawItem& item : items) {
+            if (!item.graphic->raycastTarget) continue;
+            ButtonCore* button = item.graphic->object().GetComponentInParent<ButtonCore>();
+            if (!button || !button->enabled()) continue;
+            const bool seen = std::any_of(reachable_.begin(), reachable_.end(),
+                                          [&](const Reachable& r) { return r.button.get() == button; });
+            if (seen) continue;
+            // The middle of its picture, if a press there reaches it (nothing drawn over it).
+            const Vec3 c = (item.corners[0] + item.corners[2]) * 0.5f;
+            const Vec2 at{c.x, c.y};
+            if (ButtonUnder(world, at) == button) reachable_.push_back({button, at});
+        }
+    }
+}
+
+const AutoPlayer::Reachable* AutoPlayer::Find(const std::string& type) const {
+    for (const Reachable& r : reachable_)
+        if (r.button && r.button->buttonID == type) return &r;
+    return nullptr;
+}
+
+std::string AutoPlayer::OpenScreen() const {
+    std::string buttons;
+    for (const Reachable& r : reachable_)
+        if (r.button) buttons += (buttons.empty() ? "" : " ") + r.button->buttonID;
+    std::string street = "no street";
+    if (LevelRunner* runner = LevelRunner::Current())
+        street = "street " + std::to_string(pd::saveData().hiddenLevelID) + " (rescueState " +
+                 std::to_string(runner->rescueState) + ", aliveZombies " + std::to_string(runner->aliveZombies) +
+                 (Fighting() ? ", fighting" : "") + ")";
+    return street + ", buttons: [" + buttons + "]";
+}
+
+// ---- bookkeeping
+
+void AutoPlayer::StartStreet() {
+    const SaveData& save = pd::saveData();
+    lastLevelID_ = save.hiddenLevelID;
+    streetGold_ = save.gold;
+    streetKills_ = save.killedCount;
+    streetGame_ = GameSeconds();
+    streetReal_ = RealSeconds();
+    LevelRunner* runner = LevelRunner::Current();
+    streetIsBoss_ = runner && runner->isBoss;
+}
+
+void AutoPlayer::Report(const char* outcome) {
+    const SaveData& save = pd::saveData();
+    char line[256];
+    std::snprintf(
+        line, sizeof line,
+        "autoplay: street %d, hiddenLevelID %d, %s, gold %lld, kills %d, game seconds %.1f, real seconds %.2f",
+        streetNumber_, lastLevelID_, outcome, static_cast<long long>(save.gold - streetGold_),
+        save.killedCount - streetKills_, GameSeconds() - streetGame_, RealSeconds() - streetReal_);
+    print_(line);
+}
+
+void AutoPlayer::WatchStreet() {
+    const SaveData& save = pd::saveData();
+    if (LevelRunner* runner = LevelRunner::Current(); runner && runner->rescueState == 0)
+        streetIsBoss_ = runner->isBoss;
+    if (save.hiddenLevelID > lastLevelID_) {
+        Report("won");
+        ++won_;
+        if (streetIsBoss_) ++bosses_;
+        ++streetNumber_;
+        StartStreet();
+        return;
+    }
+    // A lost street shows the retry button.
+    const bool retry = Find("retry") != nullptr;
+    if (retry && !retryShown_) {
+        Report("lost");
+        StartStreet();
+    }
+    retryShown_ = retry;
+}
+
+void AutoPlayer::WatchProgress() {
+    const SaveData& save = pd::saveData();
+    const std::string signature = std::to_string(save.hiddenLevelID) + "/" + std::to_string(save.killedCount) + "/" +
+                                  std::to_string(save.gold) + "/" + OpenScreen();
+    if (signature != lastSignature_) {
+        lastSignature_ = signature;
+        lastProgress_ = GameSeconds();
+    }
+}
+
+bool AutoPlayer::stuck() const { return !done() && GameSeconds() - lastProgress_ >= kStuckSeconds; }
+
+std::string AutoPlayer::StuckLine() const {
+    char line[128];
+    std::snprintf(line, sizeof line, "autoplay: stuck: nothing progressed for %.0f s of game time, at %.1f s, on ",
+                  kStuckSeconds, GameSeconds());
+    return line + OpenScreen();
+}
+
+std::string AutoPlayer::Summary() const {
+    const SaveData& save = pd::saveData();
+    char line[256];
+    std::snprintf(line, sizeof line,
+                  "autoplay: streets %d, level %d, gold %lld, kills %d, bosses %d, stops %d, real seconds %.1f", won_,
+                  save.hiddenLevelID, static_cast<long long>(save.gold), save.killedCount, bosses_, stops_,
+                  RealSeconds());
+    return line;
+}
+
+}  // namespace ravel::game

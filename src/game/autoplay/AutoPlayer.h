@@ -1,0 +1,113 @@
+#pragma once
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/math/Vec2.h"
+
+namespace ravel {
+class Engine;
+class Object;
+}  // namespace ravel
+
+namespace ravel::game {
+
+class BoxHitter;
+class ButtonCore;
+
+// The built-in player. It plays the real game through the pointer alone, as a
+// person with a finger would: on a street it presses the touch area, drags the
+// crosshair onto the front zombie as the camera draws it and holds to fire,
+// lifts while the gun reloads, taps the grenade button when it shows; on the
+// screens between streets it taps the buttons that move the game on, found by
+// their type strings. It looks at the game once a frame, before the frame
+// runs, and queues the pointer events that frame will deliver.
+//
+// It reports one line per street played (won or lost) and tells when it is
+// done (the streets asked for are won) or stuck (nothing progressed for
+// kStuckSeconds of game time: no kill, no street, no screen change).
+//
+// Game time here is the simulated clock of the frames (unscaled: a slow-motion
+// stretch still counts at its frame rate); real seconds are the wall clock.
+class AutoPlayer {
+public:
+    static constexpr double kStuckSeconds = 600;
+    // Button types the player taps to move the game on, best first. The HUD's
+    // own buttons (settings, language, aim switch ...) are never among them.
+    static const std::vector<std::string>& FlowButtons();
+
+    // streets: won streets to play. print receives each report line.
+    AutoPlayer(Engine& engine, int streets, std::function<void(const std::string&)> print);
+
+    // Once a frame, before Engine::Frame.
+    void Step();
+
+    bool done() const { return won_ >= streets_; }
+    bool stuck() const;
+    // What is open now, for the stuck line: the flow buttons shown, or the street's state.
+    std::string OpenScreen() const;
+    // "autoplay: streets N, level L, gold G, kills K, bosses B, stops S, real seconds X"
+    std::string Summary() const;
+    // "autoplay: stuck for 600 s of game time at T s on SCREEN"
+    std::string StuckLine() const;
+
+    int won() const { return won_; }
+
+private:
+    enum class Finger { Up, Down };
+
+    // The street's fight, when a street is being fought and the crosshair is shown.
+    bool Fighting() const;
+    void Fight();
+    void Lift();
+    // A button the pointer can reach now, and where a tap on it lands (screen pixels).
+    struct Reachable {
+        Ref<ButtonCore> button;
+        Vec2 at;
+    };
+    // The buttons of the screen-space canvases that a press reaches, this frame.
+    void Survey();
+    const Reachable* Find(const std::string& type) const;
+    void Tap(Vec2 screen);
+    // The hit box to shoot at: the front zombie's body on screen, or null.
+    BoxHitter* ChooseTarget() const;
+    // Street bookkeeping: a won street (the streets counter advanced) or a lost
+    // one (the retry screen came up) prints its line.
+    void WatchStreet();
+    void StartStreet();
+    void Report(const char* outcome);
+    void WatchProgress();
+    double GameSeconds() const;
+    double RealSeconds() const;
+
+    Engine& engine_;
+    int streets_;
+    std::function<void(const std::string&)> print_;
+    std::chrono::steady_clock::time_point realStart_;
+
+    Finger finger_ = Finger::Up;
+    Vec2 fingerAt_;
+    int tapRelease_ = 0;   // frames until a tap's finger lifts; 0 none pending
+    int waitFrames_ = 0;   // frames to leave the game alone after a tap
+    Ref<Object> aimedAt_;  // the box steered to
+    std::vector<Reachable> reachable_;
+
+    // Streets
+    int won_ = 0, bosses_ = 0, stops_ = 0;
+    int streetNumber_ = 1;  // the street being played, from 1
+    int32_t lastLevelID_ = -1;
+    int64_t streetGold_ = 0;
+    int32_t streetKills_ = 0;
+    double streetGame_ = 0, streetReal_ = 0;
+    bool retryShown_ = false;
+    bool streetIsBoss_ = false;
+
+    // Progress
+    std::string lastSignature_;
+    double lastProgress_ = 0;
+};
+
+}  // namespace ravel::game
