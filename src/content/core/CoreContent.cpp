@@ -32,16 +32,22 @@ MoneyUI* BuildMoney(Object* hud) {
     return money;
 }
 
-// Top centre: the street's progress, a track with a fill from the left.
+// Top centre: the street's progress, a framed track with a fill from the left
+// and the street's end (a tick in a badge) at its right.
 SimpleLevelBar* BuildLevelBar(Object* hud) {
     auto* bar = kit::Part<SimpleLevelBar>(hud);
-    Image* track = kit::Panel("Track", &bar->object(), {640, 44}, kit::palette::kDim);
+    Image* frame = kit::Panel("Frame", &bar->object(), {656, 60}, kit::Hex(0xFFFFFF, 0.55f));
+    frame->raycastTarget = false;
+    frame->rect().Pin({0.5f, 1}, {0, -330});
+    Image* track = kit::Panel("Track", &frame->object(), {644, 48}, kit::Hex(0x1B2430, 0.85f));
     track->raycastTarget = false;
-    track->rect().Pin({0.5f, 1}, {0, -330});
-    Image* fill = kit::Panel("Fill", &track->object(), {628, 32}, kit::palette::kGood);
+    Image* fill = kit::Panel("Fill", &track->object(), {632, 36}, kit::palette::kGood);
     fill->raycastTarget = false;
     fill->fillAmount = 0;
     bar->fill = fill;
+    Image* badge = kit::Panel("End", &frame->object(), {84, 84}, kit::palette::kGold, {350, 0});
+    badge->raycastTarget = false;
+    kit::MakeIcon(kit::Icon::Check, &badge->object(), 56, kit::palette::kTextDark);
     return bar;
 }
 
