@@ -74,8 +74,12 @@ const std::vector<std::string>& AutoPlayer::FlowButtons() {
     return types;
 }
 
-AutoPlayer::AutoPlayer(Engine& engine, int streets, std::function<void(const std::string&)> print)
-    : engine_(engine), streets_(streets), print_(std::move(print)), realStart_(std::chrono::steady_clock::now()) {
+AutoPlayer::AutoPlayer(Engine& engine, int streets, std::function<void(const std::string&)> print, double stuckSeconds)
+    : engine_(engine),
+      streets_(streets),
+      stuckSeconds_(stuckSeconds),
+      print_(std::move(print)),
+      realStart_(std::chrono::steady_clock::now()) {
     StartStreet();
 }
 
@@ -308,12 +312,12 @@ void AutoPlayer::WatchProgress() {
     }
 }
 
-bool AutoPlayer::stuck() const { return !done() && GameSeconds() - lastProgress_ >= kStuckSeconds; }
+bool AutoPlayer::stuck() const { return !done() && GameSeconds() - lastProgress_ >= stuckSeconds_; }
 
 std::string AutoPlayer::StuckLine() const {
     char line[128];
     std::snprintf(line, sizeof line, "autoplay: stuck: nothing progressed for %.0f s of game time, at %.1f s, on ",
-                  kStuckSeconds, GameSeconds());
+                  stuckSeconds_, GameSeconds());
     return line + OpenScreen();
 }
 

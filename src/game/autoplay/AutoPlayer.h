@@ -40,7 +40,8 @@ public:
     static const std::vector<std::string>& FlowButtons();
 
     // streets: won streets to play. print receives each report line.
-    AutoPlayer(Engine& engine, int streets, std::function<void(const std::string&)> print);
+    AutoPlayer(Engine& engine, int streets, std::function<void(const std::string&)> print,
+               double stuckSeconds = kStuckSeconds);
 
     // Once a frame, before Engine::Frame.
     void Step();
@@ -51,7 +52,7 @@ public:
     std::string OpenScreen() const;
     // "autoplay: streets N, level L, gold G, kills K, bosses B, stops S, real seconds X"
     std::string Summary() const;
-    // "autoplay: stuck for 600 s of game time at T s on SCREEN"
+    // "autoplay: stuck: nothing progressed for 600 s of game time, at T s, on SCREEN"
     std::string StuckLine() const;
 
     int won() const { return won_; }
@@ -85,6 +86,7 @@ private:
 
     Engine& engine_;
     int streets_;
+    double stuckSeconds_;
     std::function<void(const std::string&)> print_;
     std::chrono::steady_clock::time_point realStart_;
 

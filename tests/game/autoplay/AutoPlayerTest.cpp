@@ -38,4 +38,19 @@ TEST_F(AutoPlayerTest, DragsTheCrosshairOntoAZombieAndHolds) {
     EXPECT_TRUE(LevelRunner::Current()->isFiring);
 }
 
+// A game that cannot go on (here the street's touch area is gone, so the
+// finger has nothing to press and no button moves the game on) is reported as
+// stuck once nothing has changed for the stuck time, naming what is open.
+TEST_F(AutoPlayerTest, AGameThatCannotGoOnIsReportedStuck) {
+    Launch();
+    AutoPlayer player(
+        *engine, 1, [this](const std::string& l) { lines.push_back(l); }, 5);
+    core->touchDragger->object().SetActive(false);
+    ASSERT_TRUE(PlayUntil(player, 60 * 6, [&] { return player.stuck(); }));
+    EXPECT_FALSE(player.done());
+    EXPECT_NE(player.StuckLine().find("nothing progressed for 5 s of game time"), std::string::npos);
+    EXPECT_NE(player.StuckLine().find("street 0 (rescueState 0"), std::string::npos) << player.StuckLine();
+    EXPECT_EQ(player.Summary().rfind("autoplay: streets 0, level 0, gold ", 0), 0u) << player.Summary();
+}
+
 }  // namespace ravel::game::test
