@@ -65,10 +65,13 @@ bool Reaches(World& world, Vec2 screen, const Object& target) {
 
 const std::vector<std::string>& AutoPlayer::FlowButtons() {
     static const std::vector<std::string> types = {
-        "retry",  // a lost street: again
-        "retryRewardNoThanks",
-        "next",       // the next-street popup
-        "tapToPlay",  // the city screen
+        "grabMeter",            // the grab at a won street's end
+        "collect",              // level complete: the street's pay
+        "homeChoice0",          // home: the first survivor, and on to the next street
+        "retry",                // a lost street: again
+        "retryRewardNoThanks",  // a failed grab: no second chance
+        "next",                 // the next-street popup
+        "tapToPlay",            // the city screen
         "play",
     };
     return types;
