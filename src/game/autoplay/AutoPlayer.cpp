@@ -271,6 +271,7 @@ void AutoPlayer::StartStreet() {
     streetReal_ = RealSeconds();
     LevelRunner* runner = LevelRunner::Current();
     streetIsBoss_ = runner && runner->isBoss;
+    if (runner && !runner->isInit) street_ = &runner->object();
 }
 
 void AutoPlayer::Report(const char* outcome) {
@@ -285,17 +286,22 @@ void AutoPlayer::Report(const char* outcome) {
 }
 
 void AutoPlayer::WatchStreet() {
-    const SaveData& save = pd::saveData();
-    if (LevelRunner* runner = LevelRunner::Current(); runner && runner->rescueState == 0)
-        streetIsBoss_ = runner->isBoss;
-    if (save.hiddenLevelID > lastLevelID_) {
+    LevelRunner* runner = LevelRunner::Current();
+    if (runner && runner->rescueState == 0) streetIsBoss_ = runner->isBoss;
+    // A street counts as won once the game has gone all the way round: the
+    // streets counter advanced, and the next street has been built (its pay
+    // collected and saved on the way).
+    if (pd::saveData().hiddenLevelID > lastLevelID_) wonPending_ = true;
+    Object* street = runner && !runner->isInit ? &runner->object() : nullptr;
+    if (wonPending_ && street && street != street_.get()) {
         Report("won");
         ++won_;
         if (streetIsBoss_) ++bosses_;
         ++streetNumber_;
+        wonPending_ = false;
         StartStreet();
-        return;
     }
+    if (street) street_ = street;
     // A lost street shows the retry button.
     const bool retry = Find("retry") != nullptr;
     if (retry && !retryShown_) {

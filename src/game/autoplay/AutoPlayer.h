@@ -75,8 +75,8 @@ private:
     void Tap(Vec2 screen);
     // The hit box to shoot at: the front zombie's body on screen, or null.
     BoxHitter* ChooseTarget() const;
-    // Street bookkeeping: a won street (the streets counter advanced) or a lost
-    // one (the retry screen came up) prints its line.
+    // Street bookkeeping: a won street (the streets counter advanced and the
+    // next street built) or a lost one (the retry button came up) prints its line.
     void WatchStreet();
     void StartStreet();
     void Report(const char* outcome);
@@ -105,6 +105,8 @@ private:
     int32_t streetKills_ = 0;
     double streetGame_ = 0, streetReal_ = 0;
     bool retryShown_ = false;
+    bool wonPending_ = false;  // the counter advanced; the next street is not built yet
+    Ref<Object> street_;       // the street being played (its runner's object)
     bool streetIsBoss_ = false;
 
     // Progress
