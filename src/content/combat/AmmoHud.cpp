@@ -19,7 +19,7 @@ namespace {
 
 // Scene units: the screen is one unit wide, about 2.16 high, centred at 0.
 constexpr Vec2 kMeterPlace{-0.42f, -0.78f};  // the first icon
-constexpr Vec2 kReloadPlace{0, -0.42f};
+constexpr Vec2 kReloadPlace{0, -0.3f};
 constexpr Color kBrass = Hex(0xE8B84A), kCopper = Hex(0xC8743A), kCasing = Hex(0x000000, 0.35f);
 constexpr Color kEnergy = Hex(0x2FE6FF);
 

@@ -23,8 +23,8 @@ namespace {
 // In the gun's axes (+z toward the aim point, y up), street units. The models
 // are drawn in metres: scaled up to read at the street camera's distance, and
 // thickened across so that a gun seen from behind has a body, not a blade.
-constexpr float kModelScale = 3.2f;
-constexpr float kModelThickness = 1.7f;   // extra scale across the barrel
+constexpr float kModelScale = 2.6f;
+constexpr float kModelThickness = 1.6f;   // extra scale across the barrel
 constexpr Vec3 kMuzzle{0, 0.07f, 0.62f};  // the aim line's pivot and the bullets' start
 constexpr float kLineLength = 9;          // the aim line, out to its marker
 constexpr Color kLineColor = Hex(0xFF3B30, 0.55f);
