@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include <cmath>
+
+#include "content/combat/GunRig.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
@@ -21,6 +24,7 @@
 #include "game/level/LevelRunner.h"
 #include "game/level/Zombie.h"
 #include "game/loot/GunList.h"
+#include "game/outcomes/Rescue.h"
 
 namespace ravel::game::test {
 namespace {
@@ -107,6 +111,23 @@ TEST_F(GunTest, AShotSpendsARoundAndHitsTheBoxUnderTheCrosshair) {
         ASSERT_EQ(bullets.size(), 1u);
         Seconds(0.2f);
         EXPECT_FALSE(bullets.front());
+    }
+}
+
+// The aim line turns to the point under the crosshair, wherever it is put:
+// its marker lies on the way from the line's pivot to that point.
+TEST_F(GunTest, TheAimLineAndItsMarkerFollowTheCrosshair) {
+    Gun& gun = LaunchStreet();
+    const Vec2 places[] = {{300, 900}, {900, 1300}, {620, 1900}};  // screen pixels
+    for (const Vec2& at : places) {
+        SCOPED_TRACE(at.x);
+        Transform& cross = Aim().dragRef->transform();
+        cross.SetPosition({at.x, at.y, cross.position().z});
+        const Vec3 point = Aim().AmbientRayCheck();
+        const Vec3 pivot = gun.lineLooker->transform().position();
+        const Vec3 toPoint = (point - pivot).Normalized();
+        const Vec3 toMarker = (gun.gunTarget->transform().position() - pivot).Normalized();
+        EXPECT_GT(Vec3::Dot(toPoint, toMarker), 0.9999f);
     }
 }
 
@@ -278,6 +299,47 @@ TEST_F(GunTest, TheFinishingShotSpendsNoRoundAndTakesTheCamera) {
     EXPECT_TRUE(Log::Contains("stand-in: Boss.HitMe(false, true)"));
     EXPECT_EQ(core->cameraMover->parent(), core->object().parent());
     EXPECT_TRUE(bullet.object().destroying());
+}
+
+// While a rescue is open its own gun fires: a round of the shared magazine
+// spent, its bullet under the rescue, the street's aim point left alone; the
+// last round lowers the rescue's gun to its own pose, and the refill gives
+// the crosshair back.
+TEST_F(GunTest, TheRescuesGunFiresFromTheSharedMagazine) {
+    Gun& streetGun = LaunchStreet();
+    auto* rescue = Object::Create("Rescue", core->object().parent())->AddComponent<Rescue>();
+    Object* mount = Object::Create("GunRotator", &rescue->object());
+    Gun& gun = *content::combat::BuildGunRig(*mount);
+    rescue->gun = &gun;
+    core->rescue = rescue;
+    gun.SetGunType();
+    ASSERT_EQ(Gun::InUse(), &gun);
+    Log::Clear();
+
+    gun.FireRescue();
+    EXPECT_EQ(gv::bulletCount, 11);
+    EXPECT_FALSE(Log::Contains("GUN FIRED!"));
+    int bullets = 0;
+    for (Object* child : rescue->object().children()) bullets += child->GetComponent<Bullet>() ? 1 : 0;
+    EXPECT_EQ(bullets, 1);
+
+    rescue->isFiring = true;
+    while (gv::bulletCount > 0) gun.FireRescue();
+    EXPECT_TRUE(gun.isReloading);
+    EXPECT_FALSE(streetGun.isReloading);
+    EXPECT_FALSE(rescue->isFiring);
+    EXPECT_TRUE(Shown(street->target));
+    Seconds(0.5f);
+    const Vec3 pose = mount->transform().localEulerAngles();
+    auto wrapped = [](float a) { return std::fmod(a + 720.0f, 360.0f); };
+    EXPECT_NEAR(pose.x, wrapped(Gun::kRescueReloadPose.x), 0.01f);
+    EXPECT_NEAR(pose.y, wrapped(Gun::kRescueReloadPose.y), 0.01f);
+    EXPECT_NEAR(pose.z, wrapped(Gun::kRescueReloadPose.z), 0.01f);
+    Seconds(0.4f);
+    EXPECT_EQ(gv::bulletCount, 12);
+    EXPECT_FALSE(gun.isReloading);
+    EXPECT_TRUE(Aim().object().activeSelf());
+    core->rescue = nullptr;
 }
 
 }  // namespace
