@@ -1,10 +1,12 @@
 #include "content/combat/CombatContent.h"
 
+#include "content/combat/AmmoHud.h"
 #include "content/kit/Widgets.h"
 #include "engine/ui/Image.h"
 #include "game/combat/AutoAimToggle.h"
 #include "game/combat/TouchDragger.h"
 #include "game/core/Core.h"
+#include "game/core/MainUI.h"
 
 namespace ravel::content::combat {
 
@@ -62,6 +64,11 @@ void Build(MainSceneLayers& scene) {
     aim->startPosition = TouchDragger::kHome;
     field->object().SetActive(false);
     scene.core.touchDragger = aim;
+
+    if (game::MainUI* hud = scene.core.mainUI.get()) {
+        hud->bullets = BuildBulletMeter(scene.hud);
+        hud->reloader = BuildReloader(scene.hud);
+    }
 }
 
 game::AutoAimToggle* BuildAutoAimToggle(Object& parent) {

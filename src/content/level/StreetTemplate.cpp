@@ -1,10 +1,10 @@
 #include "content/level/StreetTemplate.h"
 
+#include "content/combat/GunRig.h"
 #include "content/kit/MeshParts.h"
 #include "content/kit/Palette.h"
 #include "content/level/StreetLayout.h"
 #include "content/level/VehicleContent.h"
-#include "content/loot/GunModels.h"
 #include "engine/core/Object.h"
 #include "engine/render/Billboard.h"
 #include "engine/render/Material.h"
@@ -40,7 +40,6 @@ constexpr float kSeatScale = 2.5f;
 constexpr Vec3 kShooterPlace{0.55f, kBedY, -2.3f};
 // The gun at the player's right shoulder, pointing down the road.
 constexpr Vec3 kGunMountPlace{0.55f, -2.45f, -0.36f};
-constexpr float kGunScale = 2.4f;
 constexpr Vec3 kAimPoint{-20, kRoadY + 1, 0};
 
 // Skins tint the kinds' own green (vertex colours): pale, sickly and bruised tones.
@@ -104,21 +103,13 @@ void BuildSpeechBubble(Object& root, LevelRunner& runner) {
     runner.mainCharSpeechTxt = text;
 }
 
-// The gun mount with the catalogue's models, the aim point it faces and the aim
-// line's marker.
+// The gun mount with the player's gun and the aim point it faces. The mount's
+// base is turned so that the mount at rest (0, 180, 0) faces the horde: the
+// gun's reload pose is given in those terms.
 void BuildGun(Object& root, LevelRunner& runner) {
-    Object* mount = Node("GunRotator", &root, kGunMountPlace, {0, -90, 0});
-    // The models' barrels lie along their -x: turned so that they point along the mount's +z.
-    Object* models = loot::BuildGunContainer(*mount);
-    models->transform().SetLocalEulerAngles({0, 90, 0});
-    models->transform().SetLocalScale(Vec3::One() * kGunScale);
-    auto* gun = mount->AddComponent<game::Gun>();
-    Object* marker = Node("GunTarget", &root, kAimPoint);
-    MeshParts ring;
-    ring.Cylinder(0.35f, 0.03f, {}, Hex(0xFF3B30), {0, 0, 90}, 16);
-    ring.EmitOn(*marker);
-    gun->gunTarget = marker;
-    runner.gun = gun;
+    Object* base = Node("GunMount", &root, kGunMountPlace, {0, 90, 0});
+    Object* mount = Node("GunRotator", base, {}, {0, 180, 0});
+    runner.gun = combat::BuildGunRig(*mount);
     runner.gunRotator = mount;
     runner.target = Node("Target", &root, kAimPoint);
 }

@@ -12,6 +12,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/combat/BulletHitContact.h"
 #include "game/effects/DelayDestroyer.h"
 #include "game/level/ChunkSticker.h"
 #include "game/level/ExplodeFragment.h"
@@ -94,6 +95,7 @@ Object* Fragment(Object& holder) {
 
 Object* ImpactMark(Object& holder) {
     Object* o = Object::Create("BulletHitTest", &holder);
+    o->AddComponent<game::BulletHitContact>();
     auto* p = Burst(o, 12, Hex(0xFFF3B0), Hex(0xFF9A2E, 0));
     p->playOnAwake = true;
     p->shape = ParticleSystem::Shape::Sphere;

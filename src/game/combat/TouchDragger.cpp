@@ -10,12 +10,12 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasScale.h"
+#include "game/combat/BulletHitContact.h"
 #include "game/combat/Gun.h"
 #include "game/core/Core.h"
 #include "game/core/StandInLog.h"
 #include "game/core/gv.h"
 #include "game/core/pd.h"
-#include "game/effects/DelayDestroyer.h"
 #include "game/level/LevelRunner.h"
 #include "game/level/Zombie.h"
 #include "game/loot/GunList.h"
@@ -42,11 +42,7 @@ LevelRunner* TouchDragger::Street() { return LevelRunner::Current(); }
 
 Vec2 TouchDragger::ToCanvas(Vec2 screenPixels) { return CanvasScale::ToCanvas(screenPixels); }
 
-Gun* TouchDragger::ActiveGun() const {
-    if (Rescue* rescue = ActiveRescue()) return rescue->gun.get();
-    LevelRunner* street = Street();
-    return street ? street->gun.get() : nullptr;
-}
+Gun* TouchDragger::ActiveGun() const { return Gun::InUse(); }
 
 // ---- registering and choosing
 
@@ -161,9 +157,9 @@ Vec3 TouchDragger::RayCheck() {
             const int power = GunList::guns[static_cast<size_t>(gv::GetGunID())].power;
             FireTextSpam(std::to_string(power * (box->isHead ? 20 : 10)), box->isHead);
         }
-        if (Object* mark = Templates::Instantiate("BulletHitTest")) {
+        if (auto* mark = Templates::Instantiate<BulletHitContact>("BulletHitTest")) {
             mark->transform().SetPosition(hit.point);
-            mark->AddComponent<DelayDestroyer>()->DestroyMe(kImpactSeconds);
+            mark->FireMe();
         }
     }
     if (targetGraphic) {

@@ -56,7 +56,6 @@ public:
     // The crosshair picture's scale at rest, and on a shot before it settles.
     static constexpr float kPictureRest = 100, kPictureKick = 200;
     static constexpr float kPictureSettleSeconds = 0.3f;
-    static constexpr float kImpactSeconds = 2;  // an impact mark's life
 
     Ref<Object> dragRef;                        // the crosshair
     Ref<Object> targetGraphic;                  // the crosshair's picture; pulses on each shot

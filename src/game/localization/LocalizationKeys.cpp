@@ -19,6 +19,8 @@ const std::vector<std::string_view>& LocalizationKeys::All() {
         // Street: the tutorial hints, aiming on the first street and the grenade.
         "tutorialAim",
         "tutorialBomb",
+        // Street: the reload panel.
+        "reloading",
         "pleaseHurry",
         "helpUs",
         // Street: what the player calls out when a wave or window zombies come.

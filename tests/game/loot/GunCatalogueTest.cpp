@@ -188,21 +188,26 @@ TEST_F(GunCatalogueTest, TheAimLineBlocksWhileASurvivorCrossesIt) {
     core->levelRunner = Object::Create("Level6")->AddComponent<LevelRunner>();
     auto* gun = Object::Create("Gun")->AddComponent<Gun>();
     auto* line = Object::Create("GunLine", &gun->object())->AddComponent<GunLine>();
+    gun->gunTarget = Object::Create("GunTarget", &gun->object());
+    gun->blockSymbol = Object::Create("BlockSymbol", &gun->object());
+    gun->blockSymbol->SetActive(false);
     Object* survivor = Object::Create("RunningMan");
     survivor->AddComponent<RunningMan>();
     auto* body = Object::Create("Body", survivor)->AddComponent<BoxCollider>();
     auto* zombie = Object::Create("Zombie")->AddComponent<BoxCollider>();
     EXPECT_EQ(line->object().layer(), Physics::kIgnoreRaycastLayer);  // shots pass through it
+    auto blocked = [&] { return gun->blockSymbol->activeSelf() && !gun->gunTarget->activeSelf(); };
 
     line->OnTriggerEnter(*zombie);
     EXPECT_FALSE(Log::Contains("stand-in: LevelRunner.ToggleTarget"));
-    EXPECT_FALSE(Log::Contains("stand-in: Gun.ToggleBlocker"));
+    EXPECT_FALSE(blocked());
     line->OnTriggerEnter(*body);
     EXPECT_TRUE(Log::Contains("stand-in: LevelRunner.ToggleTarget(false)"));
-    EXPECT_TRUE(Log::Contains("stand-in: Gun.ToggleBlocker(true)"));
+    EXPECT_TRUE(blocked());
     line->OnTriggerExit(*body);
     EXPECT_TRUE(Log::Contains("stand-in: LevelRunner.ToggleTarget(true)"));
-    EXPECT_TRUE(Log::Contains("stand-in: Gun.ToggleBlocker(false)"));
+    EXPECT_TRUE(gun->gunTarget->activeSelf());
+    EXPECT_FALSE(gun->blockSymbol->activeSelf());
 }
 
 }  // namespace
