@@ -1,5 +1,6 @@
 #include "content/combat/CombatContent.h"
 
+#include "content/combat/GrenadeContent.h"
 #include "content/kit/Widgets.h"
 #include "engine/ui/Image.h"
 #include "game/combat/AutoAimToggle.h"
@@ -62,6 +63,7 @@ void Build(MainSceneLayers& scene) {
     aim->startPosition = TouchDragger::kHome;
     field->object().SetActive(false);
     scene.core.touchDragger = aim;
+    BuildGrenadeButton(scene);
 }
 
 game::AutoAimToggle* BuildAutoAimToggle(Object& parent) {

@@ -1,11 +1,13 @@
 #include "content/level/StreetTemplate.h"
 
+#include "content/combat/GrenadeContent.h"
 #include "content/kit/MeshParts.h"
 #include "content/kit/Palette.h"
 #include "content/level/StreetLayout.h"
 #include "content/level/VehicleContent.h"
 #include "content/loot/GunModels.h"
 #include "engine/core/Object.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Billboard.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
@@ -42,6 +44,11 @@ constexpr Vec3 kShooterPlace{0.55f, kBedY, -2.3f};
 constexpr Vec3 kGunMountPlace{0.55f, -2.45f, -0.36f};
 constexpr float kGunScale = 2.4f;
 constexpr Vec3 kAimPoint{-20, kRoadY + 1, 0};
+// The grenade: the bomb in the player's reach, thrown down the road; the blast
+// on the road ahead, among the front of the horde.
+constexpr Vec3 kBombPlace{4.5f, 0.55f, 0.75f};
+constexpr Vec3 kBlastPlace{-16, kRoadY, 0};
+constexpr float kBombMass = 1.3f;
 
 // Skins tint the kinds' own green (vertex colours): pale, sickly and bruised tones.
 constexpr Color kSkins[] = {Hex(0xFFFFFF), Hex(0xDDF2C8), Hex(0xE6E0F0), Hex(0xF2E6C2)};
@@ -123,18 +130,64 @@ void BuildGun(Object& root, LevelRunner& runner) {
     runner.target = Node("Target", &root, kAimPoint);
 }
 
-// The grenade, its bomb in the player's reach at the right of the view.
+// The grenade: its object stands on the road where the blast goes off, its
+// bomb in the player's reach at the right of the view, on a badge facing the
+// camera, with its sparkles; the blast's burst, scorch mark and debris.
 void BuildGrenade(Object& root, LevelRunner& runner) {
-    Object* holder = Node("GrenadeExplode", &root);
+    Object* holder = Node("GrenadeExplode", &root, kBlastPlace);
     auto* grenade = holder->AddComponent<game::Grenade>();
-    Object* bomb = Node("Bomb", holder, {4.5f, 0.55f, 0.75f});
+    const Vec3 reach = kBombPlace - kBlastPlace;
+
+    Object* bomb = Node("Bomb", holder, reach);
+    bomb->transform().SetLocalScale(Vec3::One() * game::Grenade::kBombScale);
+    // Drawn at 1 / the pulse's rest scale, so that at rest it is 0.18 across.
+    constexpr float k = 1 / game::Grenade::kBombScale;
     MeshParts m;
-    m.Sphere(0.09f, {}, Hex(0x3E6B35), {1, 1.2f, 1});
-    m.Box({0.05f, 0.06f, 0.05f}, {0, 0.12f, 0}, Hex(0x9AA0A6));
-    m.Box({0.02f, 0.02f, 0.09f}, {0, 0.13f, -0.05f}, Hex(0x9AA0A6));
+    m.Sphere(0.09f * k, {}, Hex(0x3E6B35), {1, 1.2f, 1});
+    m.Box(Vec3{0.05f, 0.06f, 0.05f} * k, Vec3{0, 0.12f, 0} * k, Hex(0x9AA0A6));
+    m.Box(Vec3{0.02f, 0.02f, 0.09f} * k, Vec3{0, 0.13f, -0.05f} * k, Hex(0x9AA0A6));
     m.EmitOn(*bomb);
+    auto* body = bomb->AddComponent<Rigidbody>();
+    body->isKinematic = true;
+    body->mass = kBombMass;
     bomb->SetActive(false);
     grenade->bomb = bomb;
+
+    // The badge: a dark disc behind the bomb and its count, on a canvas facing the camera.
+    Object* badge = Node("BombBadge", holder, reach + Vec3{0.12f, 0, 0});
+    badge->AddComponent<Canvas>()->renderMode = Canvas::RenderMode::WorldSpace;
+    badge->AddComponent<Billboard>();
+    badge->transform().SetLocalScale(Vec3::One() * 0.001f);
+    auto* disc = Node("BombBkgd", badge)->AddComponent<Image>();
+    disc->shape = Image::Shape::Circle;
+    disc->color = Hex(0x1E2A38, 0.55f);
+    disc->raycastTarget = false;
+    disc->rect().size = {300, 300};
+    grenade->bombBkgd = &disc->object();
+    auto* count = Node("BombTxt", badge, {110, -110, 0})->AddComponent<Text>();
+    count->text = "x1";
+    count->fontSize = 80;
+    count->color = kit::palette::kGold;
+    count->rect().size = {160, 100};
+    grenade->bombTxt = &count->object();
+
+    Object* sparkle = Node("Sparkles", holder, reach);
+    auto* sparkles = sparkle->AddComponent<ParticleSystem>();
+    sparkles->playOnAwake = false;
+    sparkles->shape = ParticleSystem::Shape::Sphere;
+    sparkles->shapeRadius = 0.12f;
+    sparkles->rateOverTime = 24;
+    sparkles->startSpeed = {0.2f, 0.6f};
+    sparkles->startSize = {0.015f, 0.04f};
+    sparkles->endSizeScale = 0.2f;
+    sparkles->startLifetime = {0.3f, 0.7f};
+    sparkles->startColor = Hex(0xFFF3B0);
+    sparkles->endColor = Hex(0xFFC93C, 0);
+    grenade->sparkles = sparkles;
+
+    grenade->particles = combat::BuildGrenadeBurst(*holder, 1);
+    grenade->groundMarker = combat::BuildScorchMark(*holder, 3);
+    grenade->pieces = combat::BuildGrenadePieces(*holder);
     runner.grenadeExplode = grenade;
 }
 
