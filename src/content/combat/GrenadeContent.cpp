@@ -109,7 +109,7 @@ void BuildGrenadeButton(MainSceneLayers& scene) {
     Object& face = button->object();
     auto* disc = face.GetComponent<Image>();
     disc->shape = Image::Shape::Circle;
-    disc->rect().Pin({1, 0}, {-200, 620});
+    disc->rect().Pin({1, 0}, {-175, 1180});
     Image* ring = kit::Panel("Ring", &face, {kSize, kSize}, kit::palette::kGold);
     ring->shape = Image::Shape::Ring;
     ring->ringThickness = 12;

@@ -44,9 +44,9 @@ constexpr Vec3 kShooterPlace{0.55f, kBedY, -2.3f};
 constexpr Vec3 kGunMountPlace{0.55f, -2.45f, -0.36f};
 constexpr float kGunScale = 2.4f;
 constexpr Vec3 kAimPoint{-20, kRoadY + 1, 0};
-// The grenade: the bomb in the player's reach, thrown down the road; the blast
-// on the road ahead, among the front of the horde.
-constexpr Vec3 kBombPlace{4.5f, 0.55f, 0.75f};
+// The grenade: the bomb on the bed at the player's right hand, thrown down the
+// road; the blast on the road ahead, among the front of the horde.
+constexpr Vec3 kBombPlace{0.3f, -3.7f, 0.8f};
 constexpr Vec3 kBlastPlace{-16, kRoadY, 0};
 constexpr float kBombMass = 1.3f;
 
@@ -131,8 +131,8 @@ void BuildGun(Object& root, LevelRunner& runner) {
 }
 
 // The grenade: its object stands on the road where the blast goes off, its
-// bomb in the player's reach at the right of the view, on a badge facing the
-// camera, with its sparkles; the blast's burst, scorch mark and debris.
+// bomb in the player's reach at the right of the view, on its mat, with its
+// count and sparkles; the blast's burst, scorch mark and debris.
 void BuildGrenade(Object& root, LevelRunner& runner) {
     Object* holder = Node("GrenadeExplode", &root, kBlastPlace);
     auto* grenade = holder->AddComponent<game::Grenade>();
@@ -140,12 +140,13 @@ void BuildGrenade(Object& root, LevelRunner& runner) {
 
     Object* bomb = Node("Bomb", holder, reach);
     bomb->transform().SetLocalScale(Vec3::One() * game::Grenade::kBombScale);
-    // Drawn at 1 / the pulse's rest scale, so that at rest it is 0.18 across.
+    // Drawn at 1 / the pulse's rest scale, so that at rest it is 0.32 across.
     constexpr float k = 1 / game::Grenade::kBombScale;
     MeshParts m;
-    m.Sphere(0.09f * k, {}, Hex(0x3E6B35), {1, 1.2f, 1});
-    m.Box(Vec3{0.05f, 0.06f, 0.05f} * k, Vec3{0, 0.12f, 0} * k, Hex(0x9AA0A6));
-    m.Box(Vec3{0.02f, 0.02f, 0.09f} * k, Vec3{0, 0.13f, -0.05f} * k, Hex(0x9AA0A6));
+    m.Sphere(0.16f * k, {}, Hex(0x3E6B35), {1, 1.2f, 1});
+    m.Box(Vec3{0.09f, 0.1f, 0.09f} * k, Vec3{0, 0.21f, 0} * k, Hex(0x9AA0A6));
+    m.Box(Vec3{0.035f, 0.035f, 0.16f} * k, Vec3{0, 0.23f, -0.09f} * k, Hex(0x9AA0A6));
+    m.Box(Vec3{0.34f, 0.02f, 0.02f} * k, Vec3{0, 0, 0} * k, Hex(0x2F4D24));
     m.EmitOn(*bomb);
     auto* body = bomb->AddComponent<Rigidbody>();
     body->isKinematic = true;
@@ -153,32 +154,33 @@ void BuildGrenade(Object& root, LevelRunner& runner) {
     bomb->SetActive(false);
     grenade->bomb = bomb;
 
-    // The badge: a dark disc behind the bomb and its count, on a canvas facing the camera.
-    Object* badge = Node("BombBadge", holder, reach + Vec3{0.12f, 0, 0});
-    badge->AddComponent<Canvas>()->renderMode = Canvas::RenderMode::WorldSpace;
-    badge->AddComponent<Billboard>();
-    badge->transform().SetLocalScale(Vec3::One() * 0.001f);
-    auto* disc = Node("BombBkgd", badge)->AddComponent<Image>();
-    disc->shape = Image::Shape::Circle;
-    disc->color = Hex(0x1E2A38, 0.55f);
-    disc->raycastTarget = false;
-    disc->rect().size = {300, 300};
-    grenade->bombBkgd = &disc->object();
-    auto* count = Node("BombTxt", badge, {110, -110, 0})->AddComponent<Text>();
+    // Its mat on the bed and, beside it, its count on a canvas facing the camera.
+    Object* mat = Node("BombBkgd", holder, reach - Vec3{0, 0.2f, 0});
+    MeshParts pad;
+    pad.Cylinder(0.3f, 0.03f, {}, Hex(0x1E2A38));
+    pad.Cylinder(0.24f, 0.04f, {}, Hex(0xFFC93C), {}, 16);
+    pad.Cylinder(0.21f, 0.05f, {}, Hex(0x1E2A38), {}, 16);
+    pad.EmitOn(*mat);
+    grenade->bombBkgd = mat;
+    Object* label = Node("BombTxt", holder, reach + Vec3{0, 0.36f, 0.32f});
+    label->AddComponent<Canvas>()->renderMode = Canvas::RenderMode::WorldSpace;
+    label->AddComponent<Billboard>();
+    label->transform().SetLocalScale(Vec3::One() * 0.002f);
+    auto* count = Node("Text", label)->AddComponent<Text>();
     count->text = "x1";
-    count->fontSize = 80;
+    count->fontSize = 90;
     count->color = kit::palette::kGold;
-    count->rect().size = {160, 100};
-    grenade->bombTxt = &count->object();
+    count->rect().size = {160, 110};
+    grenade->bombTxt = label;
 
     Object* sparkle = Node("Sparkles", holder, reach);
     auto* sparkles = sparkle->AddComponent<ParticleSystem>();
     sparkles->playOnAwake = false;
     sparkles->shape = ParticleSystem::Shape::Sphere;
-    sparkles->shapeRadius = 0.12f;
+    sparkles->shapeRadius = 0.2f;
     sparkles->rateOverTime = 24;
     sparkles->startSpeed = {0.2f, 0.6f};
-    sparkles->startSize = {0.015f, 0.04f};
+    sparkles->startSize = {0.03f, 0.07f};
     sparkles->endSizeScale = 0.2f;
     sparkles->startLifetime = {0.3f, 0.7f};
     sparkles->startColor = Hex(0xFFF3B0);
