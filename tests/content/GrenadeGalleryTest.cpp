@@ -14,7 +14,7 @@
 // Pictures of the grenade from the street camera, to look at, not checks:
 //   RAVEL_GALLERY=/tmp xvfb-run -a ravel_tests --gtest_also_run_disabled_tests --gtest_filter='*GrenadeGallery*'
 // writes grenade-ready.png (the button and the bomb, charged), grenade-tutorial.png
-// (the pointer), grenade-blast.png (the player's grenade on the zombie truck)
+// (the pointer), grenade-throw.png (in flight), grenade-blast.png (the player's grenade on the zombie truck)
 // and grenade-bomber.png (a bomber's blast among zombies) there.
 namespace ravel::game::test {
 namespace {
@@ -34,6 +34,12 @@ TEST_F(GrenadeGallery, DISABLED_Pictures) {
              r.grenadeExplode->ShowTutorial();
          },
          0.1f},
+        {"grenade-throw.png",
+         [](LevelRunner& r) {
+             r.grenadeExplode->MaxBomb();
+             r.grenadeExplode->Throw();
+         },
+         0.6f},
         {"grenade-blast.png",
          [](LevelRunner& r) {
              r.SendVehicleZombies();

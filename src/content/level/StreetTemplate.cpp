@@ -173,14 +173,15 @@ void BuildGrenade(Object& root, LevelRunner& runner) {
     count->rect().size = {160, 110};
     grenade->bombTxt = label;
 
-    Object* sparkle = Node("Sparkles", holder, reach);
+    // The sparkles ride with the bomb, and go with it.
+    Object* sparkle = Node("Sparkles", bomb);
     auto* sparkles = sparkle->AddComponent<ParticleSystem>();
     sparkles->playOnAwake = false;
     sparkles->shape = ParticleSystem::Shape::Sphere;
-    sparkles->shapeRadius = 0.2f;
-    sparkles->rateOverTime = 24;
+    sparkles->shapeRadius = 0.5f;  // in the bomb's axes: 0.2 across the road
+    sparkles->rateOverTime = 30;
     sparkles->startSpeed = {0.2f, 0.6f};
-    sparkles->startSize = {0.03f, 0.07f};
+    sparkles->startSize = {0.06f, 0.12f};
     sparkles->endSizeScale = 0.2f;
     sparkles->startLifetime = {0.3f, 0.7f};
     sparkles->startColor = Hex(0xFFF3B0);

@@ -30,8 +30,10 @@ Object* BombButton() { return gv::core ? gv::core->bombButton.get() : nullptr; }
 
 TouchDragger* Aim() { return gv::core ? gv::core->touchDragger.get() : nullptr; }
 
+// The crosshair with the touch aimer's whole field, so the finger cannot aim
+// while the hint waits for the throw.
 void ShowCrosshair(bool on) {
-    if (TouchDragger* aim = Aim()) Show(aim->dragRef, on);
+    if (TouchDragger* aim = Aim()) aim->object().SetActive(on);
 }
 
 }  // namespace

@@ -236,13 +236,13 @@ TEST_F(GrenadeTest, TheHintSlowsTheStreetUntilTheThrow) {
     EXPECT_TRUE(grenade->bombTutorial->object().activeSelf());
     EXPECT_FLOAT_EQ(Time::timeScale, Grenade::kTutorialTimeScale);
     EXPECT_FLOAT_EQ(Time::fixedDeltaTime, 0.02f);
-    EXPECT_FALSE(Crosshair().activeSelf());
+    EXPECT_FALSE(Crosshair().activeInHierarchy());
     EXPECT_FALSE(street->isFiring);
 
     grenade->Throw();
     EXPECT_FLOAT_EQ(Time::timeScale, 1);
     EXPECT_FALSE(grenade->bombTutorial->object().activeSelf());
-    EXPECT_TRUE(Crosshair().activeSelf());
+    EXPECT_TRUE(Crosshair().activeInHierarchy());
     const Vec3 home = Crosshair().transform().localPosition();
     EXPECT_FLOAT_EQ(home.x, TouchDragger::kHome.x);
     EXPECT_FLOAT_EQ(home.y, TouchDragger::kHome.y);
