@@ -154,18 +154,20 @@ void BuildGrenade(Object& root, LevelRunner& runner) {
     bomb->SetActive(false);
     grenade->bomb = bomb;
 
-    // Its mat on the bed and, beside it, its count on a canvas facing the camera.
-    Object* mat = Node("BombBkgd", holder, reach - Vec3{0, 0.2f, 0});
+    // Its mat under it and its count beside it, both carried by the bomb until
+    // the throw hides them; the count on a canvas facing the camera. In the
+    // bomb's axes, so at 1 / its scale.
+    Object* mat = Node("BombBkgd", bomb, Vec3{0, -0.2f, 0} * k);
     MeshParts pad;
-    pad.Cylinder(0.3f, 0.03f, {}, Hex(0x1E2A38));
-    pad.Cylinder(0.24f, 0.04f, {}, Hex(0xFFC93C), {}, 16);
-    pad.Cylinder(0.21f, 0.05f, {}, Hex(0x1E2A38), {}, 16);
+    pad.Cylinder(0.3f * k, 0.03f * k, {}, Hex(0x1E2A38));
+    pad.Cylinder(0.24f * k, 0.04f * k, {}, Hex(0xFFC93C), {}, 16);
+    pad.Cylinder(0.21f * k, 0.05f * k, {}, Hex(0x1E2A38), {}, 16);
     pad.EmitOn(*mat);
     grenade->bombBkgd = mat;
-    Object* label = Node("BombTxt", holder, reach + Vec3{0, 0.36f, 0.32f});
+    Object* label = Node("BombTxt", bomb, Vec3{0, 0.36f, 0.32f} * k);
     label->AddComponent<Canvas>()->renderMode = Canvas::RenderMode::WorldSpace;
     label->AddComponent<Billboard>();
-    label->transform().SetLocalScale(Vec3::One() * 0.002f);
+    label->transform().SetLocalScale(Vec3::One() * 0.002f * k);
     auto* count = Node("Text", label)->AddComponent<Text>();
     count->text = "x1";
     count->fontSize = 90;
