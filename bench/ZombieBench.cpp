@@ -78,4 +78,27 @@ void BM_ZombieSentAndKilled(benchmark::State& state) {
 }
 BENCHMARK(BM_ZombieSentAndKilled)->Unit(benchmark::kMicrosecond);
 
+// A bomber's blast among eight zombies: the kills, the burst and the hundred
+// debris pieces, and the frame they first move in.
+void BM_BomberBlastOfAHundredPieces(benchmark::State& state) {
+    Street street;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Zombie* bomber = street.Send(ZombieTypes::kExploder, -30, 0);
+        for (int i = 0; i < 8; ++i)
+            street.Send(0, -34.0f + static_cast<float>(i), -2.0f + 0.5f * static_cast<float>(i));
+        state.ResumeTiming();
+        bomber->ExplodeMe();
+        street.engine.Frame(1.0f / 60);
+        state.PauseTiming();
+        for (Object* o : street.runner->object().children())
+            if (o != street.holder) Destroy(o);
+        for (Object* o : street.holder->children()) Destroy(o);
+        street.runner->zombies.clear();
+        street.engine.Frame(1.0f / 60);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BomberBlastOfAHundredPieces)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "content/combat/CombatContent.h"
 
 #include "content/combat/AmmoHud.h"
+#include "content/combat/GrenadeContent.h"
 #include "content/kit/Widgets.h"
 #include "engine/ui/Image.h"
 #include "game/combat/AutoAimToggle.h"
@@ -69,6 +70,7 @@ void Build(MainSceneLayers& scene) {
         hud->bullets = BuildBulletMeter(scene.hud);
         hud->reloader = BuildReloader(scene.hud);
     }
+    BuildGrenadeButton(scene);
 }
 
 game::AutoAimToggle* BuildAutoAimToggle(Object& parent) {

@@ -8,7 +8,8 @@ class AutoAimToggle;
 namespace ravel::content::combat {
 
 // The touch aimer: the playing field's touch area under every other HUD
-// element, with the crosshair; the ammunition meter and the reload panel.
+// element, with the crosshair; the ammunition meter, the reload panel and
+// the grenade button over it.
 void Build(MainSceneLayers& scene);
 
 // The auto-aim switch, for the city screen: a track and its knob, under a

@@ -66,7 +66,6 @@ void Build(MainSceneLayers& scene) {
     mainUI->titleTxt = kit::Label("TitleTxt", units, "", kit::kSceneFontSize, {0.9f, 0.12f});
     mainUI->titleTxt->transform().SetLocalScale({kit::kTextScale, kit::kTextScale, kit::kTextScale});
     core.mainUI = mainUI;
-    core.bombButton = Object::Create("BombButton", &scene.hud);
 
     core.debugMenu = kit::Part<DebugMenu>(&scene.screens);
     // Invisible until gv::Flash, and never in the pointer's way.

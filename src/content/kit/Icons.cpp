@@ -45,6 +45,8 @@ const char* NameOf(Icon icon) {
             return "IconHeart";
         case Icon::Gear:
             return "IconGear";
+        case Icon::Grenade:
+            return "IconGrenade";
     }
     return "Icon";
 }
@@ -97,6 +99,20 @@ Object* MakeIcon(Icon icon, Object* parent, float size, const Color& color) {
             Piece(o, s, Image::Shape::Circle, color, 0, 0, 0.78f, 0.78f);
             Piece(o, s, Image::Shape::Circle, Hex(0x1E2A38), 0, 0, 0.32f, 0.32f);
             break;
+        case Icon::Grenade: {
+            // An olive body with its grooves, the fuse cap, the lever and the pin's ring.
+            const Color body = Hex(0x4E7A3A), groove = Hex(0x2F4D24), metal = Hex(0xB8BEC6);
+            Piece(o, s, Image::Shape::Ring, metal, 0.3f, 0.36f, 0.26f, 0.26f);
+            Piece(o, s, kBar, metal, 0.12f, 0.3f, 0.5f, 0.1f, -20);
+            Piece(o, s, Image::Shape::Rectangle, metal, -0.02f, 0.3f, 0.24f, 0.16f);
+            Piece(o, s, Image::Shape::Circle, body, 0, -0.1f, 0.62f, 0.74f);
+            Piece(o, s, kBar, groove, 0, -0.1f, 0.6f, 0.06f);
+            Piece(o, s, kBar, groove, 0, 0.08f, 0.5f, 0.06f);
+            Piece(o, s, kBar, groove, 0, -0.28f, 0.5f, 0.06f);
+            Piece(o, s, kBar, groove, 0, -0.1f, 0.06f, 0.66f);
+            Piece(o, s, Image::Shape::Circle, Hex(0x7FA866), -0.14f, 0.06f, 0.14f, 0.18f);
+            break;
+        }
     }
     return o;
 }

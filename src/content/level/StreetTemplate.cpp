@@ -1,11 +1,13 @@
 #include "content/level/StreetTemplate.h"
 
 #include "content/combat/GunRig.h"
+#include "content/combat/GrenadeContent.h"
 #include "content/kit/MeshParts.h"
 #include "content/kit/Palette.h"
 #include "content/level/StreetLayout.h"
 #include "content/level/VehicleContent.h"
 #include "engine/core/Object.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Billboard.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
@@ -41,6 +43,11 @@ constexpr Vec3 kShooterPlace{0.55f, kBedY, -2.3f};
 // The gun at the player's right shoulder, pointing down the road.
 constexpr Vec3 kGunMountPlace{0.55f, -2.45f, -0.36f};
 constexpr Vec3 kAimPoint{-20, kRoadY + 1, 0};
+// The grenade: the bomb on the bed at the player's right hand, thrown down the
+// road; the blast on the road ahead, among the front of the horde.
+constexpr Vec3 kBombPlace{0.3f, -3.7f, 0.8f};
+constexpr Vec3 kBlastPlace{-16, kRoadY, 0};
+constexpr float kBombMass = 1.3f;
 
 // Skins tint the kinds' own green (vertex colours): pale, sickly and bruised tones.
 constexpr Color kSkins[] = {Hex(0xFFFFFF), Hex(0xDDF2C8), Hex(0xE6E0F0), Hex(0xF2E6C2)};
@@ -114,18 +121,69 @@ void BuildGun(Object& root, LevelRunner& runner) {
     runner.target = Node("Target", &root, kAimPoint);
 }
 
-// The grenade, its bomb in the player's reach at the right of the view.
+// The grenade: its object stands on the road where the blast goes off, its
+// bomb in the player's reach at the right of the view, on its mat, with its
+// count and sparkles; the blast's burst, scorch mark and debris.
 void BuildGrenade(Object& root, LevelRunner& runner) {
-    Object* holder = Node("GrenadeExplode", &root);
+    Object* holder = Node("GrenadeExplode", &root, kBlastPlace);
     auto* grenade = holder->AddComponent<game::Grenade>();
-    Object* bomb = Node("Bomb", holder, {4.5f, 0.55f, 0.75f});
+    const Vec3 reach = kBombPlace - kBlastPlace;
+
+    Object* bomb = Node("Bomb", holder, reach);
+    bomb->transform().SetLocalScale(Vec3::One() * game::Grenade::kBombScale);
+    // Drawn at 1 / the pulse's rest scale, so that at rest it is 0.32 across.
+    constexpr float k = 1 / game::Grenade::kBombScale;
     MeshParts m;
-    m.Sphere(0.09f, {}, Hex(0x3E6B35), {1, 1.2f, 1});
-    m.Box({0.05f, 0.06f, 0.05f}, {0, 0.12f, 0}, Hex(0x9AA0A6));
-    m.Box({0.02f, 0.02f, 0.09f}, {0, 0.13f, -0.05f}, Hex(0x9AA0A6));
+    m.Sphere(0.16f * k, {}, Hex(0x3E6B35), {1, 1.2f, 1});
+    m.Box(Vec3{0.09f, 0.1f, 0.09f} * k, Vec3{0, 0.21f, 0} * k, Hex(0x9AA0A6));
+    m.Box(Vec3{0.035f, 0.035f, 0.16f} * k, Vec3{0, 0.23f, -0.09f} * k, Hex(0x9AA0A6));
+    m.Box(Vec3{0.34f, 0.02f, 0.02f} * k, Vec3{0, 0, 0} * k, Hex(0x2F4D24));
     m.EmitOn(*bomb);
+    auto* body = bomb->AddComponent<Rigidbody>();
+    body->isKinematic = true;
+    body->mass = kBombMass;
     bomb->SetActive(false);
     grenade->bomb = bomb;
+
+    // Its mat under it and its count beside it, both carried by the bomb until
+    // the throw hides them; the count on a canvas facing the camera. In the
+    // bomb's axes, so at 1 / its scale.
+    Object* mat = Node("BombBkgd", bomb, Vec3{0, -0.2f, 0} * k);
+    MeshParts pad;
+    pad.Cylinder(0.3f * k, 0.03f * k, {}, Hex(0x1E2A38));
+    pad.Cylinder(0.24f * k, 0.04f * k, {}, Hex(0xFFC93C), {}, 16);
+    pad.Cylinder(0.21f * k, 0.05f * k, {}, Hex(0x1E2A38), {}, 16);
+    pad.EmitOn(*mat);
+    grenade->bombBkgd = mat;
+    Object* label = Node("BombTxt", bomb, Vec3{0, 0.36f, 0.32f} * k);
+    label->AddComponent<Canvas>()->renderMode = Canvas::RenderMode::WorldSpace;
+    label->AddComponent<Billboard>();
+    label->transform().SetLocalScale(Vec3::One() * 0.002f * k);
+    auto* count = Node("Text", label)->AddComponent<Text>();
+    count->text = "x1";
+    count->fontSize = 90;
+    count->color = kit::palette::kGold;
+    count->rect().size = {160, 110};
+    grenade->bombTxt = label;
+
+    // The sparkles ride with the bomb, and go with it.
+    Object* sparkle = Node("Sparkles", bomb);
+    auto* sparkles = sparkle->AddComponent<ParticleSystem>();
+    sparkles->playOnAwake = false;
+    sparkles->shape = ParticleSystem::Shape::Sphere;
+    sparkles->shapeRadius = 0.5f;  // in the bomb's axes: 0.2 across the road
+    sparkles->rateOverTime = 30;
+    sparkles->startSpeed = {0.2f, 0.6f};
+    sparkles->startSize = {0.06f, 0.12f};
+    sparkles->endSizeScale = 0.2f;
+    sparkles->startLifetime = {0.3f, 0.7f};
+    sparkles->startColor = Hex(0xFFF3B0);
+    sparkles->endColor = Hex(0xFFC93C, 0);
+    grenade->sparkles = sparkles;
+
+    grenade->particles = combat::BuildGrenadeBurst(*holder, 1);
+    grenade->groundMarker = combat::BuildScorchMark(*holder, 3);
+    grenade->pieces = combat::BuildGrenadePieces(*holder);
     runner.grenadeExplode = grenade;
 }
 

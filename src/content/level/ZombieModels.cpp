@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "content/combat/GrenadeContent.h"
 #include "content/kit/Palette.h"
 #include "engine/core/Templates.h"
 #include "engine/math/Mat4.h"
@@ -20,6 +21,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/combat/GrenadeExploder.h"
+#include "game/combat/GrenadePiece.h"
 #include "game/level/BoxHitter.h"
 #include "game/level/ChunkSticker.h"
 #include "game/level/Zombie.h"
@@ -586,8 +588,14 @@ Object* BuildZombie(Object& parent, const Look& look) {
     m.root->AddComponent<game::ChunkSticker>()->SetEnabled(false);
 
     if (std::string(look.kind) == "exploder") {
+        // Its blast goes off on the road where it falls: burst, scorch mark and
+        // debris hang off the root, which stays when the body is hidden.
         auto* bomb = m.root->AddComponent<game::GrenadeExploder>();
         bomb->zomb = zombie;
+        bomb->bomb = m.geom->Find("Bomb");
+        bomb->particles = combat::BuildGrenadeBurst(*m.root, 1);
+        bomb->groundMarker = combat::BuildScorchMark(*m.root, 2.5f);
+        bomb->pieces = combat::BuildGrenadePieces(*m.root);
         zombie->myGrenade = bomb;
     }
     return m.root;

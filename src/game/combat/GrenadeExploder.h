@@ -1,20 +1,32 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Component.h"
+
+namespace ravel {
+class ParticleSystem;
+}
 
 namespace ravel::game {
 
+class GrenadePiece;
 class Zombie;
 
-// The bomb an exploding zombie carries. Stand-in: the blast's kills only, with
-// none of its flash, debris or slow motion.
+// The bomb a bomber zombie carries (its myGrenade): when the bomber dies it
+// goes off like the player's grenade, centred on the bomber. Its kills are the
+// street's (every other non-bomber within 15 units along x); the dip climbs
+// back at once, and it always throws debris, from its own object.
 class GrenadeExploder : public Component {
     RAVEL_COMPONENT(GrenadeExploder)
 public:
-    Ref<Zombie> zomb;  // the zombie that carries it
+    std::vector<Ref<GrenadePiece>> pieces;  // debris templates, inactive
+    Ref<ParticleSystem> particles;          // the blast
+    Ref<Object> groundMarker;               // the scorch mark, hidden until the blast
+    Ref<Zombie> zomb;                       // the zombie that carries it
+    Ref<Object> bomb;                       // the bomb on its back, hidden by the blast
 
-    static void Reflect(TypeBuilder& t) { t.Reference("zomb", &GrenadeExploder::zomb); }
+    static void Reflect(TypeBuilder& t);
 
-    // Kills the zombies near its carrier through the street.
     void Explode();
 };
 

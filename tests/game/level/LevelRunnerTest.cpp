@@ -28,6 +28,7 @@ protected:
     LevelRunner& LaunchStreet(int hiddenLevelID) {
         SaveData record;
         record.hiddenLevelID = hiddenLevelID;
+        record.bombTutorial = 1;  // the first zombie at the runner would slow the street for the grenade's hint
         WriteSave(record);
         Launch();
         EXPECT_TRUE(core->levelRunner);
@@ -150,6 +151,7 @@ TEST_F(LevelRunnerTest, TheDefinitionDecidesZombiesElitesAndTheBar) {
 TEST_F(LevelRunnerTest, TheSurvivorRunsBesideTheVehicleAndSways) {
     SaveData record;
     record.hiddenLevelID = 2;
+    record.bombTutorial = 1;  // no grenade hint slowing the street
     WriteSave(record);
     Launch(1242, 2688, false);
     gv::debugRunner = "RunningMan";

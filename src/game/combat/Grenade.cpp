@@ -1,0 +1,185 @@
+#include "game/combat/Grenade.h"
+
+#include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "game/combat/GrenadeBlast.h"
+#include "game/combat/GrenadePiece.h"
+#include "game/combat/Gun.h"
+#include "game/combat/TouchDragger.h"
+#include "game/core/Core.h"
+#include "game/core/SaveData.h"
+#include "game/core/Util.h"
+#include "game/core/gv.h"
+#include "game/core/pd.h"
+#include "game/level/LevelRunner.h"
+#include "game/level/ZombieCar.h"
+#include "game/services/GA.h"
+
+namespace ravel::game {
+
+namespace {
+
+void Show(const Ref<Object>& o, bool on) {
+    if (o) o->SetActive(on);
+}
+
+Object* BombButton() { return gv::core ? gv::core->bombButton.get() : nullptr; }
+
+TouchDragger* Aim() { return gv::core ? gv::core->touchDragger.get() : nullptr; }
+
+// The crosshair with the touch aimer's whole field, so the finger cannot aim
+// while the hint waits for the throw.
+void ShowCrosshair(bool on) {
+    if (TouchDragger* aim = Aim()) aim->object().SetActive(on);
+}
+
+}  // namespace
+
+void Grenade::Reflect(TypeBuilder& t) {
+    t.References("pieces", &Grenade::pieces)
+        .Reference("particles", &Grenade::particles)
+        .Reference("sparkles", &Grenade::sparkles)
+        .Reference("groundMarker", &Grenade::groundMarker)
+        .Reference("bomb", &Grenade::bomb)
+        .Reference("bombBkgd", &Grenade::bombBkgd)
+        .Reference("bombTxt", &Grenade::bombTxt)
+        .Reference("bombFill", &Grenade::bombFill)
+        .Reference("bombTutorial", &Grenade::bombTutorial)
+        .Method("Pulse", &Grenade::Pulse)
+        .Method("PulseArrow", &Grenade::PulseArrow)
+        .Method("Explode", &Grenade::Explode);
+}
+
+void Grenade::Awake() {
+    Object* button = BombButton();
+    if (!button) return;
+    if (!bombFill)
+        if (Object* o = button->Find(kFillName)) bombFill = o->GetComponent<Image>();
+    if (!bombTutorial)
+        if (Object* o = button->Find(kTutorialName)) bombTutorial = o->GetComponent<Image>();
+}
+
+// ---- charging
+
+void Grenade::ResetBomb() {
+    bombCounter = 0;
+    bombUsed = false;
+    if (bombFill) bombFill->fillAmount = 1;
+    if (sparkles) sparkles->Stop();
+    if (Object* button = BombButton()) button->SetActive(false);
+}
+
+void Grenade::FillBomb() {
+    if (bombUsed) return;
+    bombCounter += 1;
+    const float x = static_cast<float>(bombCounter) / static_cast<float>(bombMax_);
+    if (bombFill) bombFill->fillAmount = 1 - x;
+    if (x >= 1) ShowBomb();
+}
+
+void Grenade::MaxBomb() {
+    bombCounter = bombMax_;
+    FillBomb();
+}
+
+void Grenade::ShowBomb() {
+    Pulse();
+    Show(bomb, true);
+    if (Object* button = BombButton()) button->SetActive(true);
+    if (sparkles) sparkles->Play();
+}
+
+void Grenade::Pulse() {
+    CancelInvoke(&Grenade::Pulse);
+    if (bomb) {
+        Tweens::Cancel(*bomb);
+        bomb->transform().SetLocalScale(Util::vect(kBombScale));
+        Tweens::Scale(*bomb, Util::vect(kBombPulseScale), 0.1f).SetLoopPingPong(2);
+    }
+    Invoke(&Grenade::Pulse, kPulseSeconds);
+}
+
+void Grenade::KillPulse() {
+    CancelInvoke(&Grenade::Pulse);
+    CancelInvoke(&Grenade::PulseArrow);
+    if (!bomb) return;
+    Tweens::Cancel(*bomb);
+    bomb->transform().SetLocalScale(Util::vect(kBombRestScale));
+}
+
+// ---- the tutorial
+
+void Grenade::ShowTutorial() {
+    LevelRunner* street = LevelRunner::Current();
+    if (!bombTutorial || bombTutorial->object().activeSelf() || !street || street->aliveZombies <= 0) return;
+    Time::timeScale = kTutorialTimeScale;  // the physics step stays as it is
+    bombTutorial->object().SetActive(true);
+    ShowCrosshair(false);
+    street->isFiring = false;
+    if (Gun* gun = street->gun.get()) {
+        gun->ToggleBlocker(false);
+        gun->DisableTargetFull();
+    }
+    PulseArrow();
+}
+
+void Grenade::PulseArrow() {
+    CancelInvoke(&Grenade::PulseArrow);
+    if (!bombTutorial) return;
+    Object& pointer = bombTutorial->object();
+    Tweens::Cancel(pointer);
+    pointer.transform().SetLocalScale(Util::vect(1));
+    Tweens::Scale(pointer, Util::vect(1.25f), 0.07f).SetLoopPingPong(0);
+}
+
+void Grenade::EndTutorial() {
+    if (!bombTutorial || !bombTutorial->object().activeSelf()) return;
+    Time::timeScale = 1;
+    bombTutorial->object().SetActive(false);
+    ShowCrosshair(true);
+    if (TouchDragger* aim = Aim()) aim->ResetTarget();
+}
+
+// ---- the throw and the blast
+
+void Grenade::Throw() {
+    SaveData& sd = pd::saveData();
+    if (sd.firstGrenade == 0) {
+        sd.firstGrenade = 1;
+        GA::LogCustom("UsedBombFirstTime", -1);
+    }
+    EndTutorial();
+    bombUsed = true;
+    Show(bombBkgd, false);
+    Show(bombTxt, false);
+    if (Rigidbody* body = bomb ? bomb->GetComponent<Rigidbody>() : nullptr) {
+        body->isKinematic = false;
+        body->AddForce({0, 0, kThrowForward});
+        body->AddForce({0, kThrowUp, 0});
+        body->AddForce({-kThrowLeft, 0, 0});
+    }
+    Invoke(&Grenade::Explode, kFuseSeconds);
+}
+
+void Grenade::Explode() {
+    GrenadeBlast::Flash();
+    Show(bomb, false);
+    LevelRunner* street = LevelRunner::Current();
+    const int kills = street ? street->GrenadeExploded() : 0;
+    GrenadeBlast::Burst(particles.get(), groundMarker.get());
+    GrenadeBlast::Dip(object(), GrenadeBlast::kGrenadeRecoveryDelay);
+    int count = GrenadeBlast::PiecesForKills(kills);
+    ZombieCar* car = street ? street->zombieCar.get() : nullptr;
+    if (car && car->transform().localPosition().x > kCarReachX) {
+        car->ExplodeCar();
+        count = kCarPieces;
+    } else if (count == 0) {
+        return;
+    }
+    GrenadeBlast::Scatter(pieces, object(), count);
+}
+
+}  // namespace ravel::game
