@@ -195,13 +195,13 @@ TEST_F(GunCatalogueTest, TheAimLineBlocksWhileASurvivorCrossesIt) {
     EXPECT_EQ(line->object().layer(), Physics::kIgnoreRaycastLayer);  // shots pass through it
 
     line->OnTriggerEnter(*zombie);
-    EXPECT_FALSE(Log::Contains("stand-in: LevelRunner.ToggleTarget"));
+    EXPECT_TRUE(core->levelRunner->canTarget);
     EXPECT_FALSE(Log::Contains("stand-in: Gun.ToggleBlocker"));
     line->OnTriggerEnter(*body);
-    EXPECT_TRUE(Log::Contains("stand-in: LevelRunner.ToggleTarget(false)"));
+    EXPECT_FALSE(core->levelRunner->canTarget);
     EXPECT_TRUE(Log::Contains("stand-in: Gun.ToggleBlocker(true)"));
     line->OnTriggerExit(*body);
-    EXPECT_TRUE(Log::Contains("stand-in: LevelRunner.ToggleTarget(true)"));
+    EXPECT_TRUE(core->levelRunner->canTarget);
     EXPECT_TRUE(Log::Contains("stand-in: Gun.ToggleBlocker(false)"));
 }
 
