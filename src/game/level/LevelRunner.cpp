@@ -783,7 +783,6 @@ void LevelRunner::TargetDestroyed() {
     // the uncounted exploding zombie's) does not clear it again.
     if (isCleared || caughtPlayer || carDestroyed) return;
     isCleared = true;
-    Log::Info("CLEAR LEVEL");
 
     VerifyZombiesDead();
     Core* core = gv::core;
