@@ -23,20 +23,23 @@ using namespace ravel::game;
 
 namespace {
 
-// The panel of a stand-in screen, hidden: a card in the lower half of the
-// view with a title (the text of titleKey) and one button of the given type
-// string (its caption the text of captionKey). The rest of the view stays
-// visible and takes the pointer as before.
+// The panel of a stand-in screen, hidden: a card (its middle `at` from the
+// view's) with a title (the text of titleKey) and one button of the given type
+// string (its caption the text of captionKey; none: set by the screen). The
+// rest of the view stays visible and takes the pointer as before.
 struct StandInPanel {
     Text* title;
     ButtonCore* button;
+    Text* caption;
 };
+
+constexpr Vec2 kLowerHalf{0, -420};
 
 template <class T>
 StandInPanel BuildPanel(T* screen, const char* titleKey, const char* type, const char* captionKey,
-                        const Color& buttonColor = kit::palette::kButton) {
+                        const Color& buttonColor = kit::palette::kButton, Vec2 at = kLowerHalf) {
     Object* root = &screen->object();
-    Image* card = kit::Panel("Card", root, {960, 520}, kit::palette::kPanel, {0, -420});
+    Image* card = kit::Panel("Card", root, {960, 520}, kit::palette::kPanel, at);
     Text* title = kit::Label("TitleTxt", &card->object(), "", 80, {900, 160});
     title->transform().SetLocalPosition({0, 130, 0});
     title->object().AddComponent<FastLocalize>()->key = titleKey;
@@ -45,7 +48,7 @@ StandInPanel BuildPanel(T* screen, const char* titleKey, const char* type, const
     Text* caption = kit::Caption(&button->object(), "", 64);
     if (captionKey) caption->object().AddComponent<FastLocalize>()->key = captionKey;
     root->SetActive(false);
-    return {title, button};
+    return {title, button, caption};
 }
 
 }  // namespace
@@ -63,7 +66,7 @@ void Build(MainSceneLayers& scene) {
     StandInPanel offer =
         BuildPanel(retryReward, "secondChance", "retryRewardNoThanks", nullptr, kit::palette::kButtonQuiet);
     retryReward->noThanksBtn = &offer.button->object();
-    retryReward->noThanksTxt = offer.button->object().GetComponentInChildren<Text>();
+    retryReward->noThanksTxt = offer.caption;
     core.retryReward = retryReward;
 
     auto* complete = kit::Part<LevelComplete>(s);
@@ -83,9 +86,10 @@ void Build(MainSceneLayers& scene) {
     // in progress.
     kit::Part<Rescue>(s);
 
-    // On the HUD, under every screen: the prompt and the button that grabs.
+    // On the HUD, under every screen, high in the view: below it the hand
+    // reaches for the survivor.
     auto* grab = kit::Part<GrabMeter>(&scene.hud);
-    StandInPanel meter = BuildPanel(grab, "tapToGrab", "grabMeter", "tapToGrab", kit::palette::kAdvert);
+    StandInPanel meter = BuildPanel(grab, "tapToGrab", "grabMeter", "tapToGrab", kit::palette::kAdvert, {0, 900});
     grab->reloadingTxt = meter.title;
     grab->grabBtn = &meter.button->object();
     if (core.mainUI) core.mainUI->grabMeter = grab;

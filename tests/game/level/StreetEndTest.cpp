@@ -15,6 +15,7 @@
 #include "game/core/MainUI.h"
 #include "game/core/ShellFixture.h"
 #include "game/effects/TutorialManager.h"
+#include "game/level/ClearStreet.h"
 #include "game/level/LevelDetails.h"
 #include "game/level/LevelRunner.h"
 #include "game/level/Zombie.h"
@@ -52,14 +53,7 @@ protected:
             if (z && !z->isDestroyed) out.push_back(z.get());
         return out;
     }
-    // Kills every zombie standing, and those that come after, until the street is cleared.
-    void ClearStreet() {
-        for (int round = 0; round < 40 && Street().rescueState == 0; ++round) {
-            for (Zombie* z : Standing(Street())) z->ExplodeMe();
-            Seconds(0.5f);
-        }
-        ASSERT_EQ(Street().rescueState, 1);
-    }
+    void ClearStreet() { ASSERT_TRUE(test::ClearStreet(*engine)); }
     // A zombie of the street's kind standing at local x, listed and counted.
     Zombie* Place(float x) {
         LevelRunner& s = Street();
