@@ -986,11 +986,12 @@ void LevelRunner::BeginRescue() {
     HideAim();
     Show(hand, true);
     MoveCamera({0.57f, 0.36f, -4.27f}, {3.621f, 79.708f, 19.178f}, 0.5f, false, Ease::InOutQuad);
-    if (gunRotator) Tweens::MoveLocal(*gunRotator, {-0.32f, 0.891f, 4.469f}, 0.3f);
+    // The gun stays on its mount, out of the hand's way in this vehicle. The
+    // hand reaches out from behind to where the template holds it.
     if (hand) {
-        hand->transform().SetLocalPosition({4.61f, -1.28f, 2.04f});
-        hand->transform().SetLocalEulerAngles({-141.048f, -172.687f, -1.525879f});
-        Tweens::MoveLocal(*hand, {3.26f, -0.99f, 1.07f}, 0.5f).SetEase(Ease::InOutQuad);
+        const Vec3 reach = hand->transform().localPosition();
+        hand->transform().SetLocalPosition(reach + kHandReach);
+        Tweens::MoveLocal(*hand, reach, 0.5f).SetEase(Ease::InOutQuad);
     }
     if (core && core->endSpeech) core->endSpeech->Invoke("Open", 0.4f);
     if (GrabMeter* meter = core && core->mainUI ? core->mainUI->grabMeter.get() : nullptr) meter->Invoke("Open", 1);
@@ -1004,7 +1005,12 @@ void LevelRunner::JumpMan() {
     if (runningMan) {
         Object& man = runningMan->object();
         if (auto* animator = man.GetComponentInChildren<Animator>()) animator->Play("Jump");
-        Tweens::MoveLocal(man, {-1.7f, -4.65f, -0.53f}, 0.5f);
+        // Into the seat, where the seated copy then shows.
+        const Object* parent = man.parent();
+        const Vec3 seat = sittingManRef && parent
+                              ? parent->transform().InverseTransformPoint(sittingManRef->transform().position())
+                              : man.transform().localPosition();
+        Tweens::MoveLocal(man, seat, 0.5f);
         Tweens::RotateLocal(man, {-3.999f, 90.231f, 2.096f}, 0.5f);
     }
     Invoke("LevelCompleteCameraMove", 0.4f);

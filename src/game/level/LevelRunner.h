@@ -221,9 +221,10 @@ public:
     void EndGrabNoReward(bool isRetry);
 
     static constexpr float kGrenadeReachX = -29;
-    static constexpr int kFireRhythm = 7;  // steps between shots: kFireRhythm - the gun's fireRate
-    bool isCleared = false;                // the clear sequence has run
-    bool carDestroyed = false;             // ExplodeCar has run; ResetCar clears it
+    static constexpr Vec3 kHandReach{1.35f, -0.29f, 0.97f};  // where the hand starts its reach, from where it ends
+    static constexpr int kFireRhythm = 7;                    // steps between shots: kFireRhythm - the gun's fireRate
+    bool isCleared = false;                                  // the clear sequence has run
+    bool carDestroyed = false;                               // ExplodeCar has run; ResetCar clears it
 
 private:
     // One zombie killed at once by a blast (no death animation, no gore): paid,
