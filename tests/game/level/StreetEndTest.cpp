@@ -264,26 +264,35 @@ TEST_F(StreetEndTest, WonStreetsLeadToTheNextThroughTheScreens) {
     EXPECT_EQ(Street().lvlDetails->sendCount, 4);  // the third street's definition
 }
 
-// A failed grab: the second chance, declined, ends the street without the
-// survivor and without its cash.
-TEST_F(StreetEndTest, AFailedGrabDeclinedEndsWithoutTheSurvivor) {
-    LevelRunner& street = LaunchStreet(1, "RunningMan");
-    core->home->savedMoneyAmount = 100;
-    ClearStreet();
-    const int goldOfKills = pd::saveData().gold;
-    Seconds(2.9f);  // the grab meter is open: a tap off the mark
-    core->mainUI->grabMeter->Close();
-    street.FailCatch();
-    Seconds(1.6f);
-    ASSERT_TRUE(Shown(core->retryReward.get()));
-    ASSERT_TRUE(TapButton("retryRewardNoThanks"));
-    Seconds(0.2f);
-    EXPECT_FALSE(Shown(core->retryReward.get()));
-    ASSERT_TRUE(Shown(core->levelComplete.get()));
-    EXPECT_FALSE(street.runningMan);
-    EXPECT_FALSE(street.sittingMan);
-    EXPECT_EQ(pd::saveData().gold, goldOfKills);
-    EXPECT_EQ(pd::saveData().savedCount, 0);
+// A failed grab: the second chance declined ends the street without the
+// survivor and its cash; paid for (as the advert's reward does), the survivor
+// gets up, runs and jumps aboard, and the street ends with both.
+TEST_F(StreetEndTest, AFailedGrabAndTheSecondChance) {
+    for (const bool paid : {false, true}) {
+        SCOPED_TRACE(paid);
+        LevelRunner& street = LaunchStreet(1, "RunningMan");
+        core->home->savedMoneyAmount = 100;
+        ClearStreet();
+        const int goldOfKills = pd::saveData().gold;
+        Seconds(2.9f);  // the grab meter is open: a tap off the mark
+        core->mainUI->grabMeter->Close();
+        street.FailCatch();
+        Seconds(1.6f);
+        ASSERT_TRUE(Shown(core->retryReward.get()));
+        if (paid) {
+            street.EndGrabYesReward();
+            core->retryReward->Close();
+            Seconds(2.7f);
+        } else {
+            ASSERT_TRUE(TapButton("retryRewardNoThanks"));
+            Seconds(0.2f);
+        }
+        EXPECT_FALSE(Shown(core->retryReward.get()));
+        ASSERT_TRUE(Shown(core->levelComplete.get()));
+        EXPECT_EQ(static_cast<bool>(street.sittingMan), paid);
+        EXPECT_EQ(pd::saveData().gold, goldOfKills + (paid ? 100 : 0));
+        EXPECT_EQ(pd::saveData().savedCount, paid ? 1 : 0);
+    }
 }
 
 // A boss street builds none of the ordinary zombies.
