@@ -32,7 +32,10 @@ class ZombieHangers;
 
 // The controller of the street now built (Core's levelRunner): it sets the
 // street up, builds its starting zombies in their lanes and sends the later
-// ones (reinforcement groups, the exploding zombie, the one extra event).
+// ones (reinforcement groups, the exploding zombie, the one extra event); it
+// fires on the gun's rhythm, keeps the runner's health, counts the kills and
+// ends the street: cleared (the grab, then level complete), the survivor
+// caught or the vehicle wrecked (retry).
 //
 // Street frame: positions are local to the street's root (zombies: local to
 // zombieHolder). Zombies start at negative x and advance toward +x; the runner
