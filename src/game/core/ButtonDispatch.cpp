@@ -37,6 +37,7 @@
 #include "game/loot/OfferPopup.h"
 #include "game/loot/StorageUI.h"
 #include "game/outcomes/Home.h"
+#include "game/outcomes/LevelComplete.h"
 #include "game/outcomes/NextPopup.h"
 #include "game/outcomes/Retry.h"
 #include "game/outcomes/RetryReward.h"
@@ -173,6 +174,7 @@ Table MakeClickTable() {
               if (c.levelManager) c.levelManager->InitLevel(c.levelRunner && c.levelRunner->isBoss, false);
               if (c.retry) c.retry->Close();
           }}},
+        {"collect", {kSelection, nullptr, On<&Core::levelComplete, &LevelComplete::Collect>}},
         {"retryRewardYes", {kSelection, nullptr, [](Core& c, ButtonCore*) { ShowReward(c, "retryGrab"); }}},
         {"retryRewardNoThanks", {kSelection, nullptr, On<&Core::retryReward, &RetryReward::EndRewardTimer>}},
         {"skip", {kSelection, nullptr, [](Core& c, ButtonCore*) { ShowReward(c, "skip"); }}},

@@ -8,6 +8,8 @@
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/render/Animator.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
@@ -22,6 +24,7 @@
 #include "game/core/Util.h"
 #include "game/core/gv.h"
 #include "game/core/pd.h"
+#include "game/effects/EndSpeech.h"
 #include "game/effects/TutorialManager.h"
 #include "game/level/ChunkSticker.h"
 #include "game/level/LevelDetails.h"
@@ -34,7 +37,12 @@
 #include "game/localization/Localizer.h"
 #include "game/loot/OfferPopup.h"
 #include "game/outcomes/DamageFader.h"
+#include "game/outcomes/GrabMeter.h"
 #include "game/outcomes/Home.h"
+#include "game/outcomes/LevelComplete.h"
+#include "game/outcomes/Retry.h"
+#include "game/outcomes/RetryReward.h"
+#include "game/outcomes/RunnerHealth.h"
 #include "game/safehouse/RunningMan.h"
 #include "game/safehouse/StandingMan.h"
 #include "game/services/GA.h"
@@ -46,6 +54,9 @@ namespace {
 void Show(const Ref<Object>& o, bool on) {
     if (o) o->SetActive(on);
 }
+
+// A screen counts as shown while its object is active.
+bool Shown(const Component* screen) { return screen && screen->object().activeSelf(); }
 
 std::string Describe(const LevelDetail* d) {
     if (!d) return "none";
@@ -92,7 +103,13 @@ void LevelRunner::Reflect(TypeBuilder& t) {
         .Method("SendMoreZombie", &LevelRunner::SendMoreZombie)
         .Method("SendWaveZombie", &LevelRunner::SendWaveZombie)
         .Method("SendWindowZombie", &LevelRunner::SendWindowZombie)
-        .Method("SendHanger", &LevelRunner::SendHanger);
+        .Method("SendHanger", &LevelRunner::SendHanger)
+        .Method("DelayedEnd", &LevelRunner::DelayedEnd)
+        .Method("BeginRescue", &LevelRunner::BeginRescue)
+        .Method("JumpMan", &LevelRunner::JumpMan)
+        .Method("LevelCompleteCameraMove", &LevelRunner::LevelCompleteCameraMove)
+        .Method("OffHand", &LevelRunner::OffHand)
+        .Method("DelayedEndCatch", &LevelRunner::DelayedEndCatch);
 }
 
 LevelRunner* LevelRunner::Current() { return gv::core ? gv::core->levelRunner.get() : nullptr; }
@@ -198,7 +215,7 @@ void LevelRunner::InitMe(bool isBoss_, bool isInit_) {
 
     if (gv::laserRounds != 0 && core && core->offer) gv::tempOfferGunID = core->offer->gunID;
     if (gun) gun->SetGunType();
-    standin::Say("BulletMeter", "SetActive", true);
+    if (BulletMeter* meter = Bullets()) meter->object().SetActive(true);
     if (grenadeExplode) grenadeExplode->ResetBomb();
 
     if (sd.hiddenLevelID == 0 && core && core->tutorialManager) core->tutorialManager->ShowTutorial("start");
@@ -406,8 +423,8 @@ void LevelRunner::ToggleCrowd(bool on) {
 void LevelRunner::RemakeWorld() {
     rescueState = 0;
     if (standingMan) standingMan->object().SetActive(false);
-    standin::Say("BulletMeter", "SetActive", true);
-    standin::Say("Reloader", "Close");
+    if (BulletMeter* meter = Bullets()) meter->object().SetActive(true);
+    if (Reloader* reloader = ReloadPanel()) reloader->Close();
     if (gun) {
         Show(gun->gunTarget, true);
         Show(gun->gunLine, true);
@@ -417,7 +434,7 @@ void LevelRunner::RemakeWorld() {
     canTarget = true;
     Show(target, true);
     gv::bulletCount = gv::bulletMax;
-    standin::Say("BulletMeter", "SetCount", gv::bulletCount);
+    if (BulletMeter* meter = Bullets()) meter->SetCount(gv::bulletCount);
     if (gv::core && gv::core->touchDragger) {
         gv::core->touchDragger->ResetTarget();
         gv::core->touchDragger->object().SetActive(true);
@@ -678,6 +695,73 @@ void LevelRunner::KillPulse() {
     textCenter->transform().SetLocalScale(Util::vect(0.1f));
 }
 
+// ---- the running street
+
+void LevelRunner::FixedUpdate() {
+    if (isInit) return;  // a backdrop is never set up: it has no runner to hurt
+    Core* core = gv::core;
+    const bool survivor = HasSurvivor();
+    const bool vehicleIsRunner = !survivor && !isBoss;
+    if (vehicleIsRunner && !Shown(core ? core->levelComplete.get() : nullptr) &&
+        !Shown(core ? core->retry.get() : nullptr)) {
+        deathCounter += 1;
+        if (core && core->damageFader) core->damageFader->SetFade();
+    }
+    deathCounter = std::min(deathCounter, deathCounterMax);
+    if (isHitting) {
+        deathCounter -= 1;
+        if (vehicleIsRunner) deathCounter -= 1;
+        if (survivor) runningMan->SetHealth();
+    }
+
+    fireRate = std::max(fireRate - 1, 0.0f);
+    if (isFiring && canTarget && fireRate <= 0 && gun) {
+        gun->Fire(false);
+        fireRate = static_cast<float>(kFireRhythm) - gun->fireRate;
+    }
+    if (gun && gun->isReloading) gun->Unfire();
+    else FaceTarget();
+}
+
+void LevelRunner::Firing() {
+    if (rescueState != 0) return;
+    isFiring = true;
+    // The gun's first shot closes the first street's hint; until the gun fires
+    // for real, the press stands in for it.
+    if (gv::core && gv::core->tutorialManager) gv::core->tutorialManager->CloseTutorial();
+}
+
+void LevelRunner::StopFiring() {
+    isFiring = false;
+    if (gun) gun->Unfire();
+}
+
+void LevelRunner::WasTapped() {
+    if (gun) gun->Fire(false);
+}
+
+void LevelRunner::Down() { WasTapped(); }
+
+void LevelRunner::ToggleTarget(bool canTarget_) {
+    canTarget = canTarget_;
+    Show(target, canTarget);
+    if (gun) Show(gun->gunTarget, canTarget);
+}
+
+void LevelRunner::FaceTarget() {
+    if (gunRotator && target) gunRotator->transform().LookAt(target->transform().position());
+}
+
+void LevelRunner::ResetTarget() {
+    if (gv::core && gv::core->touchDragger) gv::core->touchDragger->ResetTarget();
+}
+
+void LevelRunner::ThrowGrenade() {
+    if (gun) gun->DisableTarget();
+    if (grenadeExplode) grenadeExplode->Throw();
+    if (gv::core) Show(gv::core->bombButton, false);
+}
+
 // ---- what the zombies report
 
 void LevelRunner::TargetDestroyed() {
@@ -685,11 +769,109 @@ void LevelRunner::TargetDestroyed() {
     if (rescueState == 1) return;
     aliveZombies -= 1;
     pd::saveData().killedCount += 1;
+    if (SimpleLevelBar* bar = LevelBar()) {
+        bar->current += 1;
+        bar->SetBar();
+    }
     if (zombieCar) {
         zombieCar->ZombieKilled();
         return;
     }
-    if (aliveZombies <= 0) standin::Say("LevelRunner", "SendExtras");
+    if (!isBoss && pd::saveData().hiddenLevelID >= 1 && grenadeExplode) grenadeExplode->FillBomb();
+    if (aliveZombies > 0 || isBoss || !SendExtras()) return;
+    // A street already lost stays lost; a kill from the clear's own sweep (or
+    // the uncounted exploding zombie's) does not clear it again.
+    if (isCleared || caughtPlayer || carDestroyed) return;
+    isCleared = true;
+
+    VerifyZombiesDead();
+    Core* core = gv::core;
+    deathCounter = deathCounterMax;
+    if (core && core->damageFader) core->damageFader->Close();
+    if (grenadeExplode) grenadeExplode->EndTutorial();
+    rescueState = 1;
+
+    if (BulletMeter* meter = Bullets()) meter->object().SetActive(false);
+    if (Reloader* reloader = ReloadPanel()) reloader->Close();
+    if (core) Show(core->bombButton, false);
+    if (grenadeExplode) Show(grenadeExplode->bomb, false);
+
+    CancelInvoke("MoveManLeft");
+    CancelInvoke("MoveManRight");
+    if (gun) gun->Unfire();
+    HideAim();
+
+    if (HasSurvivor()) {
+        MoveManLeft();
+        runningMan->RotateHead();
+        Invoke("BeginRescue", 1.5f);
+        if (runningMan->health) runningMan->health->object().SetActive(false);
+    } else {
+        Invoke("LevelCompleteCameraMove", 1.5f);
+        Invoke("OffHand", 1.5f);
+    }
+
+    CancelInvoke("MoveManRight");
+    if (core && core->touchDragger) core->touchDragger->object().SetActive(false);
+    isFiring = false;
+    if (gun) {
+        gun->Unfire();
+        Show(gun->gunLine, false);
+    }
+    if (MoneyUI* money = core && core->mainUI ? core->mainUI->money.get() : nullptr) money->object().SetActive(false);
+}
+
+void LevelRunner::VerifyZombiesDead() {
+    // Deaths may append (a splitter's halves): walk the zombies there were.
+    const size_t count = zombies.size();
+    for (size_t i = 0; i < count; ++i) {
+        Zombie* z = zombies[i].get();
+        if (!z || z->isDestroyed) continue;
+        if (ChunkSticker* s = z->sticker()) s->chunked = false;
+        z->ExplodeMe();
+    }
+}
+
+int LevelRunner::KillAtOnce(Zombie& z) {
+    pd::saveData().gold += 1;
+    z.isDestroyed = true;
+    Destroy(&z.object());
+    TargetDestroyed();
+    return 1;
+}
+
+int LevelRunner::GrenadeExploded() {
+    Log::Info("************** GRENADE EXPLODE: " + std::to_string(aliveZombies) + " " + std::to_string(zombies.size()));
+    int killed = 0;
+    const size_t count = zombies.size();
+    for (size_t i = 0; i < count; ++i) {
+        Log::Info("CHECK ZOMB: " + std::to_string(i));
+        Zombie* z = zombies[i].get();
+        if (!z || z->isDestroyed || z->transform().localPosition().x <= kGrenadeReachX) continue;
+        Log::Info("ZOMB KILL: ");
+        killed += KillAtOnce(*z);
+    }
+    Util::Vibrate(HapticType::HeavyImpact);
+    if (gv::core) gv::core->UpdateCoins();
+    return killed;
+}
+
+int LevelRunner::GrenadeExplodedZomb(Zombie& trans) {
+    const float x = trans.transform().localPosition().x;
+    Log::Info("ZOMBIES COUNT: " + std::to_string(zombies.size()));
+    int killed = 0;
+    const size_t count = zombies.size();
+    for (size_t i = 0; i < count; ++i) {
+        Zombie* z = zombies[i].get();
+        if (!z || z->myType.isBomb || z->isDestroyed) continue;
+        const float zx = z->transform().localPosition().x;
+        Log::Info("CHECK RANGE: " + std::to_string(zx) + " " + std::to_string(x - 15) + " " + std::to_string(x + 15));
+        if (zx <= x - 15 || zx >= x + 15) continue;
+        killed += KillAtOnce(*z);
+    }
+    Util::Vibrate(HapticType::HeavyImpact);
+    if (gv::core) gv::core->UpdateCoins();
+    return killed;
 }
 
 void LevelRunner::SplitZombie(Zombie& zomb) {
@@ -713,49 +895,217 @@ void LevelRunner::SplitZombie(Zombie& zomb) {
 void LevelRunner::CatchPlayer() {
     if (caughtPlayer) return;
     caughtPlayer = true;
-    standin::Say("RunningMan", "Die");
+    CancelInvoke("MoveManLeft");
+    CancelInvoke("MoveManRight");
+    if (runningMan) {
+        Tweens::Cancel(runningMan->object());
+        runningMan->Die();
+    }
     for (const Ref<Zombie>& z : zombies) {
         if (!z) continue;
         if (ChunkSticker* s = z->sticker()) s->SetEnabled(true);
         z->CaughtPlayer();
     }
     if (zombieCar) zombieCar->CaughtPlayer();
-    standin::Say("LevelRunner", "DelayedEnd");
+    Invoke("DelayedEnd", 1.5f);
+}
+
+void LevelRunner::DelayedEnd() {
+    ClearZombies();
+    if (runningMan) Destroy(&runningMan->object());
+    if (gv::core && gv::core->retry) gv::core->retry->Open();
 }
 
 void LevelRunner::ExplodeCar() {
-    standin::Say("LevelRunner", "ExplodeCar");
+    if (carDestroyed) return;  // several zombies, or steps of one frame, may report it
+    carDestroyed = true;
+    Core* core = gv::core;
+    if (explodeCar) explodeCar->Play();
     deathCounter = deathCounterMax;
-}
-
-int LevelRunner::GrenadeExplodedZomb(Zombie& trans) {
-    const float x = trans.transform().localPosition().x;
-    Log::Info("ZOMBIES COUNT: " + std::to_string(zombies.size()));
-    int killed = 0;
-    for (const Ref<Zombie>& ref : zombies) {
-        Zombie* z = ref.get();
-        if (!z || z->myType.isBomb || z->isDestroyed) continue;
-        const float zx = z->transform().localPosition().x;
-        if (zx <= x - 15 || zx >= x + 15) continue;
-        pd::saveData().gold += 1;
-        Destroy(&z->object());
-        TargetDestroyed();
-        ++killed;
-    }
+    if (core && core->damageFader) core->damageFader->Close();
+    if (zombieBoss) zombieBoss->object().SetActive(false);
     Util::Vibrate(HapticType::HeavyImpact);
-    if (gv::core) gv::core->UpdateCoins();
-    return killed;
+    if (tractor) tractor->StopMoving();
+    if (grenadeExplode) Show(grenadeExplode->bomb, false);
+    if (Runner_SceneManager* scenery = Scenery()) scenery->TweenSpeed(0, 0.5f);
+    ClearZombies();
+    ToggleCrowd(false);
+
+    if (tractor) {
+        Object& car = tractor->object();
+        roadRotation_ = car.transform().localEulerAngles();
+        roadY_ = car.transform().localPosition().y;
+        // Over on its back: half a turn about the axis across the road.
+        Tweens::RotateLocal(car, roadRotation_ + Vec3{178.943f, -0.33f, -1.5f}, 0.6f);
+        Tweens::MoveLocalY(car, roadY_ + 18.319f, 0.3f).SetEase(Ease::OutQuad);
+        Tweens::MoveLocalY(car, roadY_ + 5.409f, 0.3f).SetEase(Ease::InQuad).SetDelay(0.3f);
+    }
+    Show(gunRotator, false);
+    Show(mainChar0, false);
+    MoveCamera({-9.17f, 13.67f, -17.55f}, {-2.502f, 117.797f, 40.615f}, 0.4f, true);
+
+    if (BulletMeter* meter = Bullets()) meter->object().SetActive(false);
+    if (core && core->touchDragger) core->touchDragger->object().SetActive(false);
+    if (core && core->retry) core->retry->Invoke("Open", 1.5f);
+    if (runningMan) Destroy(&runningMan->object());
 }
 
-void LevelRunner::Firing() {
-    standin::Say("LevelRunner", "Firing");
-    isFiring = true;
-    if (gv::core && gv::core->tutorialManager) gv::core->tutorialManager->CloseTutorial();
+void LevelRunner::ResetCar() {
+    carDestroyed = false;
+    if (tractor) {
+        Tweens::Cancel(tractor->object());
+        Transform& t = tractor->transform();
+        t.SetLocalEulerAngles(roadRotation_);
+        Vec3 p = t.localPosition();
+        p.y = roadY_;
+        t.SetLocalPosition(p);
+    }
+    Show(gunRotator, true);
+    if (tractor) tractor->StartMoving();
 }
 
-void LevelRunner::StopFiring() {
-    standin::Say("LevelRunner", "StopFiring");
-    isFiring = false;
+void LevelRunner::ClearZombies() {
+    for (const Ref<Zombie>& z : zombies) {
+        if (!z) continue;
+        z->isDestroyed = true;
+        Destroy(&z->object());
+    }
+    zombies.clear();
+}
+
+// ---- the end of a won street
+
+void LevelRunner::BeginRescue() {
+    Core* core = gv::core;
+    if (SimpleLevelBar* bar = LevelBar()) bar->object().SetActive(false);
+    if (BulletMeter* meter = Bullets()) {
+        meter->object().SetActive(false);
+        meter->CancelReload();
+    }
+    if (Reloader* reloader = ReloadPanel()) reloader->Close();
+    HideAim();
+    Show(hand, true);
+    MoveCamera({0.57f, 0.36f, -4.27f}, {3.621f, 79.708f, 19.178f}, 0.5f, false, Ease::InOutQuad);
+    // The gun stays on its mount, out of the hand's way in this vehicle. The
+    // hand reaches out from behind to where the template holds it.
+    if (hand) {
+        const Vec3 reach = hand->transform().localPosition();
+        hand->transform().SetLocalPosition(reach + kHandReach);
+        Tweens::MoveLocal(*hand, reach, 0.5f).SetEase(Ease::InOutQuad);
+    }
+    if (core && core->endSpeech) core->endSpeech->Invoke("Open", 0.4f);
+    if (GrabMeter* meter = core && core->mainUI ? core->mainUI->grabMeter.get() : nullptr) meter->Invoke("Open", 1);
+}
+
+void LevelRunner::JumpMan() {
+    Core* core = gv::core;
+    if (Runner_SceneManager* scenery = Scenery()) scenery->TweenSpeed(20, 0.3f);
+    if (core && core->endSpeech) core->endSpeech->Close();
+    HideAim();
+    if (runningMan) {
+        Object& man = runningMan->object();
+        if (auto* animator = man.GetComponentInChildren<Animator>()) animator->Play("Jump");
+        // Into the seat, where the seated copy then shows.
+        const Object* parent = man.parent();
+        const Vec3 seat = sittingManRef && parent
+                              ? parent->transform().InverseTransformPoint(sittingManRef->transform().position())
+                              : man.transform().localPosition();
+        Tweens::MoveLocal(man, seat, 0.5f);
+        Tweens::RotateLocal(man, {-3.999f, 90.231f, 2.096f}, 0.5f);
+    }
+    Invoke("LevelCompleteCameraMove", 0.4f);
+    Invoke("OffHand", 0.5f);
+}
+
+void LevelRunner::LevelCompleteCameraMove() {
+    MoveCamera({-20.6f, 2.1f, -8.7f}, {3.048f, 172.601f, 14.546f}, 0.4f, false);
+}
+
+void LevelRunner::OffHand() {
+    if (Runner_SceneManager* scenery = Scenery()) scenery->ClearSides();
+    if (HasSurvivor()) {
+        runningMan->object().SetActive(false);
+        if (sittingMan) {
+            sittingMan->object().SetActive(true);
+            sittingMan->Sit();
+        }
+    }
+    Show(hand, false);
+    if (gunRotator) {
+        gunRotator->transform().SetLocalPosition({-0.04f, 1.03f, -0.97f});
+        gunRotator->transform().SetLocalEulerAngles({0, 178.241f, 0});
+    }
+    if (gun) Show(gun->gunLine, false);
+    if (gv::core && gv::core->levelComplete) gv::core->levelComplete->Open();
+}
+
+void LevelRunner::FailCatch() {
+    if (runningMan) runningMan->Fall();
+    HideAim();
+    Invoke("DelayedEndCatch", 1.5f);
+    if (gv::core && gv::core->endSpeech) gv::core->endSpeech->Close();
+    Show(hand, false);
+}
+
+void LevelRunner::DelayedEndCatch() {
+    if (gv::core && gv::core->retryReward) gv::core->retryReward->Open();
+}
+
+void LevelRunner::EndGrabYesReward() {
+    if (Runner_SceneManager* scenery = Scenery()) scenery->TweenSpeed(0, 1);
+    if (runningMan) {
+        if (runningMan->sticker) runningMan->sticker->SetEnabled(false);
+        runningMan->object().SetParent(&object());
+        runningMan->StandUp();
+        Tweens::MoveLocalX(runningMan->object(), -4.75f, 2);
+    }
+    Invoke("JumpMan", 2);
+}
+
+void LevelRunner::EndGrabNoReward(bool isRetry) {
+    if (runningMan) Destroy(&runningMan->object());
+    if (sittingMan) {
+        if (!isRetry) {
+            Destroy(&sittingMan->object());
+        } else {
+            sittingMan->object().SetActive(true);
+            sittingMan->Sit();
+        }
+    }
+    gv::runnerLoadPath = "";
+    if (gv::core && gv::core->home) gv::core->home->savedMoneyAmount = 0;
+    if (isBoss) {
+        pd::saveData().bossCounter = 0;
+        EndTreasure();
+        return;
+    }
+    Invoke("LevelCompleteCameraMove", 0);
+    Invoke("OffHand", 0.1f);
+}
+
+// ---- helpers of the running street
+
+void LevelRunner::HideAim() {
+    Show(target, false);
+    if (gun) Show(gun->gunTarget, false);
+}
+
+void LevelRunner::MoveCamera(const Vec3& position, const Vec3& rotation, float seconds, bool cancelFirst, Ease ease) {
+    if (!gv::core || !gv::core->cameraMover) return;
+    Object& rig = *gv::core->cameraMover;
+    if (cancelFirst) Tweens::Cancel(rig);
+    Tweens::MoveLocal(rig, position, seconds).SetEase(ease);
+    Tweens::RotateLocal(rig, rotation, seconds).SetEase(ease);
+}
+
+SimpleLevelBar* LevelRunner::LevelBar() {
+    return gv::core && gv::core->mainUI ? gv::core->mainUI->levelBar.get() : nullptr;
+}
+
+BulletMeter* LevelRunner::Bullets() { return gv::core && gv::core->mainUI ? gv::core->mainUI->bullets.get() : nullptr; }
+
+Reloader* LevelRunner::ReloadPanel() {
+    return gv::core && gv::core->mainUI ? gv::core->mainUI->reloader.get() : nullptr;
 }
 
 }  // namespace ravel::game

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/math/Vec3.h"
 #include "engine/render/Material.h"
+#include "engine/tween/Ease.h"
 #include "game/core/StandInLog.h"
 #include "game/level/LevelDetail.h"
 
@@ -17,7 +18,10 @@ class Text;
 namespace ravel::game {
 
 class Boss;
+class BulletMeter;
 class Grenade;
+class Reloader;
+class SimpleLevelBar;
 class Gun;
 class RunningMan;
 class StandingMan;
@@ -28,7 +32,10 @@ class ZombieHangers;
 
 // The controller of the street now built (Core's levelRunner): it sets the
 // street up, builds its starting zombies in their lanes and sends the later
-// ones (reinforcement groups, the exploding zombie, the one extra event).
+// ones (reinforcement groups, the exploding zombie, the one extra event); it
+// fires on the gun's rhythm, keeps the runner's health, counts the kills and
+// ends the street: cleared (the grab, then level complete), the survivor
+// caught or the vehicle wrecked (retry).
 //
 // Street frame: positions are local to the street's root (zombies: local to
 // zombieHolder). Zombies start at negative x and advance toward +x; the runner
@@ -155,31 +162,90 @@ public:
     void Pulse();
     void KillPulse();
 
-    // ---- what the zombies report (the running street's half fills these in)
-    // One kill: counted, passed to the truck while it is on the street.
+    // ---- the running street
+    // Each physics step: the runner's health (the survivor loses one a step
+    // while a zombie is at it; the vehicle recovers one a step and loses two
+    // under attack), the fire rhythm while the finger is down, and the gun's aim.
+    void FixedUpdate() override;
+    // The touch aimer's finger, down and up: automatic fire, not once the street
+    // is cleared. Until the gun fires, a press also closes the first street's
+    // hint as the first shot does, so that street does not stay in slow motion.
+    void Firing();
+    void StopFiring();
+    // One shot (the "tap" button).
+    void WasTapped();
+    void Down();
+    // The gun's aim line: false while the street's own survivor stands in it.
+    void ToggleTarget(bool canTarget);
+    // Turns gunRotator to look at target; each physics step and Gun.Fire.
+    void FaceTarget();
+    void ResetTarget();
+    void ThrowGrenade();  // the grenade button
+
+    // ---- what the zombies report
+    // One kill: counted, passed to the truck while it is on the street; the
+    // last one with nothing more to send clears the street (once a street,
+    // never once the runner is caught or the vehicle destroyed).
     void TargetDestroyed();
-    // Two halves of a splitter, each a copy of it with half its size and hit points.
-    void SplitZombie(Zombie& zomb);
-    // The survivor is caught (once): every zombie stops and stays with the street.
-    void CatchPlayer();
-    // The vehicle is destroyed: logged, and the runner's health is full again.
-    void ExplodeCar();
+    // Kills every zombie still standing (the clear sequence).
+    void VerifyZombiesDead();
+    // The player's grenade: kills every zombie in front of local x kGrenadeReachX
+    // (one exactly there survives), exploding ones too; returns how many.
+    int GrenadeExploded();
     // The exploding zombie's blast: kills every other non-exploding zombie
     // within 15 units of trans along x; returns how many.
     int GrenadeExplodedZomb(Zombie& trans);
-    // ---- stand-ins for the running street; log the call meanwhile
-    void WasTapped() { standin::Say("LevelRunner", "WasTapped"); }
-    // Turns gunRotator to look at target; each physics step and Gun.Fire.
-    void FaceTarget() {}
-    // The player's grenade: kills every zombie in front of x -29; returns how many.
-    int GrenadeExploded() {
-        standin::Say("LevelRunner", "GrenadeExploded");
-        return 0;
-    }
-    // The gun's aim line (GunLine).
-    void ToggleTarget(bool canTarget) { standin::Say("LevelRunner", "ToggleTarget", canTarget); }
+    // Two halves of a splitter, each a copy of it with half its size and hit points.
+    void SplitZombie(Zombie& zomb);
+    // The survivor is caught (once): every zombie stops and stays with the
+    // street; the retry screen after 1.5 s (DelayedEnd).
+    void CatchPlayer();
+    void DelayedEnd();
+    // The vehicle is destroyed (once): it flips, the camera pulls back, the
+    // retry screen opens after 1.5 s. ResetCar puts it back on the road.
+    void ExplodeCar();
+    void ResetCar();
+    void ClearZombies();  // destroys every zombie; the list is emptied
+
+    // ---- the end of a won street
+    // With a survivor: the hand reaches out, the plea, the grab meter after 1 s.
+    void BeginRescue();
+    void JumpMan();  // a successful grab: the survivor jumps aboard
+    void LevelCompleteCameraMove();
+    // The survivor sits in the vehicle, then the level-complete screen.
+    void OffHand();
+    // A failed grab: the survivor falls; the second-chance offer after 1.5 s.
+    void FailCatch();
+    void DelayedEndCatch();
+    // The second chance paid: the survivor gets up, runs and jumps after 2 s.
+    void EndGrabYesReward();
+    // The survivor is lost (isRetry false) or the street was skipped (true):
+    // the street ends as won without its cash.
+    void EndGrabNoReward(bool isRetry);
+
+    static constexpr float kGrenadeReachX = -29;
+    static constexpr Vec3 kHandReach{1.35f, -0.29f, 0.97f};  // where the hand starts its reach, from where it ends
+    static constexpr int kFireRhythm = 7;                    // steps between shots: kFireRhythm - the gun's fireRate
+    bool isCleared = false;                                  // the clear sequence has run
+    bool carDestroyed = false;                               // ExplodeCar has run; ResetCar clears it
 
 private:
+    // One zombie killed at once by a blast (no death animation, no gore): paid,
+    // counted; returns 1.
+    int KillAtOnce(Zombie& z);
+    void HideAim();  // target and the gun's marker
+    // The camera rig to a local pose over seconds; cancelFirst: its tweens cancelled first.
+    void MoveCamera(const Vec3& position, const Vec3& rotation, float seconds, bool cancelFirst,
+                    Ease ease = Ease::Linear);
+    // The HUD's pieces, or null.
+    static SimpleLevelBar* LevelBar();
+    static BulletMeter* Bullets();
+    static Reloader* ReloadPanel();
+
+    // The vehicle's pose on the road, recorded when it is wrecked, for ResetCar.
+    Vec3 roadRotation_{0, 90, 0};
+    float roadY_ = -6.209f;
+
     // count zombies to kill, each sent by the named sender, the first after
     // first seconds and then apart seconds apart.
     void SendGroup(const char* sender, int count, float first, float apart);
@@ -190,14 +256,9 @@ private:
     int ExtraNow() const;  // the extra event this street sends
 
 public:
-    // ---- stand-ins until the running street fills them in; each logs the call
-    void ThrowGrenade() { standin::Say("LevelRunner", "ThrowGrenade"); }  // the grenade button
+    // ---- stand-ins until the boss street and its treasure are filled in; each logs the call
     void EndTreasureNo() { standin::Say("LevelRunner", "EndTreasureNo"); }
-    // The touch aimer's finger, down and up. Until the gun fires, a press also
-    // closes the first street's hint as the first shot does, so that street
-    // does not stay in slow motion.
-    void Firing();
-    void StopFiring();
+    void EndTreasure() { standin::Say("LevelRunner", "EndTreasure"); }
 };
 
 }  // namespace ravel::game

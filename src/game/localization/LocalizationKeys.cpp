@@ -140,6 +140,14 @@ const std::vector<std::string_view>& LocalizationKeys::All() {
         "loseIt",
         // City screen: the prompt to start the next road.
         "tapToPlay",
+        // The ends of a street: won, lost, the second chance and home.
+        "streetComplete",
+        "collect",
+        "tryAgain",
+        "retry",
+        "secondChance",
+        "pickSurvivor",
+        "nextStreet",
     };
     return keys;
 }

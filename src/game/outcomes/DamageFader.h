@@ -11,6 +11,15 @@ public:
     // Filled in by the work on the outcomes; log the call meanwhile.
     void Open() { standin::Say("DamageFader", "Open"); }
     void Close() { standin::Say("DamageFader", "Close"); }
+    // Each physics step while the vehicle is the runner: logs its first call only.
+    void SetFade() {
+        if (saidFade_) return;
+        saidFade_ = true;
+        standin::Say("DamageFader", "SetFade");
+    }
+
+private:
+    bool saidFade_ = false;
 };
 
 }  // namespace ravel::game

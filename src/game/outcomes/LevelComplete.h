@@ -1,11 +1,30 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/ui/Text.h"
+#include "game/core/StandInLog.h"
 
 namespace ravel::game {
 
-// Street-complete screen. Stand-in: the shell only holds a reference to it.
+// Street-complete screen. Stand-in until the screen is built: Open does the
+// real screen's bookkeeping (the street counted, the road advanced and its
+// destination chosen, the rescued survivor booked for the safe house, the
+// chosen reward paid, saved); its one button, "collect", closes it and goes
+// home. The road bar's animation, the moral question and the interstitial are
+// left out.
 class LevelComplete : public Component {
     RAVEL_COMPONENT(LevelComplete)
+public:
+    Ref<Object> collectBtn;
+    Ref<Text> successTxt;
+    bool didComplete = false;  // the street that ended its road
+
+    static void Reflect(TypeBuilder& t);
+
+    void Open();  // nothing while shown
+    void Collect();
+    // Home after 0.3 s (FinishClose).
+    void Close();
+    void FinishClose();
 };
 
 }  // namespace ravel::game

@@ -4,12 +4,19 @@
 
 namespace ravel::game {
 
-// Retry screen. Stand-in: the shell holds a reference to it and the buttons call it.
+// Retry screen, after the survivor was caught or the vehicle destroyed.
+// Stand-in until the screen is built: it shows its "retry" button, whose
+// dispatch row builds the same street again and closes it; the advert that
+// skips the street is left out.
 class Retry : public Component {
     RAVEL_COMPONENT(Retry)
 public:
-    // Filled in by the work on this screen; log the call meanwhile.
-    void Close() { standin::Say("Retry", "Close"); }
+    Ref<Object> btn;  // "retry"
+
+    static void Reflect(TypeBuilder& t);
+
+    void Open();
+    void Close();
 };
 
 }  // namespace ravel::game

@@ -1,15 +1,28 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/ui/Text.h"
 #include "game/core/StandInLog.h"
 
 namespace ravel::game {
 
-// Retry-with-reward screen. Stand-in: the shell holds a reference to it and the buttons call it.
+// The second chance after a failed grab. Stand-in until the screen is built:
+// it shows its "retryRewardNoThanks" button with the cash to lose; that button,
+// or the end of its kTimer, ends the street without the survivor. The advert
+// that brings the survivor back is left out.
 class RetryReward : public Component {
     RAVEL_COMPONENT(RetryReward)
 public:
-    // Filled in by the work on this screen; log the call meanwhile.
-    void EndRewardTimer() { standin::Say("RetryReward", "EndRewardTimer"); }
+    static constexpr float kTimer = 8;  // seconds the offer stays
+
+    Ref<Object> noThanksBtn;
+    Ref<Text> noThanksTxt;
+
+    static void Reflect(TypeBuilder& t);
+
+    void Open();
+    // Time out or "no thanks": the street's EndGrabNoReward(false).
+    void EndRewardTimer();
+    void Close();
 };
 
 }  // namespace ravel::game

@@ -97,10 +97,10 @@ TEST_F(TouchDraggerTest, APressDoesNotMoveTheCrosshairAndDragsStopAtItsReach) {
     const Vec3 home = Crosshair();
     Down({50, 200});
     EXPECT_EQ(Crosshair(), home);
-    EXPECT_TRUE(Log::Contains("stand-in: LevelRunner.Firing()"));
+    EXPECT_TRUE(core->levelRunner->isFiring);
     Up({50, 200});
     EXPECT_EQ(Crosshair(), home);
-    EXPECT_TRUE(Log::Contains("stand-in: LevelRunner.StopFiring()"));
+    EXPECT_FALSE(core->levelRunner->isFiring);
 
     struct Case {
         Vec2 way;

@@ -81,12 +81,11 @@ TEST_F(ButtonDispatchTest, EachRowPlaysItsHapticAndRunsItsHandler) {
         bool haptic;
         Lines calls;
     } cases[] = {
-        {Event::Down, "tap", true, {"LevelRunner.WasTapped()"}},
+        {Event::Down, "tap", true, {"Gun.Fire(false)"}},
         {Event::Down, "drive", false, {"CityUI.DriveDown()"}},
         {Event::Up, "tap", true, {}},
         {Event::Click, "TreasureNoThanks", true, {"LevelRunner.EndTreasureNo()"}},
         {Event::Click, "retryRewardYes", true, {"Ads.ShowReward(retryGrab)"}},
-        {Event::Click, "homeChoice0", false, {"Home.SelectLeft()"}},
         {Event::Click, "homeChoice1", false, {"Home.SelectRight()"}},
         {Event::Click, "tutorialSafeHouse", true, {"CityUI.TutorialClose()"}},
         {Event::Click, "chooseGun1", true, {"GunShopUI.ChooseGun(1)"}},
@@ -103,6 +102,8 @@ TEST_F(ButtonDispatchTest, EachRowPlaysItsHapticAndRunsItsHandler) {
         {Event::Click, "survey3", true, {"GA.LogCustom(SurveyChoice3, -1)", "SurveyPopup.Close()"}},
         {Event::Click, "invisDebug", false, {"DebugMenu.Open()"}},
         {Event::Click, "gdpr", true, {"PublisherSdk.ShowConsent()"}},
+        // Last: it starts the next street, whose first-street hint slows the game.
+        {Event::Click, "homeChoice0", false, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);

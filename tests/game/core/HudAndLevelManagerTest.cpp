@@ -55,7 +55,7 @@ TEST_F(HudAndLevelManagerTest, OneStreetAtATimeItsRunnerClearedFirst) {
 
 TEST_F(HudAndLevelManagerTest, TheTapReachesTheStreetsRunner) {
     core->levelManager->ButtonDown();
-    EXPECT_EQ(Trace(), (Lines{"LevelRunner.WasTapped()"}));
+    EXPECT_EQ(Trace(), (Lines{"Gun.Fire(false)"}));  // one shot
 }
 
 TEST_F(HudAndLevelManagerTest, MoneyShowsEveryDigitAndPulsesFromTheTop) {

@@ -19,6 +19,12 @@
 #include "engine/sdk/Analytics.h"
 #include "engine/sdk/EventLog.h"
 #include "engine/sdk/SocialSdk.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScale.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UIDrawItem.h"
+#include "game/core/ButtonCore.h"
 #include "game/core/Core.h"
 #include "game/core/DataManager.h"
 #include "game/core/FreshLaunch.h"
@@ -76,6 +82,23 @@ protected:
         if (closeTutorialHint && core->tutorialManager) core->tutorialManager->CloseTutorial();
     }
     void Frames(int n) { HeadlessDriver(*engine).AdvanceFrames(n); }
+    // Taps the middle of the shown button of this type string through the real
+    // pointer path, as a player would; false when none is shown or something
+    // else is on top of it there.
+    bool TapButton(const std::string& type) {
+        for (Canvas* canvas : Canvas::Prepare(engine->world()))
+            for (const UIDrawItem& item : canvas->DrawList()) {
+                Object& face = item.graphic->object();
+                const auto* button = face.GetComponent<ButtonCore>();
+                if (!button || button->buttonID != type) continue;
+                const Vec3 middle = (item.corners[0] + item.corners[2]) * 0.5f;
+                const Vec2 screen{middle.x, middle.y};
+                if (EventSystem::Raycast(engine->world(), screen) != &face) return false;
+                HeadlessDriver(*engine).Tap(CanvasScale::ToCanvas(screen));
+                return true;
+            }
+        return false;
+    }
     void Seconds(float s) { HeadlessDriver(*engine).AdvanceSeconds(s); }
 
     // The log lines that tell the story of start-up: stand-in calls, saves, the

@@ -32,6 +32,7 @@
 #include "game/level/ZombieHangers.h"
 #include "game/level/ZombieMini.h"
 #include "game/level/ZombieTypes.h"
+#include "game/safehouse/RunningMan.h"
 
 namespace ravel::game {
 namespace {
@@ -57,6 +58,7 @@ protected:
         gun = streetObject->AddComponent<Gun>();
         street->gun = gun;
         street->deathCounter = street->deathCounterMax = 750;
+        street->isCleared = true;  // these streets never end: a kill only counts
         Log::Clear();
     }
     void TearDown() override {
@@ -240,11 +242,16 @@ TEST_F(ZombieTest, TheExplodingZombieStopsOrStrikesAndItsBlastSparesItsKind) {
         SCOPED_TRACE(c.level);
         Log::Clear();
         pd::saveData().hiddenLevelID = c.level;
-        Zombie* z = Send(kExploder, {-6.5f, -5.51f, 0});
+        const Ref<Zombie> z = Send(kExploder, {-6.5f, -5.51f, 0});
+        street->carDestroyed = false;
         Steps(3);
+        EXPECT_EQ(street->carDestroyed, c.strikes);
+        if (c.strikes) {
+            EXPECT_FALSE(z);  // the wreck clears the street's zombies
+            continue;
+        }
         EXPECT_GT(z->transform().localPosition().x, Zombie::kExploderStop);
         EXPECT_LT(z->transform().localPosition().x, -6.4f);
-        EXPECT_EQ(Log::Contains("LevelRunner.ExplodeCar()"), c.strikes);
         Destroy(&z->object());
     }
 
@@ -356,9 +363,9 @@ TEST_F(ZombieTest, ATruckThatReachesTheVehicleDestroysIt) {
     street->zombieCar = car;
     car->InitMe();
     Steps(8);
-    EXPECT_FALSE(Log::Contains("LevelRunner.ExplodeCar()"));
+    EXPECT_FALSE(street->carDestroyed);
     Steps(8);
-    EXPECT_TRUE(Log::Contains("LevelRunner.ExplodeCar()"));
+    EXPECT_TRUE(street->carDestroyed);
     EXPECT_FALSE(car);
 }
 
@@ -449,34 +456,37 @@ TEST_F(ZombieTest, AtTheRunnerAZombieHurtsThenCatches) {
         int level;
         int deathCounter;
         bool survivor;
-        const char* expect;  // the stand-in line, "" none
+        int steps;  // the vehicle recovers one a step before the zombie strikes
         bool caught;
+        bool wrecked;
     } cases[] = {
-        {5, 0, true, "", false},
-        {6, 1, true, "", false},
-        {6, 0, true, "RunningMan.Die()", true},
-        {6, 0, false, "LevelRunner.ExplodeCar()", false},
+        {5, 0, true, 1, false, false},
+        {6, 1, true, 1, false, false},
+        {6, 0, true, 1, true, false},
+        {6, 0, false, 2, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.level) + " " + std::to_string(c.deathCounter));
-        Log::Clear();
         pd::saveData().hiddenLevelID = c.level;
         street->caughtPlayer = false;
         street->isHitting = false;
         street->deathCounter = c.deathCounter;
-        Object* man = c.survivor ? Object::Create("Survivor") : nullptr;
-        street->runningMan.SetHandle(man ? man->AddComponent<Gun>()->handle()
-                                         : Handle{});  // any live component stands in
-        Zombie* z = Send(kBasic, {-10.5f, -5.51f, 0});
-        Steps(1);
+        RunningMan* man = c.survivor ? Object::Create("Survivor")->AddComponent<RunningMan>() : nullptr;
+        street->runningMan = man;
+        const Ref<Zombie> z = Send(kBasic, {-10.5f, -5.51f, 0});
+        Steps(c.steps);
         EXPECT_TRUE(street->isHitting);
-        EXPECT_EQ(Log::Contains("RunningMan.Die()"), std::string(c.expect) == "RunningMan.Die()");
-        EXPECT_EQ(Log::Contains("LevelRunner.ExplodeCar()"), std::string(c.expect) == "LevelRunner.ExplodeCar()");
-        EXPECT_EQ(z->caughtPlayer, c.caught);
+        EXPECT_EQ(man && man->isDead, c.caught);
+        EXPECT_EQ(street->carDestroyed, c.wrecked);
         EXPECT_EQ(street->caughtPlayer, c.caught);
+        if (c.wrecked) {
+            EXPECT_FALSE(z);  // the wreck clears the street's zombies
+            continue;
+        }
+        EXPECT_EQ(z->caughtPlayer, c.caught);
         EXPECT_EQ(z->animator()->currentState() == "Eat", c.caught);
         Destroy(&z->object());
-        if (man) Destroy(man);
+        if (man) Destroy(&man->object());
     }
 }
 

@@ -199,13 +199,13 @@ TEST_F(GunCatalogueTest, TheAimLineBlocksWhileASurvivorCrossesIt) {
     auto blocked = [&] { return gun->blockSymbol->activeSelf() && !gun->gunTarget->activeSelf(); };
 
     line->OnTriggerEnter(*zombie);
-    EXPECT_FALSE(Log::Contains("stand-in: LevelRunner.ToggleTarget"));
+    EXPECT_TRUE(core->levelRunner->canTarget);
     EXPECT_FALSE(blocked());
     line->OnTriggerEnter(*body);
-    EXPECT_TRUE(Log::Contains("stand-in: LevelRunner.ToggleTarget(false)"));
+    EXPECT_FALSE(core->levelRunner->canTarget);
     EXPECT_TRUE(blocked());
     line->OnTriggerExit(*body);
-    EXPECT_TRUE(Log::Contains("stand-in: LevelRunner.ToggleTarget(true)"));
+    EXPECT_TRUE(core->levelRunner->canTarget);
     EXPECT_TRUE(gun->gunTarget->activeSelf());
     EXPECT_FALSE(gun->blockSymbol->activeSelf());
 }

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "content/GalleryFixture.h"
+#include "game/core/MainUI.h"
+#include "game/level/ClearStreet.h"
+#include "game/level/LevelRunner.h"
+#include "game/outcomes/GrabMeter.h"
+
+// Pictures of the ends of a street and the screens after them, to look at, not checks:
+//   RAVEL_GALLERY=/tmp xvfb-run -a ravel_tests --gtest_also_run_disabled_tests --gtest_filter='*OutcomesGallery*'
+// writes end-complete.png, end-home.png, end-grab.png, end-jump.png,
+// end-complete-survivor.png, end-second-chance.png, end-wreck.png and
+// end-retry.png there.
+namespace ravel::game::test {
+namespace {
+
+using OutcomesGallery = Gallery;
+
+TEST_F(OutcomesGallery, DISABLED_Pictures) {
+    Start();
+    ASSERT_TRUE(ClearStreet(*engine));
+    Seconds(2);
+    Shoot("end-complete.png");
+    ASSERT_TRUE(TapButton("collect"));
+    Seconds(0.5f);
+    Shoot("end-home.png");
+    ASSERT_TRUE(TapButton("homeChoice0"));
+    Seconds(1);
+    // The second street, with the survivor picked at home.
+    ASSERT_TRUE(ClearStreet(*engine));
+    Seconds(2.9f);
+    Shoot("end-grab.png");
+    ASSERT_TRUE(TapButton("grabMeter"));
+    Seconds(1.25f);
+    Shoot("end-jump.png");
+    Seconds(1.5f);
+    Shoot("end-complete-survivor.png");
+    ASSERT_TRUE(TapButton("collect"));
+    Seconds(0.5f);
+    ASSERT_TRUE(TapButton("homeChoice0"));
+    Seconds(1);
+    // The third: a grab off the mark.
+    ASSERT_TRUE(ClearStreet(*engine));
+    Seconds(2.9f);
+    core->mainUI->grabMeter->Close();
+    core->levelRunner->FailCatch();
+    Seconds(2);
+    Shoot("end-second-chance.png");
+
+    Start();
+    Seconds(1);
+    core->levelRunner->ExplodeCar();
+    Seconds(0.45f);
+    Shoot("end-wreck.png");
+    Seconds(1.5f);
+    Shoot("end-retry.png");
+}
+
+}  // namespace
+}  // namespace ravel::game::test

@@ -1,0 +1,309 @@
+// The running street through a launched headless game: the fire rhythm, the
+// runner's health, kills and the grenade, and the ways a street ends, on to
+// the next street through the buttons of the screens that follow.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Templates.h"
+#include "game/combat/Gun.h"
+#include "game/combat/TouchDragger.h"
+#include "game/core/LevelManager.h"
+#include "game/core/MainUI.h"
+#include "game/core/ShellFixture.h"
+#include "game/effects/TutorialManager.h"
+#include "game/level/ClearStreet.h"
+#include "game/level/LevelDetails.h"
+#include "game/level/LevelRunner.h"
+#include "game/level/Zombie.h"
+#include "game/level/ZombieCar.h"
+#include "game/level/ZombieTypes.h"
+#include "game/outcomes/GrabMeter.h"
+#include "game/outcomes/Home.h"
+#include "game/outcomes/LevelComplete.h"
+#include "game/outcomes/Retry.h"
+#include "game/outcomes/RetryReward.h"
+#include "game/safehouse/RunningMan.h"
+
+namespace ravel::game::test {
+namespace {
+
+class StreetEndTest : public ShellTest {
+protected:
+    // The street a launch builds from a save that has come this far; with a
+    // survivor of that kind when one is named.
+    LevelRunner& LaunchStreet(int hiddenLevelID, const std::string& survivor = "") {
+        SaveData record;
+        record.hiddenLevelID = hiddenLevelID;
+        WriteSave(record);
+        Launch(1242, 2688, false);
+        gv::debugRunner = survivor;
+        Frames(1);
+        if (core->tutorialManager) core->tutorialManager->CloseTutorial();
+        EXPECT_TRUE(core->levelRunner);
+        return *core->levelRunner;
+    }
+    LevelRunner& Street() { return *core->levelRunner; }
+    static std::vector<Zombie*> Standing(const LevelRunner& street) {
+        std::vector<Zombie*> out;
+        for (const Ref<Zombie>& z : street.zombies)
+            if (z && !z->isDestroyed) out.push_back(z.get());
+        return out;
+    }
+    void ClearStreet() { ASSERT_TRUE(test::ClearStreet(*engine)); }
+    // A zombie of the street's kind standing at local x, listed and counted.
+    Zombie* Place(float x) {
+        LevelRunner& s = Street();
+        auto* z = Templates::Instantiate<Zombie>("Zombie_basic", s.zombieHolder.get());
+        z->object().SetActive(true);
+        z->InitMe(ZombieTypes::zombies[ZombieTypes::kBasic]);
+        z->transform().SetLocalPosition({x, LevelRunner::kZombieY, 0});
+        s.zombies.emplace_back(z);
+        s.aliveZombies += 1;
+        return z;
+    }
+    static bool Shown(const Component* screen) { return screen && screen->object().activeInHierarchy(); }
+};
+
+// Holding the finger fires every 7 - fireRate steps of the gun; nothing while
+// the finger is up or the aim line is blocked.
+TEST_F(StreetEndTest, TheFireRhythmFollowsTheGun) {
+    LevelRunner& street = LaunchStreet(1);
+    const struct {
+        float gunRate;
+        bool firing, canTarget;
+        std::vector<int> shotSteps;  // of the first 15
+    } cases[] = {
+        {6, true, true, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
+        {0, true, true, {1, 8, 15}},
+        {3.2f, true, true, {1, 5, 9, 13}},
+        {6, false, true, {}},
+        {6, true, false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gunRate);
+        street.gun->fireRate = c.gunRate;
+        street.isFiring = c.firing;
+        street.canTarget = c.canTarget;
+        street.fireRate = 0;
+        std::vector<int> shots;
+        for (int step = 1; step <= 15; ++step) {
+            const float due = std::max(street.fireRate - 1, 0.0f);
+            street.FixedUpdate();
+            if (street.fireRate > due) shots.push_back(step);  // a shot winds the rhythm up again
+        }
+        EXPECT_EQ(shots, c.shotSteps);
+    }
+}
+
+// A survivor loses one unit a step while a zombie is at it and never
+// recovers; the vehicle recovers one a step and loses two under attack.
+TEST_F(StreetEndTest, TheRunnersHealthUnderAttackAndAfter) {
+    const struct {
+        const char* survivor;
+        int afterAttack, afterRest;  // deathCounter after 100 steps hit, then 50 at rest
+    } cases[] = {{"RunningMan", 650, 650}, {"", 649, 699}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.survivor);
+        LevelRunner& street = LaunchStreet(1, c.survivor);
+        ASSERT_EQ(street.HasSurvivor(), *c.survivor != 0);
+        for (int i = 0; i < 100; ++i) {
+            street.isHitting = true;  // as the zombie at the runner sets it each step
+            street.FixedUpdate();
+        }
+        EXPECT_EQ(street.deathCounter, c.afterAttack);
+        street.isHitting = false;  // a kill
+        for (int i = 0; i < 50; ++i) street.FixedUpdate();
+        EXPECT_EQ(street.deathCounter, c.afterRest);
+    }
+}
+
+// Without a survivor one zombie's contact wears the vehicle down by one a
+// step: the zombie wrecks it on the 750th step of contact.
+TEST_F(StreetEndTest, TheVehicleStandsSevenHundredFiftyStepsOfOneZombie) {
+    LevelRunner& street = LaunchStreet(6);
+    street.ClearZombies();
+    Zombie* z = Place(Zombie::kRunnerZone + 0.1f);
+    int steps = 0;
+    while (!street.carDestroyed && steps < 1000) {
+        street.FixedUpdate();
+        z->FixedUpdate();
+        ++steps;
+    }
+    EXPECT_EQ(steps, 750);
+}
+
+// The grenade kills every zombie in front of x -29 and spares one exactly there.
+TEST_F(StreetEndTest, TheGrenadeReachesToMinusTwentyNine) {
+    LevelRunner& street = LaunchStreet(1);
+    street.ClearZombies();
+    street.aliveZombies = 10;  // more to kill: the blast does not clear the street
+    const Ref<Zombie> inFront = Place(-28.99f);
+    const Ref<Zombie> at = Place(-29);
+    const Ref<Zombie> behind = Place(-40);
+    const int gold = pd::saveData().gold;
+    EXPECT_EQ(street.GrenadeExploded(), 1);
+    EXPECT_FALSE(inFront);  // gone at once
+    EXPECT_FALSE(at->isDestroyed);
+    EXPECT_FALSE(behind->isDestroyed);
+    EXPECT_EQ(pd::saveData().gold, gold + 1);
+    EXPECT_EQ(street.aliveZombies, 12);
+}
+
+// The last zombie down does not end the street while the truck is on it, nor
+// while reinforcement groups are left (the first street sends its next a
+// second later).
+TEST_F(StreetEndTest, TheLastKillWithMoreToComeDoesNotClear) {
+    LevelRunner& truckStreet = LaunchStreet(1);
+    truckStreet.SendVehicleZombies();
+    truckStreet.aliveZombies = 1;  // as if the kill below were the last
+    Standing(truckStreet).front()->ExplodeMe();
+    EXPECT_EQ(truckStreet.aliveZombies, 0);
+    EXPECT_EQ(truckStreet.rescueState, 0);
+    EXPECT_EQ(Standing(truckStreet).size(), 14u);
+
+    LevelRunner& first = LaunchStreet(0);
+    ASSERT_EQ(Standing(first).size(), 1u);
+    Standing(first).front()->ExplodeMe();
+    EXPECT_EQ(first.rescueState, 0);
+    Seconds(1.05f);
+    EXPECT_EQ(first.aliveZombies, 3);
+}
+
+// A cleared street: the runner whole, the aim and gun put away, kills no
+// longer counted, and (without a survivor) the level-complete screen 1.5 s later.
+TEST_F(StreetEndTest, TheClearSequence) {
+    LevelRunner& street = LaunchStreet(1);
+    street.deathCounter = 10;
+    street.isFiring = true;
+    ClearStreet();
+    EXPECT_EQ(street.deathCounter, street.deathCounterMax);
+    EXPECT_FALSE(street.isFiring);
+    EXPECT_FALSE(street.target->activeSelf());
+    EXPECT_FALSE(core->touchDragger->object().activeSelf());
+    EXPECT_FALSE(core->mainUI->money->object().activeSelf());
+    const int kills = pd::saveData().killedCount;
+    street.TargetDestroyed();
+    EXPECT_EQ(pd::saveData().killedCount, kills);
+    EXPECT_FALSE(Shown(core->levelComplete.get()));
+    Seconds(1.6f);
+    EXPECT_TRUE(Shown(core->levelComplete.get()));
+}
+
+// A caught survivor or a wrecked vehicle: the retry screen after 1.5 s, whose
+// button builds the same street again; a last kill meanwhile does not clear it.
+TEST_F(StreetEndTest, CaughtOrWreckedThenRetry) {
+    for (const char* survivor : {"RunningMan", ""}) {
+        SCOPED_TRACE(survivor);
+        LevelRunner& street = LaunchStreet(6, survivor);
+        street.ClearZombies();
+        Zombie* z = Place(Zombie::kRunnerZone + 0.1f);
+        street.deathCounter = 0;
+        Seconds(0.1f);
+        EXPECT_EQ(street.caughtPlayer, *survivor != 0);
+        EXPECT_EQ(street.carDestroyed, *survivor == 0);
+        if (street.caughtPlayer) z->ExplodeMe();  // the last zombie, after the catch
+        EXPECT_EQ(street.rescueState, 0);
+        Seconds(1.6f);
+        ASSERT_TRUE(Shown(core->retry.get()));
+        ASSERT_TRUE(TapButton("retry"));
+        EXPECT_FALSE(Shown(core->retry.get()));
+        ASSERT_TRUE(core->levelRunner);
+        EXPECT_NE(core->levelRunner.get(), &street);
+        EXPECT_TRUE(gv::didRetry);
+        EXPECT_FALSE(Standing(Street()).empty());
+        EXPECT_EQ(pd::saveData().hiddenLevelID, 6);
+    }
+}
+
+// Street after street through the screens' buttons: a first street won
+// without a survivor, level complete, home, a second street with the survivor
+// picked there, won through the grab, and on to the third. Each level complete
+// counts the street, advances the road and saves.
+TEST_F(StreetEndTest, WonStreetsLeadToTheNextThroughTheScreens) {
+    LaunchStreet(0);
+    const struct {
+        bool survivor;
+        int hiddenLevelID, streetProgress, savedCount, reward;  // after the level complete
+    } streets[] = {{false, 1, 1, 0, 0}, {true, 2, -1, 1, 100}};
+    for (const auto& s : streets) {
+        SCOPED_TRACE(s.hiddenLevelID);
+        ASSERT_EQ(Street().HasSurvivor(), s.survivor);
+        ClearStreet();
+        const int goldOfKills = pd::saveData().gold;
+        if (s.survivor) {
+            Seconds(2.9f);  // the hand reaches out, the grab meter opens and arms
+            ASSERT_TRUE(TapButton("grabMeter"));
+            Seconds(1);
+        }
+        Seconds(1.6f);
+        ASSERT_TRUE(Shown(core->levelComplete.get()));
+        EXPECT_EQ(Street().sittingMan && Street().sittingMan->object().activeSelf(), s.survivor);
+        const SaveData saved = ReadSave();
+        EXPECT_EQ(saved.hiddenLevelID, s.hiddenLevelID);
+        EXPECT_EQ(saved.savedCount, s.savedCount);
+        EXPECT_EQ(saved.gold - goldOfKills, s.reward);
+        EXPECT_EQ(gv::streetProgress, s.streetProgress);
+
+        ASSERT_TRUE(TapButton("collect"));
+        Seconds(0.4f);
+        ASSERT_TRUE(Shown(core->home.get()));
+        EXPECT_EQ(LevelDetails::savedLevel, 0);  // the next street's definition is made afresh
+        const LevelRunner* before = &Street();
+        ASSERT_TRUE(TapButton("homeChoice0"));
+        Seconds(0.5f);
+        EXPECT_FALSE(Shown(core->home.get()));
+        ASSERT_TRUE(core->levelRunner);
+        EXPECT_NE(core->levelRunner.get(), before);
+    }
+    EXPECT_EQ(ReadSave().safeHousePeoplePre.Values(), std::vector<std::optional<std::string>>{"RunningMan"});
+    EXPECT_EQ(gv::isGunShop, 1);                   // the road of two streets ended at its first destination
+    EXPECT_EQ(Street().lvlDetails->sendCount, 4);  // the third street's definition
+}
+
+// A failed grab: the second chance declined ends the street without the
+// survivor and its cash; paid for (as the advert's reward does), the survivor
+// gets up, runs and jumps aboard, and the street ends with both.
+TEST_F(StreetEndTest, AFailedGrabAndTheSecondChance) {
+    for (const bool paid : {false, true}) {
+        SCOPED_TRACE(paid);
+        LevelRunner& street = LaunchStreet(1, "RunningMan");
+        core->home->savedMoneyAmount = 100;
+        ClearStreet();
+        const int goldOfKills = pd::saveData().gold;
+        Seconds(2.9f);  // the grab meter is open: a tap off the mark
+        core->mainUI->grabMeter->Close();
+        street.FailCatch();
+        Seconds(1.6f);
+        ASSERT_TRUE(Shown(core->retryReward.get()));
+        if (paid) {
+            street.EndGrabYesReward();
+            core->retryReward->Close();
+            Seconds(2.7f);
+        } else {
+            ASSERT_TRUE(TapButton("retryRewardNoThanks"));
+            Seconds(0.2f);
+        }
+        EXPECT_FALSE(Shown(core->retryReward.get()));
+        ASSERT_TRUE(Shown(core->levelComplete.get()));
+        EXPECT_EQ(static_cast<bool>(street.sittingMan), paid);
+        EXPECT_EQ(pd::saveData().gold, goldOfKills + (paid ? 100 : 0));
+        EXPECT_EQ(pd::saveData().savedCount, paid ? 1 : 0);
+    }
+}
+
+// A boss street builds none of the ordinary zombies.
+TEST_F(StreetEndTest, ABossStreetBuildsNoOrdinaryZombies) {
+    LaunchStreet(1);
+    core->levelManager->InitLevel(true, false);
+    ASSERT_TRUE(core->levelRunner);
+    EXPECT_TRUE(core->levelRunner->isBoss);
+    EXPECT_TRUE(core->levelRunner->zombies.empty());
+    EXPECT_EQ(core->levelRunner->aliveZombies, 0);
+}
+
+}  // namespace
+}  // namespace ravel::game::test
