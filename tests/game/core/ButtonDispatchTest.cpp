@@ -80,8 +80,9 @@ TEST_F(ButtonDispatchTest, EachRowPlaysItsHapticAndRunsItsHandler) {
         const char* type;
         bool haptic;
         Lines calls;
+        const char* logged = nullptr;  // a line the handler's real work writes
     } cases[] = {
-        {Event::Down, "tap", true, {"Gun.Fire(false)"}},
+        {Event::Down, "tap", true, {}, "GUN FIRED!"},  // one shot of the street's gun
         {Event::Down, "drive", false, {"CityUI.DriveDown()"}},
         {Event::Up, "tap", true, {}},
         {Event::Click, "TreasureNoThanks", true, {"LevelRunner.EndTreasureNo()"}},
@@ -110,6 +111,7 @@ TEST_F(ButtonDispatchTest, EachRowPlaysItsHapticAndRunsItsHandler) {
         Press(c.event, c.type);
         EXPECT_EQ(Log::Count("haptic: Selection"), c.haptic ? 1 : 0);
         EXPECT_EQ(Trace(), c.calls);
+        if (c.logged) EXPECT_EQ(Log::Count(c.logged), 1);
     }
 }
 

@@ -54,8 +54,10 @@ TEST_F(HudAndLevelManagerTest, OneStreetAtATimeItsRunnerClearedFirst) {
 }
 
 TEST_F(HudAndLevelManagerTest, TheTapReachesTheStreetsRunner) {
+    const int rounds = gv::bulletCount;
     core->levelManager->ButtonDown();
-    EXPECT_EQ(Trace(), (Lines{"Gun.Fire(false)"}));  // one shot
+    EXPECT_EQ(Log::Count("GUN FIRED!"), 1);  // one shot
+    EXPECT_EQ(gv::bulletCount, rounds - 1);
 }
 
 TEST_F(HudAndLevelManagerTest, MoneyShowsEveryDigitAndPulsesFromTheTop) {

@@ -38,6 +38,7 @@ protected:
     LevelRunner& LaunchStreet(int hiddenLevelID, const std::string& survivor = "") {
         SaveData record;
         record.hiddenLevelID = hiddenLevelID;
+        record.bombTutorial = 1;  // the grenade's hint (slow motion) has been seen
         WriteSave(record);
         Launch(1242, 2688, false);
         gv::debugRunner = survivor;
@@ -89,6 +90,7 @@ TEST_F(StreetEndTest, TheFireRhythmFollowsTheGun) {
         street.isFiring = c.firing;
         street.canTarget = c.canTarget;
         street.fireRate = 0;
+        gv::bulletCount = 100;  // no reload within the steps watched
         std::vector<int> shots;
         for (int step = 1; step <= 15; ++step) {
             const float due = std::max(street.fireRate - 1, 0.0f);
