@@ -84,7 +84,9 @@ Object* Fragment(Object& holder) {
     o->SetLayer(PhysicsWorld::kIgnoreRaycastLayer);
     o->AddComponent<game::ExplodeFragment>();
     auto* body = o->AddComponent<Rigidbody>();
-    body->mass = 1;  // the burst throws it at up to 16 units a second
+    // A heavy chunk: the burst throws it at up to 5 units a second, so it
+    // splashes around the zombie instead of flying over the houses.
+    body->mass = 3.2f;
     o->AddComponent<BoxCollider>()->size = Vec3::One() * 0.3f;
     Mesh chunk = MeshBuilder::Merge(
         {{MeshBuilder::Box({0.3f, 0.26f, 0.3f}), Mat4::Identity(), Hex(0xFFFFFF), 0},
