@@ -13,6 +13,7 @@
 #include "game/combat/Gun.h"
 #include "game/combat/GunBase.h"
 #include "game/loot/GunContainer.h"
+#include "game/loot/GunLine.h"
 
 namespace ravel::content::combat {
 
@@ -38,9 +39,15 @@ Object* Node(const char* name, Object* parent, const Vec3& at = {}, const Vec3& 
 }
 
 // A thin glowing bar from its pivot out along +z; its own material, whose
-// emission the gun flashes.
+// emission the gun flashes. Along it, a trigger (on a body that only follows
+// the line) that tells when a survivor runs into the line of fire.
 Object* BuildLine(Object& looker) {
     Object* line = Node("GunLine", &looker, {0, 0, kLineLength * 0.5f});
+    line->AddComponent<game::GunLine>();
+    auto* trigger = line->AddComponent<BoxCollider>();
+    trigger->isTrigger = true;
+    trigger->size = {0.1f, 0.1f, kLineLength};
+    line->AddComponent<Rigidbody>()->isKinematic = true;
     auto* r = line->AddComponent<MeshRenderer>();
     r->mesh = std::make_shared<const Mesh>(MeshBuilder::Box({0.025f, 0.025f, kLineLength}));
     auto m = Material::Create(kLineColor);

@@ -8,6 +8,8 @@
 #include "content/kit/Palette.h"
 #include "content/safehouse/SurvivorClips.h"
 #include "engine/core/Object.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Billboard.h"
 #include "engine/render/MeshBuilder.h"
@@ -546,6 +548,12 @@ Figure MakeFigure(std::string_view kind, Object& parent, float rigScale) {
     man->randomClothesColors = ClothesPalette();
     Object* rig = Node("Rig", root);
     rig->transform().SetLocalScale(Vec3::One() * rigScale);
+    // The figure's body for the gun's aim line: a trigger that shots pass through.
+    root->SetLayer(PhysicsWorld::kIgnoreRaycastLayer);
+    auto* body = root->AddComponent<BoxCollider>();
+    body->isTrigger = true;
+    body->size = Vec3{0.6f, 1.8f, 0.5f} * rigScale;
+    body->centre = Vec3{0, 0.9f, 0} * rigScale;
     return {root, man, rig};
 }
 

@@ -101,6 +101,26 @@ TEST_F(StreetEndTest, TheFireRhythmFollowsTheGun) {
     }
 }
 
+// The street's survivor running into the gun's aim line holds the fire and
+// shows the block symbol until they are out of it again.
+TEST_F(StreetEndTest, TheSurvivorInTheLineOfFireHoldsIt) {
+    LevelRunner& street = LaunchStreet(1, "RunningMan");
+    ASSERT_TRUE(street.runningMan);
+    Object& man = street.runningMan->object();
+    Gun& gun = *street.gun;
+    const Vec3 away = man.transform().position();
+    Frames(2);
+    ASSERT_TRUE(street.canTarget);
+    man.transform().SetPosition(gun.gunLine->transform().position());
+    Frames(2);
+    EXPECT_FALSE(street.canTarget);
+    EXPECT_TRUE(gun.blockSymbol->activeInHierarchy());
+    man.transform().SetPosition(away);
+    Frames(2);
+    EXPECT_TRUE(street.canTarget);
+    EXPECT_FALSE(gun.blockSymbol->activeInHierarchy());
+}
+
 // A survivor loses one unit a step while a zombie is at it and never
 // recovers; the vehicle recovers one a step and loses two under attack.
 TEST_F(StreetEndTest, TheRunnersHealthUnderAttackAndAfter) {
