@@ -14,6 +14,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "game/combat/Boss.h"
+#include "game/combat/Bullet.h"
 #include "game/combat/Grenade.h"
 #include "game/combat/Gun.h"
 #include "game/combat/TouchDragger.h"
@@ -109,7 +110,8 @@ void LevelRunner::Reflect(TypeBuilder& t) {
         .Method("JumpMan", &LevelRunner::JumpMan)
         .Method("LevelCompleteCameraMove", &LevelRunner::LevelCompleteCameraMove)
         .Method("OffHand", &LevelRunner::OffHand)
-        .Method("DelayedEndCatch", &LevelRunner::DelayedEndCatch);
+        .Method("DelayedEndCatch", &LevelRunner::DelayedEndCatch)
+        .Method("DelayedBossDestroy", &LevelRunner::DelayedBossDestroy);
 }
 
 LevelRunner* LevelRunner::Current() { return gv::core ? gv::core->levelRunner.get() : nullptr; }
@@ -1106,6 +1108,10 @@ BulletMeter* LevelRunner::Bullets() { return gv::core && gv::core->mainUI ? gv::
 
 Reloader* LevelRunner::ReloadPanel() {
     return gv::core && gv::core->mainUI ? gv::core->mainUI->reloader.get() : nullptr;
+}
+
+void LevelRunner::DelayedBossDestroy() {
+    if (gun && gun->camBullet) gun->camBullet->HitBoss();
 }
 
 }  // namespace ravel::game

@@ -259,6 +259,8 @@ public:
     // ---- stand-ins until the boss street and its treasure are filled in; each logs the call
     void EndTreasureNo() { standin::Say("LevelRunner", "EndTreasureNo"); }
     void EndTreasure() { standin::Say("LevelRunner", "EndTreasure"); }
+    // The finishing shot's bullet reaches the boss (1 s of game time after it was fired).
+    void DelayedBossDestroy();
 };
 
 }  // namespace ravel::game

@@ -295,10 +295,18 @@ TEST_F(GunTest, TheFinishingShotSpendsNoRoundAndTakesTheCamera) {
     bullet.Used();  // a zombie in the way: the finishing bullet flies on
     EXPECT_FALSE(bullet.object().destroying());
     Log::Clear();
-    bullet.HitBoss();
+    // A second of game time later the street lands the bullet on the boss.
+    const Ref<Object> flying = &bullet.object();
+    const double fired = Time::time;
+    auto until = [&](double t) {
+        while (Time::time < t) Frames(1);
+    };
+    until(fired + 0.98);
+    EXPECT_FALSE(Log::Contains("stand-in: Boss.HitMe"));
+    until(fired + 1.02);
     EXPECT_TRUE(Log::Contains("stand-in: Boss.HitMe(false, true)"));
     EXPECT_EQ(core->cameraMover->parent(), core->object().parent());
-    EXPECT_TRUE(bullet.object().destroying());
+    EXPECT_FALSE(flying);
 }
 
 // While a rescue is open its own gun fires: a round of the shared magazine
