@@ -728,9 +728,6 @@ void LevelRunner::FixedUpdate() {
 void LevelRunner::Firing() {
     if (rescueState != 0) return;
     isFiring = true;
-    // The gun's first shot closes the first street's hint; until the gun fires
-    // for real, the press stands in for it.
-    if (gv::core && gv::core->tutorialManager) gv::core->tutorialManager->CloseTutorial();
 }
 
 void LevelRunner::StopFiring() {

@@ -163,15 +163,20 @@ TEST_F(TutorialHintTest, TheFirstStreetsHintSlowsTheGameUntilTheFirstShot) {
     EXPECT_EQ(Time::timeScale, 0.1f);
 }
 
-// Until the gun fires on the street, the finger's press on the field stands in
-// for the first shot: the hint closes and the street runs at full speed.
-TEST_F(TutorialHintTest, APressOnTheFieldClosesTheHint) {
+// The finger on the field fires, and the gun's first shot closes the hint:
+// the street runs at full speed.
+TEST_F(TutorialHintTest, TheFirstShotClosesTheHint) {
     ASSERT_EQ(Time::timeScale, TutorialManager::kSlowTimeScale);
     HeadlessDriver driver(*engine);
     driver.PointerDown({621, 1500});
     Frames(1);
-    EXPECT_EQ(Time::timeScale, 1);
     EXPECT_TRUE(core->levelRunner->isFiring);
+    for (int frame = 0; frame < 12 && !Log::Contains("GUN FIRED!"); ++frame) {
+        EXPECT_EQ(Time::timeScale, TutorialManager::kSlowTimeScale);  // slow until the shot
+        Frames(1);
+    }
+    EXPECT_EQ(Log::Count("GUN FIRED!"), 1);
+    EXPECT_EQ(Time::timeScale, 1);
     driver.PointerUp({621, 1500});
     Frames(1);
     EXPECT_FALSE(core->levelRunner->isFiring);
