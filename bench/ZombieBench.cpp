@@ -47,6 +47,14 @@ struct Street {
         runner->zombies.emplace_back(zombie);
         return zombie;
     }
+    // Everything a death left on the street (gore, debris, corpses) gone, and the frame that removes it.
+    void Sweep() {
+        for (Object* o : runner->object().children())
+            if (o != holder) Destroy(o);
+        for (Object* o : holder->children()) Destroy(o);
+        runner->zombies.clear();
+        engine.Frame(1.0f / 60);
+    }
 };
 
 // One frame of a busy street: forty zombies of four kinds advancing and animating.
@@ -68,11 +76,7 @@ void BM_ZombieSentAndKilled(benchmark::State& state) {
         z->ExplodeMe();
         street.engine.Frame(1.0f / 60);
         state.PauseTiming();
-        for (Object* o : street.runner->object().children())
-            if (o != street.holder) Destroy(o);
-        for (Object* o : street.holder->children()) Destroy(o);
-        street.runner->zombies.clear();
-        street.engine.Frame(1.0f / 60);
+        street.Sweep();
         state.ResumeTiming();
     }
 }
@@ -91,11 +95,7 @@ void BM_BomberBlastOfAHundredPieces(benchmark::State& state) {
         bomber->ExplodeMe();
         street.engine.Frame(1.0f / 60);
         state.PauseTiming();
-        for (Object* o : street.runner->object().children())
-            if (o != street.holder) Destroy(o);
-        for (Object* o : street.holder->children()) Destroy(o);
-        street.runner->zombies.clear();
-        street.engine.Frame(1.0f / 60);
+        street.Sweep();
         state.ResumeTiming();
     }
 }

@@ -168,8 +168,7 @@ public:
     // under attack), the fire rhythm while the finger is down, and the gun's aim.
     void FixedUpdate() override;
     // The touch aimer's finger, down and up: automatic fire, not once the street
-    // is cleared. Until the gun fires, a press also closes the first street's
-    // hint as the first shot does, so that street does not stay in slow motion.
+    // is cleared.
     void Firing();
     void StopFiring();
     // One shot (the "tap" button).
