@@ -112,6 +112,7 @@ void AutoPlayer::Step() {
         --waitFrames_;
         return;
     }
+    if (AnswerPopup()) return;
     if (Fighting()) {
         Fight();
         return;
@@ -122,6 +123,56 @@ void AutoPlayer::Step() {
             Tap(r->at);
             return;
         }
+}
+
+// ---- popups
+
+namespace {
+
+// Offers the player may take or leave (an advert for a reward, mostly): taken
+// about every other time one is offered, so both paths run.
+struct Offer {
+    const char* take;
+    const char* leave;
+};
+constexpr Offer kOffers[] = {
+    {"retryRewardYes", "retryRewardNoThanks"},
+    {"TreasureOpen", "TreasureNoThanks"},
+    {"OfferOk", "OfferNo"},
+    {"fullSafeYes", "fullSafeNo"},
+    {"storageChestReward", "storageNoThanks"},
+    {"rateYes", "rateNo"},
+    {"notifyYes", "notifyNo"},
+};
+// Notices and popups with one way on, closed as soon as they show.
+constexpr const char* kDismiss[] = {"adClose",    "okNoAds", "giftOk",       "eliteOk",
+                                    "discountNo", "survey3", "closeSettings"};
+
+}  // namespace
+
+bool AutoPlayer::AnswerPopup() {
+    for (const Offer& offer : kOffers) {
+        const Reachable* take = Find(offer.take);
+        const Reachable* leave = Find(offer.leave);
+        if (!take && !leave) continue;
+        const bool taking = take && (!leave || offersSeen_ % 2 == 0);
+        ++offersSeen_;
+        Tap(taking ? take->at : leave->at);
+        return true;
+    }
+    for (const char* type : kDismiss)
+        if (const Reachable* r = Find(type)) {
+            Tap(r->at);
+            return true;
+        }
+    // The settings popup, once a run: opened here, closed above.
+    if (!settingsOpened_)
+        if (const Reachable* r = Find("settings")) {
+            settingsOpened_ = true;
+            Tap(r->at);
+            return true;
+        }
+    return false;
 }
 
 // ---- the street

@@ -23,7 +23,8 @@ class ButtonCore;
 // crosshair onto the front zombie as the camera draws it and holds to fire,
 // lifts while the gun reloads, taps the grenade button when it shows; on the
 // screens between streets it taps the buttons that move the game on, found by
-// their type strings. It looks at the game once a frame, before the frame
+// their type strings; it takes about every other offer made to it, closes
+// notices, and opens the settings popup once a run. It looks at the game once a frame, before the frame
 // runs, and queues the pointer events that frame will deliver.
 //
 // It reports one line per street played (won or lost) and tells when it is
@@ -60,6 +61,9 @@ public:
 private:
     enum class Finger { Up, Down };
 
+    // A popup's answer tapped (an offer taken every other time, a notice closed,
+    // the settings opened once a run); false when none is open.
+    bool AnswerPopup();
     // The street's fight, when a street is being fought and the crosshair is shown.
     bool Fighting() const;
     void Fight();
@@ -96,6 +100,8 @@ private:
     int waitFrames_ = 0;   // frames to leave the game alone after a tap
     Ref<Object> aimedAt_;  // the box steered to
     std::vector<Reachable> reachable_;
+    int offersSeen_ = 0;
+    bool settingsOpened_ = false;
 
     // Streets
     int won_ = 0, bosses_ = 0, stops_ = 0;
