@@ -31,14 +31,17 @@ ButtonCore* KeyedButton(const char* type, Object* parent, const char* captionKey
     return button;
 }
 
+// The normal price: quieter than the offer, still readable on the panel.
+constexpr Color kNormalPrice = kit::Hex(0xA9B6C4);
+
 void BuildDiscountPopup(MainSceneLayers& scene) {
     Object* root = &kit::Cover("RemoveAdsDiscount", &scene.screens, kit::palette::kDim, true)->object();
     auto* popup = root->AddComponent<RemoveAdsDiscount>();
     Object* card = &kit::Panel("Card", root, {980, 1180})->object();
     popup->pulser = card;
     KeyedLabel("TitleTxt", card, "discountTitle", 96, {920, 150}, 430);
-    KeyedLabel("NormalTxt", card, "discountNormal", 52, {900, 80}, 250, kit::palette::kButtonQuiet);
-    popup->priceTxt = KeyedLabel("PriceTxt", card, nullptr, 72, {900, 110}, 160, kit::palette::kButtonQuiet);
+    KeyedLabel("NormalTxt", card, "discountNormal", 52, {900, 80}, 250, kNormalPrice);
+    popup->priceTxt = KeyedLabel("PriceTxt", card, nullptr, 72, {900, 110}, 160, kNormalPrice);
     KeyedLabel("TodayTxt", card, "discountToday", 60, {900, 90}, 30, kit::palette::kGold);
     popup->priceDiscountTxt = KeyedLabel("PriceDiscountTxt", card, nullptr, 140, {900, 180}, -90, kit::palette::kGold);
     KeyedButton("discountYes", card, "storeBuy", {600, 170}, {0, -290}, kit::palette::kButton);
