@@ -64,6 +64,7 @@ StoreProduct* Find(const std::string& id) {
 void LoadReceipts() {
     State& s = S();
     const std::string path = StoreSdk::ReceiptsPath();
+    if (path.empty()) return;  // no data folder: nothing owned, nothing kept
     ReceiptFile::Loaded loaded = ReceiptFile::Read(path);
     s.receipts = std::move(loaded.receipts);
     if (loaded.status != ReceiptFile::Status::Damaged) return;
@@ -86,8 +87,8 @@ void SaveReceipts() {
         Log::Error("store: receipt not written: " + path + " is damaged and kept as it is");
         return;
     }
-    if (!DataFolder::Ensure(&error)) {
-        Log::Error("store: receipt not written: " + error);
+    if (path.empty() || !DataFolder::Ensure(&error)) {
+        Log::Error("store: receipt not written: " + (path.empty() ? std::string("no data folder") : error));
         return;
     }
     if (!ReceiptFile::Write(path, s.receipts))
@@ -150,7 +151,9 @@ void StoreSdk::SetFailPurchases(bool fail) { S().failPurchases = fail; }
 bool StoreSdk::failPurchases() { return S().failPurchases; }
 void StoreSdk::SetConfirmPrompt(std::function<void(const StoreProduct&)> prompt) { S().prompt = std::move(prompt); }
 
-std::string StoreSdk::ReceiptsPath() { return DataFolder::FilePath("receipts.json"); }
+std::string StoreSdk::ReceiptsPath() {
+    return DataFolder::Path().empty() ? std::string() : DataFolder::FilePath("receipts.json");
+}
 
 // ---- the store
 

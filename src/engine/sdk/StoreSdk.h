@@ -58,7 +58,8 @@ public:
     // Delivers the callbacks queued before this frame. Engine::Frame calls it.
     static void DeliverCallbacks();
 
-    // The data folder's receipts.json.
+    // The data folder's receipts.json; empty when there is no data folder
+    // (then nothing is owned at launch and no receipt is kept).
     static std::string ReceiptsPath();
 
     static void Reset();  // a fresh launch: not initialised, no settings, nothing queued
