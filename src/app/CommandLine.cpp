@@ -69,6 +69,8 @@ const std::string& HelpText() {
         "                        progressing for ten minutes of game time; with --screenshot, the\n"
         "                        picture after it played --frames frames\n"
         "  --streets N           with --autoplay: won streets to play (default 1)\n"
+        "  --store-fail          the simulated store declines every confirmed purchase, so the\n"
+        "                        failure path can be seen (the purchase ends, nothing is bought)\n"
         "  --help                this text\n"
         "\n"
         "save files (no window needed; --data-dir may come before or after save):\n"
@@ -104,6 +106,8 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             headless = true;
         } else if (arg == "--realtime") {
             o.realtime = true;
+        } else if (arg == "--store-fail") {
+            o.storeFail = true;
         } else if (arg == "--dump-scene") {
             if (!hasValue) return needValue();
             o.dumpScenePath = args[++i];

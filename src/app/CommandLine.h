@@ -23,6 +23,7 @@ struct Options {
     bool startupTimes = false;   // --startup-times: print where the start's milliseconds went
     bool autoplay = false;       // --autoplay: the built-in player plays, in the window or --headless
     int streets = 1;             // --streets N: won streets the built-in player plays
+    bool storeFail = false;      // --store-fail: the store declines every confirmed purchase
     // ravelwick save show [FILE] | save rewrite IN OUT
     std::string saveAction;              // "show" or "rewrite"
     std::vector<std::string> saveFiles;  // show: none or FILE; rewrite: IN, OUT

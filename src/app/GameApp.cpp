@@ -23,6 +23,7 @@
 #include "engine/render/PngWriter.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/sdk/EventLog.h"
+#include "engine/sdk/StoreSdk.h"
 #include "engine/ui/FontLibrary.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/core/Core.h"
@@ -103,10 +104,11 @@ void BuildGame() {
 }
 
 // What the command line asks for once the game has started (its start-up runs in
-// the first frame): a language, as the language screen would switch to it, and
-// a screen to open.
+// the first frame): the store's failure setting, a language, as the language
+// screen would switch to it, and a screen to open.
 void ApplyStartOptions(const Options& o) {
     using namespace game;
+    StoreSdk::SetFailPurchases(o.storeFail);
     if (!o.language.empty()) gv::SetLanguage(o.language);
     if (o.openScreen == "language" && gv::core && gv::core->languageSelect) gv::core->languageSelect->Open();
 }

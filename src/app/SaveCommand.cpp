@@ -1,8 +1,5 @@
 #include "app/SaveCommand.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -38,37 +35,6 @@ bool ReadSave(const std::string& path, game::SaveData& record, std::ostream& err
     return false;
 }
 
-// Writes bytes to "<path>.tmp", flushed to the disk, then renames it over
-// path: OUT is either its old self or the whole new file. False with errno set.
-bool WriteReplacing(const std::string& path, const std::vector<uint8_t>& bytes) {
-    const std::string temp = path + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    bool ok = true;
-    for (size_t at = 0; ok && at < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.data() + at, bytes.size() - at);
-        if (n < 0 && errno == EINTR) continue;
-        ok = n >= 0;
-        if (ok) at += static_cast<size_t>(n);
-    }
-    ok = ok && ::fsync(fd) == 0;
-    int err = errno;
-    ok = ::close(fd) == 0 && ok;
-    if (ok && ::rename(temp.c_str(), path.c_str()) == 0) {
-        const size_t slash = path.rfind('/');
-        const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-        if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
-            ::fsync(dir);
-            ::close(dir);
-        }
-        return true;
-    }
-    if (ok) err = errno;
-    ::unlink(temp.c_str());
-    errno = err;
-    return false;
-}
-
 }  // namespace
 
 int RunSaveCommand(const Options& options, std::ostream& out, std::ostream& err) {
@@ -92,7 +58,7 @@ int RunSaveCommand(const Options& options, std::ostream& out, std::ostream& err)
         const std::string& to = options.saveFiles[1];
         if (!ReadSave(in, record, err)) return 2;
         const std::vector<uint8_t> bytes = game::SaveCodec::Write(record);
-        if (!WriteReplacing(to, bytes)) {
+        if (!DataFolder::WriteFileReplacing(to, bytes)) {
             err << "ravelwick: " << to << ": cannot write it: " << std::strerror(errno) << "\n";
             return 1;
         }

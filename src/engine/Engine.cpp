@@ -11,6 +11,7 @@
 #include "engine/sdk/Analytics.h"
 #include "engine/sdk/EventLog.h"
 #include "engine/sdk/SocialSdk.h"
+#include "engine/sdk/StoreSdk.h"
 
 namespace ravel {
 
@@ -37,6 +38,7 @@ Engine::Engine(const EngineConfig& config)
     EventLog::Reset();
     Analytics::Reset();
     SocialSdk::Reset();
+    StoreSdk::Reset();
     Screen::width = config.screenWidth;
     Screen::height = config.screenHeight;
 }
@@ -56,7 +58,8 @@ Engine* Engine::CurrentOrNull() { return gCurrent; }
 //   1. Start of the components enabled since the last frame;
 //   2. as many physics steps as are due, each: FixedUpdate, integration, then
 //      trigger and collision callbacks;
-//   3. input: the UI's pointer events;
+//   3. input: the UI's pointer events, then the simulated services' callbacks
+//      queued in earlier frames;
 //   4. Update of every component, then the tweens;
 //   5. the delayed calls that are due;
 //   6. destruction of everything destroyed during the frame;
@@ -88,6 +91,7 @@ void Engine::Frame(float realSeconds) {
     Time::deltaTime = frameDelta;
 
     events_.ProcessPointerEvents(world_);
+    StoreSdk::DeliverCallbacks();
 
     world_.RunUpdate();
     tweens_.Update(Time::deltaTime);

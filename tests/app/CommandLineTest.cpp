@@ -32,9 +32,11 @@ TEST(CommandLine, ModesAndValues) {
 
 TEST(CommandLine, RunOptionsGoWithEveryMode) {
     std::string error;
-    auto o = ParseCommandLine({"--headless", "--realtime", "--dump-scene", "s.json", "--startup-times"}, &error);
+    auto o = ParseCommandLine({"--headless", "--realtime", "--dump-scene", "s.json", "--startup-times", "--store-fail"},
+                              &error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->realtime);
+    EXPECT_TRUE(o->storeFail);
     EXPECT_TRUE(o->startupTimes);
     EXPECT_EQ(o->dumpScenePath, "s.json");
     o = ParseCommandLine({"--autoplay", "--streets", "20", "--headless", "--seed", "3"}, &error);
@@ -46,6 +48,7 @@ TEST(CommandLine, RunOptionsGoWithEveryMode) {
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->mode, Options::Mode::Window);
     EXPECT_FALSE(o->realtime);
+    EXPECT_FALSE(o->storeFail);
 }
 
 TEST(CommandLine, MistakesSayWhatWasWrong) {

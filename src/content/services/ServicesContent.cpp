@@ -1,6 +1,7 @@
 #include "content/services/ServicesContent.h"
 
 #include "content/kit/Widgets.h"
+#include "content/services/StoreContent.h"
 #include "engine/ui/Image.h"
 #include "game/core/Core.h"
 #include "game/services/Ads.h"
@@ -9,7 +10,6 @@
 #include "game/services/NoRewardAvailablePopup.h"
 #include "game/services/NotifyQuestion.h"
 #include "game/services/RatePopupChecker.h"
-#include "game/services/RemoveAdsDiscount.h"
 #include "game/services/SettingsPopup.h"
 #include "game/services/SurveyPopup.h"
 
@@ -29,7 +29,6 @@ void Build(MainSceneLayers& scene) {
     core.ratePopup = kit::Part<RatePopupChecker>(s);
     core.noRewards = kit::Part<NoRewardAvailablePopup>(s);
     core.survey = kit::Part<SurveyPopup>(s);
-    core.discountPopup = kit::Part<RemoveAdsDiscount>(s);
 
     // Black while an advert shows; dimmed while a purchase runs. Both take the pointer.
     Object* blackness = &kit::Cover("Blackness", &scene.overlay, Color::Black(), true)->object();
@@ -38,6 +37,7 @@ void Build(MainSceneLayers& scene) {
     Object* processing = &kit::Cover("Processing", &scene.overlay, kit::palette::kDim, true)->object();
     processing->SetActive(false);
     core.processing = processing;
+    BuildStore(scene);
 }
 
 }  // namespace ravel::content::services

@@ -32,6 +32,10 @@ public:
     // Reads a whole file. Missing when nothing is at path; Failed, with the
     // reason in *error, when something is there but cannot be read.
     static ReadResult ReadFile(const std::string& path, std::vector<uint8_t>& out, std::string* error = nullptr);
+    // Writes bytes to path + ".tmp", flushed to the disk, then renames it over
+    // path: the file is either its old self or the whole new one. False with
+    // errno set (the temporary file removed).
+    static bool WriteFileReplacing(const std::string& path, const std::vector<uint8_t>& bytes);
 };
 
 }  // namespace ravel

@@ -73,6 +73,8 @@ const std::vector<std::string>& AutoPlayer::FlowButtons() {
         "next",                 // the next-street popup
         "tapToPlay",            // the city screen
         "play",
+        "storeCancel",  // the store's confirm dialog: no purchase
+        "discountNo",   // the discounted remove-adverts offer: declined
     };
     return types;
 }

@@ -56,6 +56,7 @@
 #include "game/services/RemoveAdsDiscount.h"
 #include "game/services/SettingsPopup.h"
 #include "game/services/StoreCore.h"
+#include "game/services/StoreDialog.h"
 #include "game/services/SurveyPopup.h"
 
 namespace ravel::game {
@@ -308,6 +309,8 @@ Table MakeClickTable() {
               GA::LogCustom("DiscountAdsNo", -1);
           }}},
         {"restore", {kSelection, nullptr, [](Core&, ButtonCore*) { StoreCore::RestorePurchases(); }}},
+        {"storeBuy", {kSelection, nullptr, On<&Core::storeDialog, &StoreDialog::Buy>}},
+        {"storeCancel", {kSelection, nullptr, On<&Core::storeDialog, &StoreDialog::Cancel>}},
         {"rateYes",
          {kSelection, nullptr,
           [](Core& c, ButtonCore*) {

@@ -53,6 +53,7 @@ class FullSafePopup;
 class NotifyQuestion;
 class ElitePopup;
 class RemoveAdsDiscount;
+class StoreDialog;
 class GenericGift;
 class Rescue;
 class ScreenRecorder;
@@ -131,6 +132,7 @@ public:
     Ref<ElitePopup> elite;
     Ref<Object> processing;  // the cover shown while a purchase runs
     Ref<RemoveAdsDiscount> discountPopup;
+    Ref<StoreDialog> storeDialog;  // the store's confirm dialog, over the processing cover
     Ref<GenericGift> genericGift;
     Ref<Object> safeHouseInfo;
     Ref<Rescue> rescue;  // set only while the rescue scene is open

@@ -6,6 +6,7 @@
 #include "game/core/pd.h"
 #include "game/level/LevelDetails.h"
 #include "game/localization/Localizer.h"
+#include "game/services/StoreCore.h"
 
 namespace ravel::game {
 
@@ -14,6 +15,7 @@ void FreshLaunch() {
     pd::Reset();
     Localizer::Reset();
     LevelDetails::Reset();
+    StoreCore::Reset();
     Util::vibrationIsLocked = false;
     DataManager::faultHook = nullptr;
     DataManager::clockHook = nullptr;

@@ -148,6 +148,15 @@ const std::vector<std::string_view>& LocalizationKeys::All() {
         "secondChance",
         "pickSurvivor",
         "nextStreet",
+        // The store: the products' names, its confirm dialog and the discounted offer.
+        "qzo_remove_ads",
+        "qzo_remove_ads_discount",
+        "storeConfirm",
+        "storeBuy",
+        "storeCancel",
+        "discountTitle",
+        "discountNormal",
+        "discountToday",
     };
     return keys;
 }

@@ -21,6 +21,7 @@
 #include "game/loot/GunsMenu.h"
 #include "game/safehouse/SafeHouseUI.h"
 #include "game/safehouse/UpgradeIdleBtn.h"
+#include "game/services/RemoveAdsDiscount.h"
 
 namespace ravel::game::test {
 namespace {
@@ -95,11 +96,9 @@ TEST_F(ButtonDispatchTest, EachRowPlaysItsHapticAndRunsItsHandler) {
         {Event::Click,
          "discountYes",
          true,
-         {"GA.LogCustom(DiscountAdsYes, -1)", "StoreCore.BuyItem(qzo_remove_ads_discount)"}},
-        {Event::Click,
-         "survey0",
-         true,
-         {"GA.LogCustom(SurveyChoice0, -1)", "SurveyPopup.Close()", "RemoveAdsDiscount.Open()"}},
+         {"GA.LogCustom(DiscountAdsYes, -1)"},
+         "Purchasing product asychronously: 'qzo_remove_ads_discount'"},
+        {Event::Click, "survey0", true, {"GA.LogCustom(SurveyChoice0, -1)", "SurveyPopup.Close()"}},
         {Event::Click, "survey3", true, {"GA.LogCustom(SurveyChoice3, -1)", "SurveyPopup.Close()"}},
         {Event::Click, "invisDebug", false, {"DebugMenu.Open()"}},
         {Event::Click, "gdpr", true, {"PublisherSdk.ShowConsent()"}},
@@ -113,6 +112,7 @@ TEST_F(ButtonDispatchTest, EachRowPlaysItsHapticAndRunsItsHandler) {
         EXPECT_EQ(Trace(), c.calls);
         if (c.logged) EXPECT_EQ(Log::Count(c.logged), 1);
     }
+    EXPECT_TRUE(core->discountPopup->object().activeSelf());  // survey0 opened the offer
 }
 
 // A press whose condition fails does nothing, not even the haptic; once the

@@ -16,6 +16,7 @@
 #include "game/level/Runner_Chunk.h"
 #include "game/level/Runner_SceneManager.h"
 #include "game/outcomes/Home.h"
+#include "game/services/RemoveAdsDiscount.h"
 
 namespace ravel::game::test {
 namespace {
@@ -119,7 +120,8 @@ TEST_F(CoreOperationsTest, RemovingAdvertsHidesThemAndSaves) {
     core->RemovedAds();
     EXPECT_TRUE(ReadSave().removedAds);
     EXPECT_FALSE(core->cityUI->removeAdsBtn->activeSelf());
-    EXPECT_EQ(Trace(), (Lines{"RemoveAdsDiscount.Close()", "Ads.KillBanner()", "save firstOpen=False"}));
+    EXPECT_FALSE(core->discountPopup->object().activeSelf());
+    EXPECT_EQ(Trace(), (Lines{"Ads.KillBanner()", "save firstOpen=False"}));
     Log::Clear();
     Seconds(1.5f);
     EXPECT_EQ(Log::Count("ShowBanner"), 0);
@@ -127,16 +129,17 @@ TEST_F(CoreOperationsTest, RemovingAdvertsHidesThemAndSaves) {
 
 TEST_F(CoreOperationsTest, PurchaseCallbacksCloseTheCoverAndGoToTheStore) {
     core->processing->SetActive(true);
-    EXPECT_EQ(core->ProcessPurchase({{"qzo_remove_ads"}}), PurchaseProcessingResult::Complete);
+    EXPECT_EQ(core->ProcessPurchase({{"tessel_vip_weekly"}}), PurchaseProcessingResult::Complete);
     EXPECT_FALSE(core->processing->activeSelf());
     core->processing->SetActive(true);
     core->OnPurchaseFailed({"qzo_remove_ads_discount"}, PurchaseFailureReason::UserCancelled);
     EXPECT_FALSE(core->processing->activeSelf());
     core->OnInitializeFailed(InitializationFailureReason::NoProductsAvailable);
-    core->OnInitialized(nullptr, nullptr);
-    EXPECT_EQ(Trace(), (Lines{"StoreCore.ProcessPurchase(qzo_remove_ads)",
-                              "StoreCore.OnPurchaseFailed(qzo_remove_ads_discount, 4)",
-                              "StoreCore.OnInitializeFailed(1)", "StoreCore.OnInitialized()"}));
+    EXPECT_EQ(Log::Count("OnPurchaseFailed: FAIL. Product: 'qzo_remove_ads_discount', PurchaseFailureReason: "
+                         "UserCancelled"),
+              1);
+    EXPECT_EQ(Log::Count("OnInitializeFailed InitializationFailureReason:NoProductsAvailable"), 1);
+    EXPECT_FALSE(pd::saveData().removedAds);  // an unconfigured id changes nothing
 }
 
 TEST_F(CoreOperationsTest, SmallForwards) {

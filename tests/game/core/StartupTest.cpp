@@ -25,7 +25,7 @@ TEST_F(StartupTest, FirstLaunchPlaysTheFirstStreetAndSavesTwice) {
     // true; the street is playable (not a backdrop); no city screen; the last
     // save, with firstOpen false, comes before the banner loop's first banner.
     EXPECT_EQ(Trace(), (Lines{
-                           "StoreCore.Setup()",
+                           "SHOULD BE INIT STORE CORE",
                            "Ads.Setup()",
                            "TimerManager.Begin()",
                            "NotifyQuestion.StartNotifications()",
@@ -68,7 +68,7 @@ TEST_F(StartupTest, SecondLaunchBuildsABackdropUnderTheCityScreen) {
     // languageSet is 1 now: the stored language is set again (and saved);
     // the cash box is refilled (upgrade2 0: 0 * 10 + 50).
     EXPECT_EQ(Trace(), (Lines{
-                           "StoreCore.Setup()",
+                           "SHOULD BE INIT STORE CORE",
                            "Ads.Setup()",
                            "TimerManager.Begin()",
                            "NotifyQuestion.StartNotifications()",
