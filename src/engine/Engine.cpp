@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/sdk/AdNetwork.h"
 #include "engine/sdk/Analytics.h"
 #include "engine/sdk/EventLog.h"
 #include "engine/sdk/SocialSdk.h"
@@ -37,6 +38,7 @@ Engine::Engine(const EngineConfig& config)
     EventLog::Reset();
     Analytics::Reset();
     SocialSdk::Reset();
+    AdNetwork::Reset();
     Screen::width = config.screenWidth;
     Screen::height = config.screenHeight;
 }
@@ -57,16 +59,19 @@ Engine* Engine::CurrentOrNull() { return gCurrent; }
 //   2. as many physics steps as are due, each: FixedUpdate, integration, then
 //      trigger and collision callbacks;
 //   3. input: the UI's pointer events;
-//   4. Update of every component, then the tweens;
+//   4. the ad network's countdowns and callbacks, Update of every component,
+//      then the tweens;
 //   5. the delayed calls that are due;
 //   6. destruction of everything destroyed during the frame;
 //   7. drawing.
-// A frame longer than Time::maximumDeltaTime counts as that long.
+// A frame longer than Time::maximumDeltaTime counts as that long. While
+// Time::paused, game time does not move: no physics steps, no tweens, no
+// delayed calls, and Update sees deltaTime 0.
 void Engine::Frame(float realSeconds) {
     const float real = std::clamp(realSeconds, 0.0f, Time::maximumDeltaTime);
     Time::unscaledDeltaTime = real;
     Time::unscaledTime += real;
-    Time::deltaTime = real * Time::timeScale;
+    Time::deltaTime = Time::paused ? 0 : real * Time::timeScale;
     const double frameTime = Time::time + Time::deltaTime;
     ++Time::frameCount;
 
@@ -89,10 +94,12 @@ void Engine::Frame(float realSeconds) {
 
     events_.ProcessPointerEvents(world_);
 
+    AdNetwork::Update(real);
     world_.RunUpdate();
-    tweens_.Update(Time::deltaTime);
-
-    world_.RunDueInvokes();
+    if (!Time::paused) {
+        tweens_.Update(Time::deltaTime);
+        world_.RunDueInvokes();
+    }
     world_.FlushDestroyed();
 
     renderer_->Draw(world_);

@@ -1,12 +1,12 @@
 #include "content/services/ServicesContent.h"
 
 #include "content/kit/Widgets.h"
+#include "content/services/AdsContent.h"
 #include "engine/ui/Image.h"
 #include "game/core/Core.h"
 #include "game/services/Ads.h"
 #include "game/services/GoogReview.h"
 #include "game/services/MaxMediation.h"
-#include "game/services/NoRewardAvailablePopup.h"
 #include "game/services/NotifyQuestion.h"
 #include "game/services/RatePopupChecker.h"
 #include "game/services/RemoveAdsDiscount.h"
@@ -27,7 +27,6 @@ void Build(MainSceneLayers& scene) {
     Object* s = &scene.screens;
     core.settingsPopup = kit::Part<SettingsPopup>(s);
     core.ratePopup = kit::Part<RatePopupChecker>(s);
-    core.noRewards = kit::Part<NoRewardAvailablePopup>(s);
     core.survey = kit::Part<SurveyPopup>(s);
     core.discountPopup = kit::Part<RemoveAdsDiscount>(s);
 
@@ -38,6 +37,7 @@ void Build(MainSceneLayers& scene) {
     Object* processing = &kit::Cover("Processing", &scene.overlay, kit::palette::kDim, true)->object();
     processing->SetActive(false);
     core.processing = processing;
+    BuildAds(scene);
 }
 
 }  // namespace ravel::content::services

@@ -6,6 +6,7 @@
 #include "game/core/pd.h"
 #include "game/level/LevelDetails.h"
 #include "game/localization/Localizer.h"
+#include "game/services/MaxMediation.h"
 
 namespace ravel::game {
 
@@ -15,6 +16,7 @@ void FreshLaunch() {
     Localizer::Reset();
     LevelDetails::Reset();
     Util::vibrationIsLocked = false;
+    MaxMediation::ResetStatics();
     DataManager::faultHook = nullptr;
     DataManager::clockHook = nullptr;
 }

@@ -148,6 +148,15 @@ const std::vector<std::string_view>& LocalizationKeys::All() {
         "secondChance",
         "pickSurvivor",
         "nextStreet",
+        // Adverts: the overlay's title, close button and countdowns, and the
+        // notice when no rewarded advert is ready.
+        "advert",
+        "adClose",
+        "adClosesIn",
+        "adRewardIn",
+        "adRewardEarned",
+        "noVideo",
+        "noVideoOk",
     };
     return keys;
 }
