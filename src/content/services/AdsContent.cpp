@@ -1,5 +1,6 @@
 #include "content/services/AdsContent.h"
 
+#include "content/kit/Icons.h"
 #include "content/kit/SceneUnits.h"
 #include "content/kit/Widgets.h"
 #include "engine/ui/CanvasScale.h"
@@ -22,6 +23,7 @@ constexpr float kBannerHeight = 190;                 // canvas units, at the bot
 constexpr Color kBannerColour = kit::Hex(0xFFFFFF);  // the network's banner background
 constexpr Color kAdvertBody = kit::Hex(0x2E86DE);    // the made-up advert's picture
 constexpr Color kAdvertBodyStripe = kit::Hex(0xF7D794);
+constexpr Color kAdvertCover = kit::Hex(0x0E1116);  // opaque: nothing of the game shows through
 constexpr Vec2 kHalfView = CanvasScale::kReference * 0.5f;
 
 void Localized(Text* text, const char* key) { text->object().AddComponent<FastLocalize>()->key = key; }
@@ -42,7 +44,7 @@ Object* BuildBanner(Object* parent) {
 // The full-screen advert: a dark cover that takes every press, a made-up
 // advert picture (a tap on it is a click), the countdown and the close button.
 void BuildFullScreen(AdOverlay& overlay, Object* parent) {
-    Image* cover = kit::Cover("AdFullScreen", parent, kit::palette::kBackdrop, true);
+    Image* cover = kit::Cover("AdFullScreen", parent, kAdvertCover, true);
     Object* root = &cover->object();
     Text* title = kit::Label("AdvertTxt", root, "", 72, {1000, 140});
     title->transform().SetLocalPosition({0, 1050, 0});
@@ -53,6 +55,9 @@ void BuildFullScreen(AdOverlay& overlay, Object* parent) {
     stripe->raycastTarget = false;
     Image* badge = kit::Panel("Badge", &body->object(), {520, 520}, kit::palette::kGold, {0, 250});
     badge->raycastTarget = false;
+    kit::MakeIcon(kit::Icon::Coin, &badge->object(), 360, kit::palette::kTextDark);
+    Object* play = kit::MakeIcon(kit::Icon::Play, &stripe->object(), 160, kAdvertBody);
+    play->transform().SetLocalPosition({0, 0, 0});
 
     Text* countdown = kit::Label("CountdownTxt", root, "", 64, {1100, 120});
     countdown->transform().SetLocalPosition({0, -930, 0});
@@ -90,15 +95,16 @@ void BuildRibbon(Object* parent) {
     Object* units = kit::SceneRoot("Ribbon", parent);
     auto* ribbon = Object::Create("BannerDisplay", units)->AddComponent<BannerDisplay>();
     Object* bkgd = Object::Create("Bkgd", &ribbon->object());
+    bkgd->transform().SetLocalPosition({0, 0.02f, 0});  // behind both lines
     Image* border = kit::Panel("Border", bkgd, {1.0f, 0.2f}, kit::Hex(0xFF9000));
     Image* main = kit::Panel("Main", bkgd, {1.0f, 0.17f}, kit::Hex(0xFFFFFF));
     border->raycastTarget = main->raycastTarget = false;
-    Text* first = kit::Label("Txt", &ribbon->object(), "", kit::kSceneFontSize * 1.4f, {60, 8});
+    Text* first = kit::Label("Txt", &ribbon->object(), "", kit::kSceneFontSize, {60, 8});
     first->transform().SetLocalScale({kit::kTextScale, kit::kTextScale, kit::kTextScale});
     first->transform().SetLocalPosition({0, BannerDisplay::kFirstLineY, 0});
-    Text* second = kit::Label("Txt2", &ribbon->object(), "", kit::kSceneFontSize * 1.8f, {60, 8});
+    Text* second = kit::Label("Txt2", &ribbon->object(), "", kit::kSceneFontSize * 1.4f, {60, 8});
     second->transform().SetLocalScale({kit::kTextScale, kit::kTextScale, kit::kTextScale});
-    second->transform().SetLocalPosition({0, 0.015f, 0});
+    second->transform().SetLocalPosition({0, -0.02f, 0});
     first->raycastTarget = second->raycastTarget = false;
     ribbon->txt = first;
     ribbon->txt2 = second;
