@@ -23,6 +23,7 @@
 #include "game/level/BoxHitter.h"
 #include "game/level/LevelRunner.h"
 #include "game/level/Zombie.h"
+#include "game/services/AdOverlay.h"
 
 namespace ravel::game {
 
@@ -65,6 +66,8 @@ bool Reaches(World& world, Vec2 screen, const Object& target) {
 
 const std::vector<std::string>& AutoPlayer::FlowButtons() {
     static const std::vector<std::string> types = {
+        "adClose",              // a full-screen advert, once it may be closed
+        "okNoAds",              // the notice that no rewarded advert is ready
         "grabMeter",            // the grab at a won street's end
         "collect",              // level complete: the street's pay
         "homeChoice0",          // home: the first survivor, and on to the next street
@@ -112,7 +115,7 @@ void AutoPlayer::Step() {
         --waitFrames_;
         return;
     }
-    if (Fighting()) {
+    if (Fighting() && !AdOverlay::IsAdvertUp()) {
         Fight();
         return;
     }
