@@ -61,9 +61,7 @@ void MaxMediation::SetupBanner() {
 
 void MaxMediation::SetupInterstitial() {
     AdNetwork::Handlers h;
-    h.loadFailed = [self = Ref<MaxMediation>(this)](const std::string&) {
-        if (self) self->Invoke(&MaxMediation::LoadInterstitial, kReloadDelay);
-    };
+    h.loadFailed = Call<&MaxMediation::OnInterstitialLoadFailed>(this);
     h.displayFailed = Call<&MaxMediation::OnInterstitialDisplayFailed>(this);
     h.hidden = Call<&MaxMediation::OnInterstitialHidden>(this);
     AdNetwork::SetInterstitialHandlers(interstitialID, std::move(h));
@@ -71,19 +69,11 @@ void MaxMediation::SetupInterstitial() {
 
 void MaxMediation::SetupRewarded() {
     AdNetwork::Handlers h;
-    h.loadFailed = [self = Ref<MaxMediation>(this)](const std::string&) {
-        if (self) self->Invoke(&MaxMediation::LoadRewardedAd, kReloadDelay);
-    };
+    h.loadFailed = Call<&MaxMediation::OnRewardedLoadFailed>(this);
     h.displayFailed = Call<&MaxMediation::OnRewardedDisplayFailed>(this);
     h.hidden = Call<&MaxMediation::OnRewardedHidden>(this);
-    h.clicked = [](const std::string&) {
-        if (gv::core && gv::core->adsRef) gv::core->adsRef->LogRewarded("Clicked");
-    };
-    h.rewardReceived = [](const std::string&) {
-        if (!gv::core || !gv::core->adsRef) return;
-        gv::core->adsRef->gotReward = true;
-        gv::core->adsRef->LogRewarded("Taken");
-    };
+    h.clicked = Call<&MaxMediation::OnRewardedClicked>(this);
+    h.rewardReceived = Call<&MaxMediation::OnRewardReceived>(this);
     AdNetwork::SetRewardedHandlers(rewardID, std::move(h));
 }
 
@@ -134,6 +124,20 @@ void MaxMediation::EndFullScreen() {
     if (!core) return;
     if (core->blackness) core->blackness->SetActive(false);
     if (core->music && pd::saveData().audioEnabled) core->music->Play();
+}
+
+void MaxMediation::OnInterstitialLoadFailed() { Invoke(&MaxMediation::LoadInterstitial, kReloadDelay); }
+
+void MaxMediation::OnRewardedLoadFailed() { Invoke(&MaxMediation::LoadRewardedAd, kReloadDelay); }
+
+void MaxMediation::OnRewardedClicked() {
+    if (gv::core && gv::core->adsRef) gv::core->adsRef->LogRewarded("Clicked");
+}
+
+void MaxMediation::OnRewardReceived() {
+    if (!gv::core || !gv::core->adsRef) return;
+    gv::core->adsRef->gotReward = true;
+    gv::core->adsRef->LogRewarded("Taken");
 }
 
 void MaxMediation::OnInterstitialDisplayFailed() {

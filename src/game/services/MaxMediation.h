@@ -52,6 +52,11 @@ private:
     void SetupInterstitial();
     void SetupRewarded();
 
+    // The network's callbacks.
+    void OnInterstitialLoadFailed();  // the (empty) reload kReloadDelay later
+    void OnRewardedLoadFailed();
+    void OnRewardedClicked();
+    void OnRewardReceived();
     void OnInterstitialHidden();
     void OnInterstitialDisplayFailed();
     void OnRewardedHidden();
