@@ -119,11 +119,13 @@ void MaxMediation::GiveConsent() { AdNetwork::SetHasUserConsent(true); }
 
 void MaxMediation::RevokeConsent() { AdNetwork::SetHasUserConsent(false); }
 
-void MaxMediation::EndFullScreen() {
+void MaxMediation::EndFullScreen(bool resumeMusic) {
     Core* core = gv::core;
     if (!core) return;
     if (core->blackness) core->blackness->SetActive(false);
-    if (core->music && pd::saveData().audioEnabled) core->music->Play();
+    if (!core->music || !pd::saveData().audioEnabled) return;
+    if (resumeMusic) core->music->UnPause();
+    else core->music->Play();
 }
 
 void MaxMediation::OnInterstitialLoadFailed() { Invoke(&MaxMediation::LoadInterstitial, kReloadDelay); }
@@ -141,18 +143,18 @@ void MaxMediation::OnRewardReceived() {
 }
 
 void MaxMediation::OnInterstitialDisplayFailed() {
-    EndFullScreen();
+    EndFullScreen(true);
     if (gv::core) gv::core->PostInterstitial();
 }
 
 void MaxMediation::OnInterstitialHidden() {
     if (gv::core && gv::core->adsRef) gv::core->adsRef->InterstitialAdClosedEvent();
-    EndFullScreen();
+    EndFullScreen(true);
     if (gv::core) gv::core->PostInterstitial();
 }
 
 void MaxMediation::OnRewardedHidden() {
-    EndFullScreen();
+    EndFullScreen(false);
     Ads* ads = gv::core ? gv::core->adsRef.get() : nullptr;
     if (!ads) return;
     ads->RewardedVideoAdClosedEvent();

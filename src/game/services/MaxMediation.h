@@ -61,8 +61,9 @@ private:
     void OnInterstitialDisplayFailed();
     void OnRewardedHidden();
     void OnRewardedDisplayFailed();
-    // Cover off and, when sound is on, the music again.
-    void EndFullScreen();
+    // Cover off and, when sound is on, the music again: resumed where an
+    // interstitial paused it, or played (a rewarded advert never paused it).
+    void EndFullScreen(bool resumeMusic);
 };
 
 }  // namespace ravel::game

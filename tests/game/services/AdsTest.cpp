@@ -19,6 +19,7 @@
 #include "game/outcomes/SaveQuestion.h"
 #include "game/services/AdOverlay.h"
 #include "game/services/Ads.h"
+#include "game/services/BannerDisplay.h"
 #include "game/services/NoRewardAvailablePopup.h"
 
 namespace ravel::game::test {
@@ -264,6 +265,43 @@ TEST_F(AdsTest, PostInterstitialClosesTheWaitingScreenOnce) {
         core->PostInterstitial();
         EXPECT_EQ(core->levelComplete->IsInvoking("FinishClose"), c.complete);
         EXPECT_EQ(Log::Count("stand-in: SaveQuestion.Close()"), c.question ? 1 : 0);
+    }
+}
+
+// The announcement ribbon colours itself by its type (another type keeps the
+// colours it had), shows both texts and hides itself once its lines are out.
+TEST_F(AdsTest, TheRibbonColoursItselfByTypeAndHidesAgain) {
+    const struct {
+        int type;
+        const char* main;
+        const char* border;
+        const char* text;
+    } cases[] = {
+        {0, "FFFFFF", "FF9000", "000000"},
+        {1, "B0000C", "650003", "FFFFFF"},
+        {2, "0031B0", "08F5EF", "FFFFFF"},
+        {5, "123456", "654321", "ABCDEF"},  // the colours it was given before
+    };
+    Launch();
+    BannerDisplay* ribbon = main->GetComponentInChildren<BannerDisplay>(true);
+    ASSERT_NE(ribbon, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        ribbon->mainImage->color = Util::GetColor("123456", 1);
+        ribbon->borderImage->color = Util::GetColor("654321", 1);
+        ribbon->txt->color = Util::GetColor("ABCDEF", 1);
+        ribbon->ShowBanner("STREET", c.type, "COMPLETE!");
+        EXPECT_EQ(ribbon->mainImage->color, Util::GetColor(c.main, 1));
+        EXPECT_EQ(ribbon->borderImage->color, Util::GetColor(c.border, 1));
+        EXPECT_EQ(ribbon->txt->color, Util::GetColor(c.text, 1));
+        EXPECT_EQ(ribbon->txt->text, "STREET");
+        EXPECT_EQ(ribbon->txt2->text, "COMPLETE!");
+        EXPECT_FLOAT_EQ(ribbon->txt->transform().localPosition().y, BannerDisplay::kFirstLineYWithSecond);
+        Seconds(1);
+        EXPECT_TRUE(ribbon->object().activeSelf());
+        EXPECT_FLOAT_EQ(ribbon->txt->transform().localPosition().x, 0);
+        Seconds(2);
+        EXPECT_FALSE(ribbon->object().activeSelf());
     }
 }
 
