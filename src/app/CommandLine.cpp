@@ -20,6 +20,16 @@ bool ParseInt(const std::string& text, long long min, long long max, long long& 
     return true;
 }
 
+bool ParseNumber(const std::string& text, double min, double max, std::optional<double>& out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    const double v = std::strtod(text.c_str(), &end);
+    if (errno != 0 || *end != '\0' || !(v >= min && v <= max)) return false;
+    out = v;
+    return true;
+}
+
 bool ParseSize(const std::string& text, int& w, int& h) {
     const size_t x = text.find_first_of("xX");
     if (x == std::string::npos) return false;
@@ -71,6 +81,12 @@ const std::string& HelpText() {
         "  --streets N           with --autoplay: won streets to play (default 1)\n"
         "  --store-fail          the simulated store declines every confirmed purchase, so the\n"
         "                        failure path can be seen (the purchase ends, nothing is bought)\n"
+        "  --ads-fill F          share of advert loads that get an advert, 0 to 1 (default 1)\n"
+        "  --ads-fail F          share of adverts that fail to show, 0 to 1 (default 0)\n"
+        "  --ads-seconds S       countdown of a full-screen advert in real seconds, 0 to 600\n"
+        "                        (default 5); these three win over the data folder's ads.json,\n"
+        "                        e.g. {\"fill\": 0.5, \"fail\": 0.1, \"seconds\": 3}; without a\n"
+        "                        window an advert closes by itself a second after its countdown\n"
         "  --help                this text\n"
         "\n"
         "save files (no window needed; --data-dir may come before or after save):\n"
@@ -120,6 +136,12 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
                 return fail("--streets needs a whole number from 1 to 100000, not '" + args[i] + "'");
             o.streets = static_cast<int>(n);
             streetsGiven = true;
+        } else if (arg == "--ads-fill" || arg == "--ads-fail" || arg == "--ads-seconds") {
+            if (!hasValue) return needValue();
+            const bool seconds = arg == "--ads-seconds";
+            std::optional<double>& out = seconds ? o.adsSeconds : arg == "--ads-fill" ? o.adsFill : o.adsFail;
+            if (!ParseNumber(args[++i], 0, seconds ? 600 : 1, out))
+                return fail(arg + " needs a number from 0 to " + (seconds ? "600" : "1") + ", not '" + args[i] + "'");
         } else if (arg == "--startup-times") {
             o.startupTimes = true;
         } else if (arg == "--window") {

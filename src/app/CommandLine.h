@@ -24,6 +24,10 @@ struct Options {
     bool autoplay = false;       // --autoplay: the built-in player plays, in the window or --headless
     int streets = 1;             // --streets N: won streets the built-in player plays
     bool storeFail = false;      // --store-fail: the store declines every confirmed purchase
+    // The simulated ad network, over the data folder's ads.json; none: as the file says.
+    std::optional<double> adsFill;     // --ads-fill F: 0..1, the share of advert loads that fill
+    std::optional<double> adsFail;     // --ads-fail F: 0..1, the share of adverts that fail to show
+    std::optional<double> adsSeconds;  // --ads-seconds S: 0..600, a full-screen advert's countdown
     // ravelwick save show [FILE] | save rewrite IN OUT
     std::string saveAction;              // "show" or "rewrite"
     std::vector<std::string> saveFiles;  // show: none or FILE; rewrite: IN, OUT

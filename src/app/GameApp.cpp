@@ -22,6 +22,7 @@
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/gl/GlRenderer.h"
+#include "engine/sdk/AdNetwork.h"
 #include "engine/sdk/EventLog.h"
 #include "engine/sdk/StoreSdk.h"
 #include "engine/ui/FontLibrary.h"
@@ -93,12 +94,20 @@ bool Deliver(Engine& engine, const Platform::Event& e) {
 
 // The game's scene: the controller with every screen and service (its start-up
 // loads the save, starts the services and builds the street on the first
-// frame). The data folder holds the save and the services' event log.
-void BuildGame() {
+// frame). The data folder holds the save and the services' event log, and
+// may hold the ad network's settings, which the command line overrides.
+// Without a player (no window, or the built-in one) adverts close by themselves.
+void BuildGame(const Options& o) {
     game::FreshLaunch();
     std::string error;
     if (!DataFolder::Ensure(&error)) Log::Error("data folder: " + error + "; progress will not be saved");
     EventLog::SetPath(DataFolder::FilePath("events.jsonl"));
+    AdSettings ads = AdSettings::Load(DataFolder::FilePath("ads.json"));
+    if (o.adsFill) ads.fill = *o.adsFill;
+    if (o.adsFail) ads.fail = *o.adsFail;
+    if (o.adsSeconds) ads.seconds = *o.adsSeconds;
+    AdNetwork::Configure(ads);
+    AdNetwork::SetClosesByItself(o.mode != Options::Mode::Window || o.autoplay);
     BuildMainScene();
     StartupTimes::Mark("scene built");
 }
@@ -168,7 +177,7 @@ int AutoplayVerdict(const game::AutoPlayer& player) {
 
 int RunHeadless(const Options& o) {
     Engine engine(ConfigFor(o, 1242, 2688));
-    BuildGame();
+    BuildGame(o);
     HeadlessDriver driver(engine);
     Log::Info(o.realtime ? "ravelwick: headless, paced to real time" : "ravelwick: headless, unpaced");
     driver.AdvanceFrames(1);
@@ -245,7 +254,7 @@ int RunWindow(const Options& o) {
     }
     for (AudioClip& clip : sounds.get()) AudioClipLibrary::Shared().Register(std::move(clip));
     StartupTimes::Mark("sounds");
-    BuildGame();
+    BuildGame(o);
     std::vector<Platform::Event> events;
     double last = w.platform->Now();
     int frames = 0;
@@ -285,7 +294,7 @@ int RunScreenshot(const Options& o) {
         std::fprintf(stderr, "ravelwick: cannot open a window to draw the screenshot (is there a display?)\n");
         return 1;
     }
-    BuildGame();
+    BuildGame(o);
     std::vector<Platform::Event> events;
     std::unique_ptr<game::AutoPlayer> player;
     for (int i = 0; i < o.frames; ++i) {

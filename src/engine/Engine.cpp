@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/sdk/AdNetwork.h"
 #include "engine/sdk/Analytics.h"
 #include "engine/sdk/EventLog.h"
 #include "engine/sdk/SocialSdk.h"
@@ -39,6 +40,7 @@ Engine::Engine(const EngineConfig& config)
     Analytics::Reset();
     SocialSdk::Reset();
     StoreSdk::Reset();
+    AdNetwork::Reset();
     Screen::width = config.screenWidth;
     Screen::height = config.screenHeight;
 }
@@ -58,18 +60,21 @@ Engine* Engine::CurrentOrNull() { return gCurrent; }
 //   1. Start of the components enabled since the last frame;
 //   2. as many physics steps as are due, each: FixedUpdate, integration, then
 //      trigger and collision callbacks;
-//   3. input: the UI's pointer events, then the simulated services' callbacks
-//      queued in earlier frames;
-//   4. Update of every component, then the tweens;
+//   3. input: the UI's pointer events, then the store's callbacks queued in
+//      earlier frames;
+//   4. the ad network's countdowns and callbacks, Update of every component,
+//      then the tweens;
 //   5. the delayed calls that are due;
 //   6. destruction of everything destroyed during the frame;
 //   7. drawing.
-// A frame longer than Time::maximumDeltaTime counts as that long.
+// A frame longer than Time::maximumDeltaTime counts as that long. While
+// Time::paused, game time does not move: no physics steps, no tweens, no
+// delayed calls, and Update sees deltaTime 0.
 void Engine::Frame(float realSeconds) {
     const float real = std::clamp(realSeconds, 0.0f, Time::maximumDeltaTime);
     Time::unscaledDeltaTime = real;
     Time::unscaledTime += real;
-    Time::deltaTime = real * Time::timeScale;
+    Time::deltaTime = Time::paused ? 0 : real * Time::timeScale;
     const double frameTime = Time::time + Time::deltaTime;
     ++Time::frameCount;
 
@@ -93,10 +98,12 @@ void Engine::Frame(float realSeconds) {
     events_.ProcessPointerEvents(world_);
     StoreSdk::DeliverCallbacks();
 
+    AdNetwork::Update(real);
     world_.RunUpdate();
-    tweens_.Update(Time::deltaTime);
-
-    world_.RunDueInvokes();
+    if (!Time::paused) {
+        tweens_.Update(Time::deltaTime);
+        world_.RunDueInvokes();
+    }
     world_.FlushDestroyed();
 
     renderer_->Draw(world_);

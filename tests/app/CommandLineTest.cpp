@@ -44,11 +44,17 @@ TEST(CommandLine, RunOptionsGoWithEveryMode) {
     EXPECT_TRUE(o->autoplay);
     EXPECT_EQ(o->streets, 20);
     EXPECT_EQ(o->mode, Options::Mode::Headless);
+    o = ParseCommandLine({"--ads-fill", "0.25", "--ads-fail", "1", "--ads-seconds", "0"}, &error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->adsFill, 0.25);
+    EXPECT_EQ(o->adsFail, 1.0);
+    EXPECT_EQ(o->adsSeconds, 0.0);
     o = ParseCommandLine({"--frames", "2", "--dump-scene", "s.json"}, &error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->mode, Options::Mode::Window);
     EXPECT_FALSE(o->realtime);
     EXPECT_FALSE(o->storeFail);
+    EXPECT_FALSE(o->adsFill || o->adsFail || o->adsSeconds);  // not given: as ads.json says
 }
 
 TEST(CommandLine, MistakesSayWhatWasWrong) {
@@ -76,6 +82,12 @@ TEST(CommandLine, MistakesSayWhatWasWrong) {
         {{"--streets", "3"}, "--streets is for --autoplay"},
         {{"--autoplay", "--streets", "0"}, "whole number from 1 to 100000"},
         {{"--autoplay", "--headless", "--frames", "9"}, "takes --frames only with --screenshot"},
+        {{"--ads-fill", "1.5"}, "--ads-fill needs a number from 0 to 1, not '1.5'"},
+        {{"--ads-fail", "-0.1"}, "--ads-fail needs a number from 0 to 1"},
+        {{"--ads-fill", "nan"}, "--ads-fill needs a number from 0 to 1"},
+        {{"--ads-seconds", "601"}, "--ads-seconds needs a number from 0 to 600"},
+        {{"--ads-seconds", "5s"}, "--ads-seconds needs a number from 0 to 600"},
+        {{"--ads-seconds"}, "--ads-seconds needs a value"},
     };
     for (const Case& c : cases) {
         std::string error;

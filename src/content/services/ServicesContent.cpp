@@ -1,13 +1,13 @@
 #include "content/services/ServicesContent.h"
 
 #include "content/kit/Widgets.h"
+#include "content/services/AdsContent.h"
 #include "content/services/StoreContent.h"
 #include "engine/ui/Image.h"
 #include "game/core/Core.h"
 #include "game/services/Ads.h"
 #include "game/services/GoogReview.h"
 #include "game/services/MaxMediation.h"
-#include "game/services/NoRewardAvailablePopup.h"
 #include "game/services/NotifyQuestion.h"
 #include "game/services/RatePopupChecker.h"
 #include "game/services/SettingsPopup.h"
@@ -27,7 +27,6 @@ void Build(MainSceneLayers& scene) {
     Object* s = &scene.screens;
     core.settingsPopup = kit::Part<SettingsPopup>(s);
     core.ratePopup = kit::Part<RatePopupChecker>(s);
-    core.noRewards = kit::Part<NoRewardAvailablePopup>(s);
     core.survey = kit::Part<SurveyPopup>(s);
 
     // Black while an advert shows; dimmed while a purchase runs. Both take the pointer.
@@ -38,6 +37,7 @@ void Build(MainSceneLayers& scene) {
     processing->SetActive(false);
     core.processing = processing;
     BuildStore(scene);
+    BuildAds(scene);
 }
 
 }  // namespace ravel::content::services

@@ -17,6 +17,9 @@ struct Time {
     static inline double fixedTime = 0;         // game time of the last physics step
     static inline int64_t frameCount = 0;
     static inline bool inFixedStep = false;
+    // Game time stands still (a full-screen advert is up): no physics steps,
+    // deltaTime 0, tweens and delayed calls wait; Update and real time run on.
+    static inline bool paused = false;
 
     // Back to a fresh launch.
     static void Reset() {
@@ -27,6 +30,7 @@ struct Time {
         time = unscaledTime = fixedTime = 0;
         frameCount = 0;
         inFixedStep = false;
+        paused = false;
     }
 };
 

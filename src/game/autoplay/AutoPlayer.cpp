@@ -23,6 +23,7 @@
 #include "game/level/BoxHitter.h"
 #include "game/level/LevelRunner.h"
 #include "game/level/Zombie.h"
+#include "game/services/AdOverlay.h"
 
 namespace ravel::game {
 
@@ -65,16 +66,13 @@ bool Reaches(World& world, Vec2 screen, const Object& target) {
 
 const std::vector<std::string>& AutoPlayer::FlowButtons() {
     static const std::vector<std::string> types = {
-        "grabMeter",            // the grab at a won street's end
-        "collect",              // level complete: the street's pay
-        "homeChoice0",          // home: the first survivor, and on to the next street
-        "retry",                // a lost street: again
-        "retryRewardNoThanks",  // a failed grab: no second chance
-        "next",                 // the next-street popup
-        "tapToPlay",            // the city screen
+        "grabMeter",    // the grab at a won street's end
+        "collect",      // level complete: the street's pay
+        "homeChoice0",  // home: the first survivor, and on to the next street
+        "retry",        // a lost street: again
+        "next",         // the next-street popup
+        "tapToPlay",    // the city screen
         "play",
-        "storeCancel",  // the store's confirm dialog: no purchase
-        "discountNo",   // the discounted remove-adverts offer: declined
     };
     return types;
 }
@@ -115,7 +113,7 @@ void AutoPlayer::Step() {
         return;
     }
     if (AnswerPopup()) return;
-    if (Fighting()) {
+    if (Fighting() && !AdOverlay::IsAdvertUp()) {
         Fight();
         return;
     }
@@ -146,9 +144,12 @@ constexpr Offer kOffers[] = {
     {"rateYes", "rateNo"},
     {"notifyYes", "notifyNo"},
 };
-// Notices and popups with one way on, closed as soon as they show.
-constexpr const char* kDismiss[] = {"adClose",    "okNoAds", "giftOk",       "eliteOk",
-                                    "discountNo", "survey3", "closeSettings"};
+// Notices and popups with one way on, closed as soon as they show: a
+// full-screen advert once it may be closed, the no-video notice, the store's
+// confirm dialog and the discounted offer (no purchases), gifts, the survey
+// and the settings popup.
+constexpr const char* kDismiss[] = {"adClose", "okNoAds", "storeCancel", "discountNo",
+                                    "giftOk",  "eliteOk", "survey3",     "closeSettings"};
 
 }  // namespace
 

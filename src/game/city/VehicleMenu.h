@@ -13,6 +13,8 @@ public:
     void Close() { standin::Say("VehicleMenu", "Close"); }
     void PurchaseVehicle() { standin::Say("VehicleMenu", "PurchaseVehicle"); }
     void RewardVehicle() { standin::Say("VehicleMenu", "RewardVehicle"); }
+    // Filled in by the work on this screen; logs the call meanwhile.
+    void RewardGiven() { standin::Say("VehicleMenu", "RewardGiven"); }
 };
 
 }  // namespace ravel::game

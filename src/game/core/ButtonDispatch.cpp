@@ -13,6 +13,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/sdk/AdNetwork.h"
 #include "game/city/City.h"
 #include "game/city/CityUI.h"
 #include "game/city/VehicleMenu.h"
@@ -295,6 +296,9 @@ Table MakeClickTable() {
 
         // Adverts, store, rating, notifications, survey and settings
         {"okNoAds", {kSelection, nullptr, On<&Core::noRewards, &NoRewardAvailablePopup::Close>}},
+        // The full-screen advert's close button and its picture (a click on the advert).
+        {"adClose", {kNoHaptic, nullptr, [](Core&, ButtonCore*) { AdNetwork::Close(); }}},
+        {"adClick", {kNoHaptic, nullptr, [](Core&, ButtonCore*) { AdNetwork::Click(); }}},
         {"removeAds", {kSelection, nullptr, [](Core&, ButtonCore*) { StoreCore::BuyItem("qzo_remove_ads"); }}},
         {"discountYes",
          {kSelection, nullptr,

@@ -7,6 +7,7 @@
 #include "game/level/LevelDetails.h"
 #include "game/localization/Localizer.h"
 #include "game/services/StoreCore.h"
+#include "game/services/MaxMediation.h"
 
 namespace ravel::game {
 
@@ -17,6 +18,7 @@ void FreshLaunch() {
     LevelDetails::Reset();
     StoreCore::Reset();
     Util::vibrationIsLocked = false;
+    MaxMediation::ResetStatics();
     DataManager::faultHook = nullptr;
     DataManager::clockHook = nullptr;
 }

@@ -157,6 +157,15 @@ const std::vector<std::string_view>& LocalizationKeys::All() {
         "discountTitle",
         "discountNormal",
         "discountToday",
+        // Adverts: the overlay's title, close button and countdowns, and the
+        // notice when no rewarded advert is ready.
+        "advert",
+        "adClose",
+        "adClosesIn",
+        "adRewardIn",
+        "adRewardEarned",
+        "noVideo",
+        "noVideoOk",
     };
     return keys;
 }

@@ -11,6 +11,8 @@ public:
     // Filled in by the work on this screen; log the call meanwhile.
     void ChooseGun(int id) { standin::Say("GunShopUI", "ChooseGun", id); }
     void NoThanks() { standin::Say("GunShopUI", "NoThanks"); }
+    // Filled in by the work on this screen; logs the call meanwhile.
+    void GiveReward() { standin::Say("GunShopUI", "GiveReward"); }
 };
 
 }  // namespace ravel::game

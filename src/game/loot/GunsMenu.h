@@ -17,6 +17,8 @@ public:
     // Filled in by the work on this screen; log the call meanwhile.
     void Open() { standin::Say("GunsMenu", "Open"); }
     void Close() { standin::Say("GunsMenu", "Close"); }
+    // Filled in by the work on this screen; logs the call meanwhile.
+    void GiveGunReward() { standin::Say("GunsMenu", "GiveGunReward"); }
     void SelectGun(int id, int rawID, bool firstSet) { standin::Say("GunsMenu", "SelectGun", id, rawID, firstSet); }
 };
 

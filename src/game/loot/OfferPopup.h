@@ -15,6 +15,8 @@ public:
     void Open(bool isStreet) { standin::Say("OfferPopup", "Open", isStreet); }
     // Filled in by the work on this screen; log the call meanwhile.
     void NoThanks() { standin::Say("OfferPopup", "NoThanks"); }
+    // Filled in by the work on this screen; logs the call meanwhile.
+    void UseItem() { standin::Say("OfferPopup", "UseItem"); }
 };
 
 }  // namespace ravel::game

@@ -11,6 +11,8 @@ public:
     // Filled in by the work on this screen; log the call meanwhile.
     void SelectedChest(int rawID) { standin::Say("StorageUI", "SelectedChest", rawID); }
     void NoThanksSelected() { standin::Say("StorageUI", "NoThanksSelected"); }
+    // Filled in by the work on this screen; logs the call meanwhile.
+    void GiveReward() { standin::Say("StorageUI", "GiveReward"); }
 };
 
 }  // namespace ravel::game

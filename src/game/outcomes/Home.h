@@ -32,6 +32,8 @@ public:
     // Filled in by the work on this screen; log the call meanwhile.
     void ContinueBoss() { standin::Say("Home", "ContinueBoss"); }
     void SelectRight() { standin::Say("Home", "SelectRight"); }
+    // Filled in by the work on this screen; logs the call meanwhile.
+    void GiveReward() { standin::Say("Home", "GiveReward"); }
     void ProgressAfterRate() { standin::Say("Home", "ProgressAfterRate"); }
 };
 

@@ -17,6 +17,8 @@ public:
 
     void Open();
     void Close();
+    // The advert was watched: the street counts as passed. Stand-in: logs the call.
+    void Skipped() { standin::Say("Retry", "Skipped"); }
 };
 
 }  // namespace ravel::game

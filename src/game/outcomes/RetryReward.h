@@ -23,6 +23,8 @@ public:
     // Time out or "no thanks": the street's EndGrabNoReward(false).
     void EndRewardTimer();
     void Close();
+    // The advert was watched: the survivor comes back. Stand-in: logs the call.
+    void GiveReward() { standin::Say("RetryReward", "GiveReward"); }
 };
 
 }  // namespace ravel::game

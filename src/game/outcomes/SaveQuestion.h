@@ -11,6 +11,8 @@ public:
     // Filled in by the work on this screen; log the call meanwhile.
     void SelectAnswer0() { standin::Say("SaveQuestion", "SelectAnswer0"); }
     void SelectAnswer1() { standin::Say("SaveQuestion", "SelectAnswer1"); }
+    // Filled in by the work on this screen; logs the call meanwhile.
+    void Close() { standin::Say("SaveQuestion", "Close"); }
 };
 
 }  // namespace ravel::game

@@ -11,6 +11,8 @@ public:
     // Filled in by the work on this screen; log the call meanwhile.
     void CashUsed() { standin::Say("FullSafePopup", "CashUsed"); }
     void NoReward() { standin::Say("FullSafePopup", "NoReward"); }
+    // Filled in by the work on this screen; logs the call meanwhile.
+    void GiveReward() { standin::Say("FullSafePopup", "GiveReward"); }
 };
 
 }  // namespace ravel::game

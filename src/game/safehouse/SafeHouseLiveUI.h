@@ -13,6 +13,8 @@ public:
     void Close() { standin::Say("SafeHouseLiveUI", "Close"); }
     void PurchaseUpgrade(int id) { standin::Say("SafeHouseLiveUI", "PurchaseUpgrade", id); }
     void CollectCash() { standin::Say("SafeHouseLiveUI", "CollectCash"); }
+    // Filled in by the work on this screen; logs the call meanwhile.
+    void GiveReward() { standin::Say("SafeHouseLiveUI", "GiveReward"); }
 };
 
 }  // namespace ravel::game

@@ -12,6 +12,8 @@ public:
 
     // Filled in by the work on this screen; log the call meanwhile.
     void GiveBasic() { standin::Say("SafeHouseUI", "GiveBasic"); }
+    // Filled in by the work on this screen; logs the call meanwhile.
+    void GiveReward() { standin::Say("SafeHouseUI", "GiveReward"); }
 };
 
 }  // namespace ravel::game

@@ -1,15 +1,16 @@
 #pragma once
 #include "engine/core/Component.h"
-#include "game/core/StandInLog.h"
 
 namespace ravel::game {
 
-// Shown when no rewarded advert is ready. Stand-in: the shell holds a reference to it and the buttons call it.
+// The notice that no rewarded advert is ready, over every screen; its
+// "okNoAds" button closes it. Nothing is paid.
 class NoRewardAvailablePopup : public Component {
     RAVEL_COMPONENT(NoRewardAvailablePopup)
 public:
-    // Filled in by the work on this screen; log the call meanwhile.
-    void Close() { standin::Say("NoRewardAvailablePopup", "Close"); }
+    void Open();
+    void Close();
+    bool isOpen() const;
 };
 
 }  // namespace ravel::game

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/platform/HeadlessDriver.h"
+#include "engine/tween/Tweens.h"
 #include "support/Recorder.h"
 
 using namespace ravel;
@@ -91,4 +94,37 @@ TEST(FrameLoop, PhasesRunInTheirFixedOrder) {
     for (const auto& s : Journal())
         if (s != "r.Awake" && s != "r.OnEnable") seen.push_back(s);
     EXPECT_EQ(seen, expected);
+}
+
+// While paused (a full-screen advert), game time stands still: no steps, no
+// delayed calls, no tweens, Update sees deltaTime 0; real time runs on, and
+// everything resumes where it stood.
+TEST(FrameLoop, APausedGameKeepsItsTimeAndResumes) {
+    Engine engine;
+    HeadlessDriver driver(engine);
+    Journal().clear();
+    Object* probe = Object::Create("probe");
+    auto* counter = probe->AddComponent<StepCounter>();
+    auto* phases = probe->AddComponent<PhaseProbe>();
+    driver.AdvanceFrames(1);
+    phases->Invoke("Call", 0.1f);
+    Tweens::MoveLocalX(*probe, 1, 0.5f);
+    Time::paused = true;
+    const double gameTime = Time::time, realTime = Time::unscaledTime;
+    const int steps = counter->steps;
+    Journal().clear();
+    driver.AdvanceFrames(60);
+    EXPECT_EQ(Time::time, gameTime);
+    EXPECT_EQ(Time::deltaTime, 0);
+    EXPECT_NEAR(Time::unscaledTime, realTime + 1, 1e-4);
+    EXPECT_EQ(counter->steps, steps);
+    EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "Call"), 0);
+    EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "Update"), 60);
+    EXPECT_EQ(probe->transform().localPosition().x, 0);
+    Time::paused = false;
+    driver.AdvanceFrames(60);
+    // Ours, and the one the probe asked for in frame 3, under the pause.
+    EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "Call"), 2);
+    EXPECT_FLOAT_EQ(probe->transform().localPosition().x, 1);
+    EXPECT_GT(counter->steps, steps + 40);
 }

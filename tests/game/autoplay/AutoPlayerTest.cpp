@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/sdk/AdNetwork.h"
 #include "game/combat/TouchDragger.h"
 #include "game/core/ShellFixture.h"
 #include "game/level/LevelRunner.h"
+#include "game/services/AdOverlay.h"
+#include "game/services/Ads.h"
 
 namespace ravel::game::test {
 
@@ -36,6 +39,22 @@ TEST_F(AutoPlayerTest, DragsTheCrosshairOntoAZombieAndHolds) {
     ASSERT_TRUE(PlayUntil(player, 300, [&] { return dragger.IsHitting(); })) << player.OpenScreen();
     EXPECT_TRUE(engine->events().pressed());
     EXPECT_TRUE(LevelRunner::Current()->isFiring);
+}
+
+// A rewarded advert in the middle of a street: the player stops firing, waits
+// for the advert to earn its reward, closes it with its button and the
+// reward is paid.
+TEST_F(AutoPlayerTest, ClosesAnAdvertWithItsButton) {
+    Launch();
+    AdNetwork::Configure({1, 0, 1});
+    AutoPlayer player(*engine, 1, [this](const std::string& l) { lines.push_back(l); });
+    Seconds(1);
+    core->adsRef->ShowReward("skip");
+    ASSERT_TRUE(AdOverlay::IsAdvertUp());
+    ASSERT_TRUE(PlayUntil(player, 60 * 3, [&] { return !AdOverlay::IsAdvertUp(); })) << player.OpenScreen();
+    EXPECT_TRUE(AdNetwork::showing().format == AdNetwork::Format::None);
+    Frames(2);
+    EXPECT_EQ(Log::Count("stand-in: Retry.Skipped()"), 1);
 }
 
 // A game that cannot go on (here the street's touch area is gone, so the

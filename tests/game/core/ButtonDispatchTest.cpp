@@ -33,6 +33,8 @@ protected:
     void SetUp() override {
         ShellTest::SetUp();
         Launch();
+        // Rewarded rows pay at once, without an advert over the next presses.
+        gv::totalAdsRemove = true;
         Frames(10);  // past the start-up haptic lock
         Log::Clear();
     }
@@ -87,11 +89,17 @@ TEST_F(ButtonDispatchTest, EachRowPlaysItsHapticAndRunsItsHandler) {
         {Event::Down, "drive", false, {"CityUI.DriveDown()"}},
         {Event::Up, "tap", true, {}},
         {Event::Click, "TreasureNoThanks", true, {"LevelRunner.EndTreasureNo()"}},
-        {Event::Click, "retryRewardYes", true, {"Ads.ShowReward(retryGrab)"}},
+        {Event::Click,
+         "retryRewardYes",
+         true,
+         {"GA.LogCustom(Reward:retryGrab, -1)", "RetryReward.GiveReward()", "save firstOpen=False"}},
         {Event::Click, "homeChoice1", false, {"Home.SelectRight()"}},
         {Event::Click, "tutorialSafeHouse", true, {"CityUI.TutorialClose()"}},
         {Event::Click, "chooseGun1", true, {"GunShopUI.ChooseGun(1)"}},
-        {Event::Click, "OfferOk", true, {"Ads.ShowReward(offerPost)"}},
+        {Event::Click,
+         "OfferOk",
+         true,
+         {"GA.LogCustom(Reward:offerPost, -1)", "OfferPopup.UseItem()", "save firstOpen=False"}},
         {Event::Click, "fullSafeNo", true, {"FullSafePopup.NoReward()"}},
         {Event::Click,
          "discountYes",
@@ -141,7 +149,7 @@ TEST_F(ButtonDispatchTest, AFailedConditionDoesNothingAtAll) {
         {"pickJob0",
          nullptr,
          [](Core& c, ButtonCore*) { c.safeHouse->allowSelect = true; },
-         {"Ads.ShowReward(pickJob)"}},
+         {"GA.LogCustom(Reward:pickJob, -1)", "SafeHouseUI.GiveReward()", "save firstOpen=False"}},
         {"pickJob1",
          nullptr,
          [](Core& c, ButtonCore*) { c.safeHouse->allowSelect = true; },

@@ -6,6 +6,7 @@
 
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
+#include "engine/sdk/AdNetwork.h"
 #include "game/city/City.h"
 #include "game/city/CityUI.h"
 #include "game/core/LevelManager.h"
@@ -121,10 +122,10 @@ TEST_F(CoreOperationsTest, RemovingAdvertsHidesThemAndSaves) {
     EXPECT_TRUE(ReadSave().removedAds);
     EXPECT_FALSE(core->cityUI->removeAdsBtn->activeSelf());
     EXPECT_FALSE(core->discountPopup->object().activeSelf());
-    EXPECT_EQ(Trace(), (Lines{"Ads.KillBanner()", "save firstOpen=False"}));
-    Log::Clear();
-    Seconds(1.5f);
-    EXPECT_EQ(Log::Count("ShowBanner"), 0);
+    EXPECT_EQ(Trace(), (Lines{"save firstOpen=False"}));
+    EXPECT_FALSE(AdNetwork::IsBannerShown());
+    Seconds(1.5f);  // the banner loop no longer brings it back
+    EXPECT_FALSE(AdNetwork::IsBannerShown());
 }
 
 TEST_F(CoreOperationsTest, PurchaseCallbacksCloseTheCoverAndGoToTheStore) {

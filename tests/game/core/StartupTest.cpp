@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/sdk/AdNetwork.h"
 #include "engine/sdk/EventLog.h"
 #include "game/city/CityUI.h"
 #include "game/core/ShellFixture.h"
@@ -11,6 +12,7 @@
 #include "game/level/LevelRunner.h"
 #include "game/level/Vehicle.h"
 #include "game/level/VehicleBase.h"
+#include "game/services/MaxMediation.h"
 
 namespace ravel::game::test {
 namespace {
@@ -26,7 +28,6 @@ TEST_F(StartupTest, FirstLaunchPlaysTheFirstStreetAndSavesTwice) {
     // save, with firstOpen false, comes before the banner loop's first banner.
     EXPECT_EQ(Trace(), (Lines{
                            "SHOULD BE INIT STORE CORE",
-                           "Ads.Setup()",
                            "TimerManager.Begin()",
                            "NotifyQuestion.StartNotifications()",
                            "save firstOpen=True",
@@ -39,7 +40,6 @@ TEST_F(StartupTest, FirstLaunchPlaysTheFirstStreetAndSavesTwice) {
                            "GA.LogLevelStart(0)",
                            "== LEVEL BEGIN DONE",
                            "save firstOpen=False",
-                           "MaxMediation.ShowBanner()",
                        }));
     const SaveData saved = ReadSave();
     EXPECT_FALSE(saved.firstOpen);
@@ -69,7 +69,6 @@ TEST_F(StartupTest, SecondLaunchBuildsABackdropUnderTheCityScreen) {
     // the cash box is refilled (upgrade2 0: 0 * 10 + 50).
     EXPECT_EQ(Trace(), (Lines{
                            "SHOULD BE INIT STORE CORE",
-                           "Ads.Setup()",
                            "TimerManager.Begin()",
                            "NotifyQuestion.StartNotifications()",
                            "save firstOpen=False",
@@ -82,7 +81,6 @@ TEST_F(StartupTest, SecondLaunchBuildsABackdropUnderTheCityScreen) {
                            "== LEVEL BEGIN DONE",
                            "CityUI.Open(false, true)",
                            "save firstOpen=False",
-                           "MaxMediation.ShowBanner()",
                        }));
     // The street under it is a backdrop: no zombies, only the vehicle's model.
     ASSERT_TRUE(core->levelRunner);
@@ -189,21 +187,22 @@ TEST_F(StartupTest, PauseAndQuitClearFocusAndRecording) {
 }
 
 TEST_F(StartupTest, BannerLoopRunsEverySecondAndShowsOnlyWithAdverts) {
-    struct Case {
-        bool removedAds;
-        int banners;  // the one at start-up, then one at 1 s and one at 2 s of the 2.5 s that follow
-    };
-    for (const Case& c : {Case{false, 3}, Case{true, 0}}) {
+    for (const bool removedAds : {false, true}) {
+        SCOPED_TRACE(removedAds);
         SaveData stored;
-        stored.removedAds = c.removedAds;
+        stored.removedAds = removedAds;
         WriteSave(stored);
         Launch();
         Seconds(2.5f);
-        EXPECT_EQ(Log::Count("stand-in: MaxMediation.ShowBanner()"), c.banners) << c.removedAds;
-        EXPECT_TRUE(core->IsInvoking("ForeverBanner")) << c.removedAds;
+        EXPECT_EQ(AdNetwork::IsBannerShown(), !removedAds);
+        EXPECT_TRUE(core->IsInvoking("ForeverBanner"));
         // Removed adverts: the remove button is hidden and the banner killed at start-up.
-        EXPECT_EQ(core->cityUI->removeAdsBtn->activeSelf(), !c.removedAds);
-        EXPECT_EQ(Log::Count("stand-in: Ads.KillBanner()"), c.removedAds ? 1 : 0);
+        EXPECT_EQ(core->cityUI->removeAdsBtn->activeSelf(), !removedAds);
+        EXPECT_EQ(EventLog::Count("ads", "hideBanner"), removedAds ? 1 : 0);
+        // Hidden by a screen, the banner is back within a second, unless adverts were removed.
+        AdNetwork::HideBanner(core->Max->bannerID);
+        Seconds(1.1f);
+        EXPECT_EQ(AdNetwork::IsBannerShown(), !removedAds);
     }
 }
 

@@ -105,7 +105,7 @@ TEST_F(StoreTest, BuyingTwiceRemovesTheAdvertsAgainButReportsOnce) {
     EXPECT_TRUE(pd::saveData().removedAds);
     EXPECT_EQ(Reports(), 1);
     EXPECT_EQ(AnalyticsEvents("RemoveAdsPurchased"), 1);
-    EXPECT_EQ(Log::Count("Ads.KillBanner()"), 2);
+    EXPECT_EQ(EventLog::Count("ads", "hideBanner"), 2);  // the adverts removed each time
     EXPECT_EQ(EventLog::Count("store", "processPurchase"), 2);
 }
 

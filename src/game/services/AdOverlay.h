@@ -1,0 +1,34 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/ui/Text.h"
+
+namespace ravel::game {
+
+// What the player sees of the ad network, over every screen: the bottom
+// banner while the network shows it, and the full-screen advert with its
+// countdown, its close button ("adClose", once the advert may be closed) and
+// its body, which counts a tap as a click ("adClick"). It follows the network
+// every frame, in real time, also while game time stands still under it.
+class AdOverlay : public Component {
+    RAVEL_COMPONENT(AdOverlay)
+public:
+    Ref<Object> banner;
+    Ref<Object> fullScreen;
+    Ref<Text> countdownTxt;
+    Ref<Object> closeBtn;
+
+    static void Reflect(TypeBuilder& t);
+
+    void Update() override;
+
+    // Whether a full-screen advert is up, and whether the player may close it
+    // now (the built-in player taps "adClose" then).
+    static bool IsAdvertUp();
+    static bool CanClose();
+
+private:
+    int shownSeconds_ = -1;  // the whole seconds the countdown text says; -1 none yet
+    bool shownEarned_ = false;
+};
+
+}  // namespace ravel::game

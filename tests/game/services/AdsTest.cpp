@@ -1,0 +1,309 @@
+// The advert gate, the rewarded flow and the reward payers, on a launched game
+// whose ad network fills every load and counts a full-screen advert down for
+// one real second. The gate's clock (gv::Now) is the test's.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "content/kit/Widgets.h"
+#include "engine/core/Time.h"
+#include "engine/sdk/AdNetwork.h"
+#include "engine/sdk/EventLog.h"
+#include "game/city/VehicleMenu.h"
+#include "game/core/ShellFixture.h"
+#include "game/loot/GunsMenu.h"
+#include "game/outcomes/LevelComplete.h"
+#include "game/outcomes/SaveQuestion.h"
+#include "game/services/AdOverlay.h"
+#include "game/services/Ads.h"
+#include "game/services/BannerDisplay.h"
+#include "game/services/NoRewardAvailablePopup.h"
+
+namespace ravel::game::test {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class AdsTest : public ShellTest {
+protected:
+    void LaunchWithAdverts(const AdSettings& settings = {1, 0, 1}, bool removedAds = false) {
+        if (removedAds) {
+            SaveData stored;
+            stored.removedAds = true;
+            WriteSave(stored);
+        }
+        Launch();
+        AdNetwork::Configure(settings);
+        gv::clock = [this] { return gv::TimePoint{} + std::chrono::milliseconds(clockMs_); };
+        ads = core->adsRef.get();
+        clockMs_ = 0;
+        ads->SetTime();  // the pause counts from the test's clock's 0
+        Seconds(1);      // the network starts and loads
+        Log::Clear();
+        EventLog::Reset();
+    }
+    void At(double seconds) { clockMs_ = static_cast<long long>(seconds * 1000 + 0.5); }
+
+    // Asks for an interstitial; whether one opened. It is closed again (once
+    // its countdown allows) with the close button, as the player would.
+    bool Interstitial() {
+        ads->ShowInterstitial("");
+        const bool opened = ads->interstitialOpen;
+        if (opened) CloseAdvert(true);
+        return opened;
+    }
+    // Runs the advert on screen to the end of its countdown (or not), taps
+    // its close button and lets the network's callbacks arrive.
+    void CloseAdvert(bool waitForCountdown) {
+        Frames(2);
+        if (waitForCountdown) Seconds(1.1f);
+        ASSERT_TRUE(AdOverlay::CanClose());
+        ASSERT_TRUE(TapButton("adClose"));
+        Frames(2);
+    }
+    void Rewarded(const std::string& type, bool earned) {
+        ads->ShowReward(type);
+        CloseAdvert(earned);
+    }
+
+    // Design events in the order sent, whether analytics logs or reports them.
+    static Lines DesignEvents() {
+        Lines out;
+        const std::string prefix = "stand-in: GA.LogCustom(";
+        for (const Log::Line& l : Log::Lines())
+            if (l.text.rfind(prefix, 0) == 0)
+                out.push_back(l.text.substr(prefix.size(), l.text.rfind(", ") - prefix.size()));
+        for (const SdkEvent& e : EventLog::Events())
+            if (e.kind == "design") out.push_back(e.name);
+        return out;
+    }
+    static Lines SocialEvents() {
+        Lines out;
+        for (const SdkEvent& e : EventLog::Events())
+            if (e.kind == "social") out.push_back(e.name + "(" + e.params.at(0).second + ")");
+        return out;
+    }
+
+    Ads* ads = nullptr;
+
+private:
+    long long clockMs_ = 0;
+};
+
+// The pause before an interstitial: 45 s from start-up or the last one, 30 s
+// after an earned rewarded advert, untouched by one closed early.
+TEST_F(AdsTest, TheGateKeepsItsPauses) {
+    enum class Before { Nothing, Interstitial, EarnedReward, EarlyClosedReward, EarnedRewardThenInterstitial };
+    const struct {
+        const char* what;
+        Before before;  // at 50 s (and the interstitial after it at 81 s)
+        double ask;     // the interstitial asked for at this clock
+        bool shown;
+    } cases[] = {
+        {"start-up, 44.9 s", Before::Nothing, 44.9, false},
+        {"start-up, 45 s", Before::Nothing, 45, true},
+        {"40 s after one closed", Before::Interstitial, 90, false},
+        {"46 s after one closed", Before::Interstitial, 96, true},
+        {"31 s after an earned reward", Before::EarnedReward, 81, true},
+        {"29.9 s after an earned reward", Before::EarnedReward, 79.9, false},
+        {"a reward closed early restarts nothing", Before::EarlyClosedReward, 51, true},
+        {"after the reward's interstitial, 45 s again", Before::EarnedRewardThenInterstitial, 112, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LaunchWithAdverts();
+        At(50);
+        if (c.before == Before::Interstitial) ASSERT_TRUE(Interstitial());
+        if (c.before == Before::EarnedReward || c.before == Before::EarnedRewardThenInterstitial)
+            Rewarded("skip", true);
+        if (c.before == Before::EarlyClosedReward) Rewarded("skip", false);
+        if (c.before == Before::EarnedRewardThenInterstitial) {
+            At(81);
+            ASSERT_TRUE(Interstitial());
+        }
+        Log::Clear();
+        At(c.ask);
+        EXPECT_EQ(Interstitial(), c.shown);
+        EXPECT_EQ(DesignEvents(), (c.shown ? Lines{"InterstitialWatched"} : Lines{}));
+    }
+}
+
+// An advert stops the game: game time stands still until it closes; the
+// black cover is up meanwhile.
+TEST_F(AdsTest, GameTimeStandsStillUnderAnAdvert) {
+    LaunchWithAdverts();
+    At(50);
+    ads->ShowInterstitial("");
+    Frames(1);
+    const double before = Time::time;
+    Seconds(0.5f);
+    EXPECT_EQ(Time::time, before);
+    EXPECT_TRUE(core->blackness->activeSelf());
+    EXPECT_FALSE(AdOverlay::CanClose());  // an interstitial closes after its countdown
+    EXPECT_FALSE(TapButton("adClose"));
+    CloseAdvert(true);
+    EXPECT_FALSE(core->blackness->activeSelf());
+    Seconds(0.5f);
+    EXPECT_GT(Time::time, before);
+}
+
+// Each reward type pays through its screen exactly once, and saves; an
+// unknown type pays nothing and still saves.
+TEST_F(AdsTest, EachRewardedAdvertPaysItsScreenOnce) {
+    const struct {
+        const char* type;
+        const char* payer;  // its log line; none: nothing pays
+    } cases[] = {
+        {"bossChest", "Treasure.Open()"},
+        {"retryGrab", "RetryReward.GiveReward()"},
+        {"skip", "Retry.Skipped()"},
+        {"offer", "OfferPopup.UseItem()"},
+        {"offerPost", "OfferPopup.UseItem()"},
+        {"pickJob", "SafeHouseUI.GiveReward()"},
+        {"maxPeople", "FullSafePopup.GiveReward()"},
+        {"gunShopGun", "GunShopUI.GiveReward()"},
+        {"gunMenuGun", "GunsMenu.GiveGunReward()"},
+        {"savePersonReward", "Home.GiveReward()"},
+        {"doubleSpeed", "SafeHouseLiveUI.GiveReward()"},
+        {"vehicle", "VehicleMenu.RewardGiven()"},
+        {"storageReward", "StorageUI.GiveReward()"},
+        {"continue", nullptr},
+    };
+    LaunchWithAdverts();
+    // The guns and vehicle menus exist only while open: open them here.
+    core->gunMenu = kit::Part<GunsMenu>(main);
+    core->vehicleMenu = kit::Part<VehicleMenu>(main);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        Log::Clear();
+        Rewarded(c.type, true);
+        ads->RewardedVideoAdClosedEvent();  // a second hidden event for the same advert
+        Lines paid;
+        for (const std::string& line : Trace())
+            if (std::any_of(std::begin(cases), std::end(cases),
+                            [&](const auto& o) { return o.payer && line == o.payer; }))
+                paid.push_back(line);
+        EXPECT_EQ(paid, (c.payer ? Lines{c.payer} : Lines{}));
+        const Lines events = DesignEvents();
+        EXPECT_EQ(std::count(events.begin(), events.end(), std::string("Reward:") + c.type), 1);
+        EXPECT_EQ(Log::Count("save firstOpen=False"), 1);
+    }
+}
+
+// One rewarded advert, clicked, earned and closed: the analytics and social
+// events around it, in order, all named by its type; then the payment.
+TEST_F(AdsTest, ARewardedAdvertReportsEachStepInOrder) {
+    LaunchWithAdverts();
+    pd::saveData().hiddenLevelID = 7;
+    ads->ShowReward("storageReward");
+    Frames(2);
+    ASSERT_TRUE(TapButton("adClick"));
+    CloseAdvert(true);
+    EXPECT_EQ(DesignEvents(),
+              (Lines{"Rewarded:storageReward:Opened:7", "Rewarded:storageReward:Clicked:7",
+                     "Rewarded:storageReward:Taken:7", "Reward:storageReward", "Rewarded:storageReward:Closed:7"}));
+    EXPECT_EQ(SocialEvents(), (Lines{"RewardedOpened(storageReward)", "RewardedClicked(storageReward)",
+                                     "RewardedTaken(storageReward)", "RewardedClosed(storageReward)"}));
+}
+
+// No rewarded advert to show: the notice, nothing paid; one that fails to
+// display: the Failed events, the cover down, nothing paid, no notice.
+TEST_F(AdsTest, NoAdvertOrAFailedOnePaysNothing) {
+    const struct {
+        AdSettings settings;
+        bool notice;
+        const char* event;  // the design event of the failure; none
+    } cases[] = {
+        {{0, 0, 1}, true, nullptr}, {{1, 1, 1}, false, "Rewarded:skip:Failed:0"},  // after its Opened
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.settings.fill);
+        LaunchWithAdverts(c.settings);
+        ads->ShowReward("skip");
+        Frames(2);
+        EXPECT_EQ(core->noRewards->isOpen(), c.notice);
+        EXPECT_FALSE(AdOverlay::IsAdvertUp());
+        EXPECT_FALSE(core->blackness->activeSelf());
+        EXPECT_EQ(Log::Count("stand-in: Retry.Skipped()"), 0);
+        EXPECT_EQ(DesignEvents(), (c.event ? Lines{"Rewarded:skip:Opened:0", c.event} : Lines{}));
+        if (c.notice) {
+            EXPECT_TRUE(TapButton("okNoAds"));
+            EXPECT_FALSE(core->noRewards->isOpen());
+        }
+    }
+}
+
+// Removed adverts: no banner and no interstitial, ever; rewarded adverts still run and pay.
+TEST_F(AdsTest, RemovedAdvertsLeaveOnlyRewardedOnes) {
+    LaunchWithAdverts({1, 0, 1}, true);
+    Seconds(1.5f);
+    EXPECT_FALSE(AdNetwork::IsBannerShown());
+    At(500);
+    EXPECT_FALSE(Interstitial());
+    EXPECT_EQ(EventLog::Count("ads", "showInterstitial"), 0);
+    Rewarded("skip", true);
+    EXPECT_EQ(Log::Count("stand-in: Retry.Skipped()"), 1);
+}
+
+// The interstitial hand-shake: the first PostInterstitial closes whichever of
+// the two screens is active and clears interstitialOpen; a second does nothing.
+TEST_F(AdsTest, PostInterstitialClosesTheWaitingScreenOnce) {
+    const struct { bool complete, question; } cases[] = {{true, false}, {false, true}, {true, true}, {false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.complete) + std::to_string(c.question));
+        LaunchWithAdverts();
+        core->levelComplete->object().SetActive(c.complete);
+        core->saveQuestion->object().SetActive(c.question);
+        At(50);
+        ads->ShowInterstitial("");
+        ASSERT_TRUE(ads->interstitialOpen);
+        core->PostInterstitial();
+        EXPECT_FALSE(ads->interstitialOpen);
+        core->PostInterstitial();
+        EXPECT_EQ(core->levelComplete->IsInvoking("FinishClose"), c.complete);
+        EXPECT_EQ(Log::Count("stand-in: SaveQuestion.Close()"), c.question ? 1 : 0);
+    }
+}
+
+// The announcement ribbon colours itself by its type (another type keeps the
+// colours it had), shows both texts and hides itself once its lines are out.
+TEST_F(AdsTest, TheRibbonColoursItselfByTypeAndHidesAgain) {
+    const struct {
+        int type;
+        const char* main;
+        const char* border;
+        const char* text;
+    } cases[] = {
+        {0, "FFFFFF", "FF9000", "000000"},
+        {1, "B0000C", "650003", "FFFFFF"},
+        {2, "0031B0", "08F5EF", "FFFFFF"},
+        {5, "123456", "654321", "ABCDEF"},  // the colours it was given before
+    };
+    Launch();
+    BannerDisplay* ribbon = main->GetComponentInChildren<BannerDisplay>(true);
+    ASSERT_NE(ribbon, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        ribbon->mainImage->color = Util::GetColor("123456", 1);
+        ribbon->borderImage->color = Util::GetColor("654321", 1);
+        ribbon->txt->color = Util::GetColor("ABCDEF", 1);
+        ribbon->ShowBanner("STREET", c.type, "COMPLETE!");
+        EXPECT_EQ(ribbon->mainImage->color, Util::GetColor(c.main, 1));
+        EXPECT_EQ(ribbon->borderImage->color, Util::GetColor(c.border, 1));
+        EXPECT_EQ(ribbon->txt->color, Util::GetColor(c.text, 1));
+        EXPECT_EQ(ribbon->txt->text, "STREET");
+        EXPECT_EQ(ribbon->txt2->text, "COMPLETE!");
+        EXPECT_FLOAT_EQ(ribbon->txt->transform().localPosition().y, BannerDisplay::kFirstLineYWithSecond);
+        Seconds(1);
+        EXPECT_TRUE(ribbon->object().activeSelf());
+        EXPECT_FLOAT_EQ(ribbon->txt->transform().localPosition().x, 0);
+        Seconds(2);
+        EXPECT_FALSE(ribbon->object().activeSelf());
+    }
+}
+
+}  // namespace
+}  // namespace ravel::game::test
