@@ -13,6 +13,7 @@
 #include "game/safehouse/HeadDynamic.h"
 #include "game/safehouse/RunningMan.h"
 #include "game/safehouse/StandingMan.h"
+#include "game/services/Ads.h"
 #include "game/services/GA.h"
 
 namespace ravel::game {
@@ -105,6 +106,11 @@ void LevelComplete::Collect() {
 
 void LevelComplete::Close() {
     CancelInvoke("FinishClose");
+    // An interstitial between streets, if the advert gate allows one; its end
+    // (Core.PostInterstitial) closes the screen again.
+    Ads* ads = gv::core ? gv::core->adsRef.get() : nullptr;
+    if (ads) ads->ShowInterstitial("");
+    if (ads && ads->interstitialOpen) return;
     Invoke("FinishClose", 0.3f);
 }
 

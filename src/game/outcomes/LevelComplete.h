@@ -8,9 +8,9 @@ namespace ravel::game {
 // Street-complete screen. Stand-in until the screen is built: Open does the
 // real screen's bookkeeping (the street counted, the road advanced and its
 // destination chosen, the rescued survivor booked for the safe house, the
-// chosen reward paid, saved); its one button, "collect", closes it and goes
-// home. The road bar's animation, the moral question and the interstitial are
-// left out.
+// chosen reward paid, saved); its one button, "collect", closes it, with an
+// interstitial when the advert gate allows one, and goes home. The road bar's
+// animation and the moral question are left out.
 class LevelComplete : public Component {
     RAVEL_COMPONENT(LevelComplete)
 public:
@@ -22,7 +22,8 @@ public:
 
     void Open();  // nothing while shown
     void Collect();
-    // Home after 0.3 s (FinishClose).
+    // Asks for an interstitial; home after 0.3 s (FinishClose) when none opened,
+    // else when the advert ends (Core.PostInterstitial calls Close again).
     void Close();
     void FinishClose();
 };

@@ -14,7 +14,9 @@
 #include "engine/sdk/EventLog.h"
 #include "game/city/VehicleMenu.h"
 #include "game/core/ShellFixture.h"
+#include "game/level/ClearStreet.h"
 #include "game/loot/GunsMenu.h"
+#include "game/outcomes/Home.h"
 #include "game/outcomes/LevelComplete.h"
 #include "game/outcomes/SaveQuestion.h"
 #include "game/services/AdOverlay.h"
@@ -266,6 +268,25 @@ TEST_F(AdsTest, PostInterstitialClosesTheWaitingScreenOnce) {
         EXPECT_EQ(core->levelComplete->IsInvoking("FinishClose"), c.complete);
         EXPECT_EQ(Log::Count("stand-in: SaveQuestion.Close()"), c.question ? 1 : 0);
     }
+}
+
+// A won street's "collect", once the pause is over, brings an interstitial
+// between streets; home comes when the player has closed it.
+TEST_F(AdsTest, CollectingAWonStreetShowsAnInterstitialBeforeHome) {
+    LaunchWithAdverts();
+    ASSERT_TRUE(ClearStreet(*engine));
+    Seconds(3);  // the grab, then the street-complete panel
+    At(50);
+    ASSERT_TRUE(TapButton("collect"));
+    Frames(2);
+    EXPECT_TRUE(ads->interstitialOpen);
+    EXPECT_TRUE(AdOverlay::IsAdvertUp());
+    Seconds(1);
+    EXPECT_FALSE(core->home->object().activeInHierarchy());
+    CloseAdvert(true);
+    Seconds(0.5f);
+    EXPECT_FALSE(core->levelComplete->object().activeInHierarchy());
+    EXPECT_TRUE(core->home->object().activeInHierarchy());
 }
 
 // The announcement ribbon colours itself by its type (another type keeps the
