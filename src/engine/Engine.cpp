@@ -10,6 +10,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/sdk/Analytics.h"
 #include "engine/sdk/EventLog.h"
+#include "engine/sdk/ReviewService.h"
 #include "engine/sdk/SocialSdk.h"
 
 namespace ravel {
@@ -37,6 +38,7 @@ Engine::Engine(const EngineConfig& config)
     EventLog::Reset();
     Analytics::Reset();
     SocialSdk::Reset();
+    ReviewService::Reset();
     Screen::width = config.screenWidth;
     Screen::height = config.screenHeight;
 }
@@ -58,7 +60,8 @@ Engine* Engine::CurrentOrNull() { return gCurrent; }
 //      trigger and collision callbacks;
 //   3. input: the UI's pointer events;
 //   4. Update of every component, then the tweens;
-//   5. the delayed calls that are due;
+//   5. the delayed calls that are due, then the review service's answers to
+//      requests of earlier frames;
 //   6. destruction of everything destroyed during the frame;
 //   7. drawing.
 // A frame longer than Time::maximumDeltaTime counts as that long.
@@ -93,6 +96,7 @@ void Engine::Frame(float realSeconds) {
     tweens_.Update(Time::deltaTime);
 
     world_.RunDueInvokes();
+    ReviewService::DeliverDue();
     world_.FlushDestroyed();
 
     renderer_->Draw(world_);

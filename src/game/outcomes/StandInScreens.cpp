@@ -15,6 +15,7 @@
 #include "game/outcomes/Home.h"
 #include "game/outcomes/Retry.h"
 #include "game/outcomes/RetryReward.h"
+#include "game/services/GA.h"
 
 namespace ravel::game {
 
@@ -43,6 +44,7 @@ void Retry::Open() {
     HideCrosshairAndMoney();
     if (LevelRunner* street = LevelRunner::Current(); street && street->grenadeExplode && street->grenadeExplode->bomb)
         street->grenadeExplode->bomb->SetActive(false);
+    GA::LogLevelFail(pd::saveData().hiddenLevelID);
 }
 
 void Retry::Close() {

@@ -28,7 +28,6 @@ TEST_F(StartupTest, FirstLaunchPlaysTheFirstStreetAndSavesTwice) {
                            "StoreCore.Setup()",
                            "Ads.Setup()",
                            "TimerManager.Begin()",
-                           "NotifyQuestion.StartNotifications()",
                            "save firstOpen=True",
                            "PATH: qzo_eng",
                            "CHECK STATE 6  True",
@@ -36,7 +35,7 @@ TEST_F(StartupTest, FirstLaunchPlaysTheFirstStreetAndSavesTwice) {
                            "== INIT LEVEL",
                            "CLEAR LEVEL",
                            "== LEVEL RUNNER INIT",
-                           "GA.LogLevelStart(0)",
+                           "== LEVEL START: 0000",
                            "== LEVEL BEGIN DONE",
                            "save firstOpen=False",
                            "MaxMediation.ShowBanner()",
@@ -71,14 +70,13 @@ TEST_F(StartupTest, SecondLaunchBuildsABackdropUnderTheCityScreen) {
                            "StoreCore.Setup()",
                            "Ads.Setup()",
                            "TimerManager.Begin()",
-                           "NotifyQuestion.StartNotifications()",
                            "save firstOpen=False",
                            "PATH: qzo_eng",
                            "CHECK STATE 6  False",
                            "== LEVEL BEGIN",
                            "== INIT LEVEL",
                            "CLEAR LEVEL",
-                           "GA.LogLevelStart(0)",
+                           "== LEVEL START: 0000",
                            "== LEVEL BEGIN DONE",
                            "CityUI.Open(false, true)",
                            "save firstOpen=False",
@@ -110,7 +108,7 @@ TEST_F(StartupTest, StoredValuesThatStartUpOverwrites) {
     EXPECT_EQ(sd.activeLanguage, "de");
     EXPECT_TRUE(Log::Contains("CHECK STATE 6  False"));
     EXPECT_TRUE(Log::Contains("PATH: qzo_de"));
-    EXPECT_TRUE(Log::Contains("stand-in: GA.LogLevelStart(12)"));
+    EXPECT_TRUE(Log::Contains("== LEVEL START: 0012"));
     EXPECT_EQ(ReadSave().currentLevel, 6);
 }
 
@@ -154,7 +152,7 @@ TEST_F(StartupTest, SceneStartSettings) {
 }
 
 TEST_F(StartupTest, FirstFocusLossIsReportedOncePerInstall) {
-    const std::string event = "stand-in: GA.LogCustom(FirstMinimizeGame_0, -1)";
+    const std::string event = "**** GA **** :: FirstMinimizeGame_0  val: -1";
     Launch(1242, 2688, false);
     // Before loading: dropped.
     engine->world().Broadcast(World::AppEvent::FocusLost);
@@ -239,7 +237,7 @@ TEST_F(StartupTest, TheCityScreensTapStartsTheNextStreet) {
     EXPECT_TRUE(Log::Contains("Button Clicked: tapToPlay"));
     EXPECT_TRUE(Log::Contains("MILES LEFT CHECK 0"));
     EXPECT_EQ(Trace(), (Lines{"CityUI.Close()", "== LEVEL BEGIN", "== INIT LEVEL", "CLEAR LEVEL",
-                              "== LEVEL RUNNER INIT", "GA.LogLevelStart(0)", "== LEVEL BEGIN DONE"}));
+                              "== LEVEL RUNNER INIT", "== LEVEL START: 0000", "== LEVEL BEGIN DONE"}));
     EXPECT_FALSE(core->cityUI->object().activeSelf());
 }
 
