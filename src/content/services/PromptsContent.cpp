@@ -4,6 +4,7 @@
 #include "content/kit/Widgets.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/city/CityUI.h"
 #include "game/core/ButtonCore.h"
 #include "game/core/Core.h"
 #include "game/localization/FastLocalize.h"
@@ -82,33 +83,41 @@ SurveyPopup* BuildSurvey(Object* parent) {
 // switch images the popup colours), the restore button it keeps hidden, the
 // street number, and a cross that closes it.
 SettingsPopup* BuildSettings(Object* parent) {
-    auto [settings, card] = Popup<SettingsPopup>(parent, {900, 900});
+    auto [settings, card] = Popup<SettingsPopup>(parent, {900, 720});
     auto* face = card->GetComponent<Image>();
     face->color = kit::palette::kPanelLight;
-    KeyLabel("TitleTxt", card, "settingsTitle", 76, {800, 120}, {0, 330}, kit::palette::kTextDark);
-    settings->note = KeyButton(card, "sfx", "settingsSound", {0, 130}, Color::Black())->object().GetComponent<Image>();
+    KeyLabel("TitleTxt", card, "settingsTitle", 76, {800, 120}, {0, 250}, kit::palette::kTextDark);
+    settings->note = KeyButton(card, "sfx", "settingsSound", {0, 80}, Color::Black())->object().GetComponent<Image>();
     settings->haptics =
-        KeyButton(card, "haptics", "settingsHaptics", {0, -50}, Color::Black())->object().GetComponent<Image>();
-    ButtonCore* restore = KeyButton(card, "restore", "settingsRestore", {0, -230}, kit::palette::kButtonQuiet);
+        KeyButton(card, "haptics", "settingsHaptics", {0, -100}, Color::Black())->object().GetComponent<Image>();
+    ButtonCore* restore = KeyButton(card, "restore", "settingsRestore", {0, -250}, kit::palette::kButtonQuiet);
     restore->object().SetActive(false);
     settings->restore = &restore->object();
     settings->debugNum = kit::Label("DebugNum", card, "", 36, {400, 60}, kit::palette::kTextDark);
-    settings->debugNum->transform().SetLocalPosition({0, -390, 0});
+    settings->debugNum->transform().SetLocalPosition({0, -300, 0});
     ButtonCore* close = kit::Button("closeSettings", card, "closeSettings", {120, 120}, kit::palette::kButtonQuiet);
-    close->transform().SetLocalPosition({380, 380, 0});
+    close->transform().SetLocalPosition({380, 290, 0});
     kit::MakeIcon(kit::Icon::Close, &close->object(), 70);
     return settings;
 }
 
 // The reminder question; its yes button pulses while it shows.
 NotifyQuestion* BuildNotifyQuestion(Object* parent) {
-    auto [question, card] = Popup<NotifyQuestion>(parent, {980, 720});
-    KeyLabel("TitleTxt", card, "notifyTitle", 72, {900, 120}, {0, 240}, kit::palette::kGold);
-    KeyLabel("BodyTxt", card, "notifyBody", 52, {880, 200}, {0, 70});
-    kit::MakeIcon(kit::Icon::Coin, card, 100, kit::palette::kGold)->transform().SetLocalPosition({0, -60, 0});
-    question->pulser = &KeyButton(card, "notifyYes", "notifyYesBtn", {0, -180}, kit::palette::kButton)->object();
-    KeyButton(card, "notifyNo", "noThanks", {0, -310}, kit::palette::kButtonQuiet, {480, 100});
+    auto [question, card] = Popup<NotifyQuestion>(parent, {980, 840});
+    KeyLabel("TitleTxt", card, "notifyTitle", 72, {900, 120}, {0, 320}, kit::palette::kGold);
+    KeyLabel("BodyTxt", card, "notifyBody", 52, {880, 200}, {0, 170});
+    kit::MakeIcon(kit::Icon::Coin, card, 100, kit::palette::kGold)->transform().SetLocalPosition({0, 20, 0});
+    question->pulser = &KeyButton(card, "notifyYes", "notifyYesBtn", {0, -140}, kit::palette::kButton)->object();
+    KeyButton(card, "notifyNo", "noThanks", {0, -300}, kit::palette::kButtonQuiet, {480, 110});
     return question;
+}
+
+// The gear that opens the settings, at the top left of the city screen (its
+// later child, so on top of the screen's own tap).
+void BuildSettingsGear(Object* cityScreen) {
+    ButtonCore* gear = kit::Button("SettingsBtn", cityScreen, "settings", {140, 140}, kit::palette::kButtonQuiet);
+    gear->object().GetComponent<Image>()->rect().Pin({0, 1}, {110, -200});
+    kit::MakeIcon(kit::Icon::Gear, &gear->object(), 90);
 }
 
 }  // namespace
@@ -121,6 +130,7 @@ void BuildPrompts(MainSceneLayers& scene) {
     core.notifier = BuildNotifyQuestion(&scene.screens);
     // Last of these, so it is on top of the others.
     core.settingsPopup = BuildSettings(&scene.screens);
+    if (core.cityUI) BuildSettingsGear(&core.cityUI->object());
 }
 
 }  // namespace ravel::content::services
