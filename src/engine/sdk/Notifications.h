@@ -7,9 +7,9 @@ namespace ravel {
 
 // A channel the app registers for its notifications.
 struct NotificationChannel {
-    std::string id;
-    std::string name;
-    std::string description;
+    std::string id{};
+    std::string name{};
+    std::string description{};
     int importance = 0;  // 4: high
     bool canBypassDnd = false;
     bool canShowBadge = false;
@@ -21,10 +21,10 @@ struct NotificationChannel {
 // One local notification, scheduled to fire at fireTime on a registered channel.
 struct ScheduledNotification {
     int id = 0;  // given by Schedule
-    std::string channel;
-    std::string title;
-    std::string text;
-    std::string largeIcon;  // empty: none
+    std::string channel{};
+    std::string title{};
+    std::string text{};
+    std::string largeIcon{};  // empty: none
     std::chrono::system_clock::time_point fireTime{};
 };
 
