@@ -65,6 +65,7 @@ bool Reaches(World& world, Vec2 screen, const Object& target) {
 
 const std::vector<std::string>& AutoPlayer::FlowButtons() {
     static const std::vector<std::string> types = {
+        "rateNo",               // the rating prompt at home, once after street 3
         "grabMeter",            // the grab at a won street's end
         "collect",              // level complete: the street's pay
         "homeChoice0",          // home: the first survivor, and on to the next street

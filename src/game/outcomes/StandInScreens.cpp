@@ -16,6 +16,8 @@
 #include "game/outcomes/Retry.h"
 #include "game/outcomes/RetryReward.h"
 #include "game/services/GA.h"
+#include "game/services/GoogReview.h"
+#include "game/services/RatePopupChecker.h"
 
 namespace ravel::game {
 
@@ -97,6 +99,14 @@ void Home::Open() {
     Core* core = gv::core;
     if (core && core->mainUI && core->mainUI->money) core->mainUI->money->object().SetActive(true);
     if (core && core->touchDragger) core->touchDragger->object().SetActive(false);
+    if (core && core->goog) core->goog->StartReview();
+    SaveData& sd = pd::saveData();
+    Log::Info("PRE BOSS CHECK " + std::to_string(gv::streetProgress) + "  " + std::to_string(sd.didAskRate));
+    // Once, on the visit after street 3: the rating prompt over the choices; its buttons go on.
+    if (sd.didAskRate == 0 && sd.hiddenLevelID == 3 && core && core->ratePopup) {
+        sd.didAskRate = 1;
+        core->ratePopup->object().SetActive(true);
+    }
 }
 
 void Home::Close() {

@@ -9,6 +9,7 @@
 #include "engine/sdk/Notifications.h"
 #include "engine/sdk/ReviewService.h"
 #include "game/core/ShellFixture.h"
+#include "game/outcomes/Home.h"
 #include "game/services/NotifyQuestion.h"
 #include "game/services/RatePopupChecker.h"
 #include "game/services/SettingsPopup.h"
@@ -145,8 +146,9 @@ TEST_F(PromptsTest, SettingsSwitchesAfterARelaunch) {
     EXPECT_TRUE(ReadSave().audioEnabled);
 }
 
-// Both buttons hide the prompt, report their answer and let the home hub go on;
-// yes also asks for the review, whose answer comes a frame later.
+// The home visit after street 3 shows the rating prompt, once. Both buttons
+// hide it, report their answer and let the home hub go on; yes also asks for
+// the review, whose answer comes a frame later.
 TEST_F(PromptsTest, TheRatingPromptsButtons) {
     const struct {
         const char* button;
@@ -163,7 +165,9 @@ TEST_F(PromptsTest, TheRatingPromptsButtons) {
         SCOPED_TRACE(std::string(c.button) + " " + c.failure);
         LaunchToCity();
         ReviewService::SetFailure(c.failure);
-        core->ratePopup->object().SetActive(true);
+        pd::saveData().hiddenLevelID = 3;  // the home visit after street 3 asks
+        core->EnterHome();
+        ASSERT_TRUE(core->ratePopup->object().activeSelf());
         Log::Clear();
         ASSERT_TRUE(TapButton(c.button));  // its last frame runs the press
         EXPECT_FALSE(core->ratePopup->object().activeSelf());
@@ -174,6 +178,11 @@ TEST_F(PromptsTest, TheRatingPromptsButtons) {
         Frames(1);
         if (c.logged) EXPECT_EQ(Log::Count(c.logged), 1);
         EXPECT_EQ(EventLog::Count("review", "launchReviewFlow"), c.launches);
+        // Only once.
+        core->home->Close();
+        core->EnterHome();
+        EXPECT_FALSE(core->ratePopup->object().activeSelf());
+        EXPECT_EQ(pd::saveData().didAskRate, 1);
     }
 }
 
