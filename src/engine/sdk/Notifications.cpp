@@ -1,5 +1,6 @@
 #include "engine/sdk/Notifications.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -23,46 +24,66 @@ struct State {
     int nextId = 1;
 };
 
+// The fields of a record as the file names them, listed once for writing and reading.
+template <class T>
+struct Fields {
+    std::vector<std::pair<const char*, std::string T::*>> strings;
+    std::vector<std::pair<const char*, int T::*>> ints;
+    std::vector<std::pair<const char*, bool T::*>> bools;
+};
+
+const Fields<NotificationChannel> kChannelFields{
+    {{"id", &NotificationChannel::id},
+     {"name", &NotificationChannel::name},
+     {"description", &NotificationChannel::description}},
+    {{"importance", &NotificationChannel::importance},
+     {"lockScreenVisibility", &NotificationChannel::lockScreenVisibility}},
+    {{"canBypassDnd", &NotificationChannel::canBypassDnd},
+     {"canShowBadge", &NotificationChannel::canShowBadge},
+     {"enableLights", &NotificationChannel::enableLights},
+     {"enableVibration", &NotificationChannel::enableVibration}},
+};
+
+// The fire time is written apart, as a time.
+const Fields<ScheduledNotification> kNotificationFields{
+    {{"channel", &ScheduledNotification::channel},
+     {"title", &ScheduledNotification::title},
+     {"text", &ScheduledNotification::text},
+     {"largeIcon", &ScheduledNotification::largeIcon}},
+    {{"id", &ScheduledNotification::id}},
+    {},
+};
+
+template <class T>
+void WriteFields(JsonWriter& json, const T& record, const Fields<T>& fields) {
+    for (const auto& [name, field] : fields.strings) json.Key(name).String(record.*field);
+    for (const auto& [name, field] : fields.ints) json.Key(name).Number(record.*field);
+    for (const auto& [name, field] : fields.bools) json.Key(name).Bool(record.*field);
+}
+
+template <class T>
+T ReadFields(const JsonValue& v, const Fields<T>& fields) {
+    T record;
+    for (const auto& [name, field] : fields.strings) record.*field = v.StringOr(name);
+    for (const auto& [name, field] : fields.ints) record.*field = static_cast<int>(v.NumberOr(name));
+    for (const auto& [name, field] : fields.bools) record.*field = v.BoolOr(name);
+    return record;
+}
+
 std::string Write(const State& state) {
     JsonWriter json(JsonWriter::Layout::Indented);
     json.BeginObject().Key("nextId").Number(state.nextId).Key("channels").BeginArray();
-    for (const NotificationChannel& c : state.channels)
-        json.BeginObject()
-            .Key("id")
-            .String(c.id)
-            .Key("name")
-            .String(c.name)
-            .Key("description")
-            .String(c.description)
-            .Key("importance")
-            .Number(c.importance)
-            .Key("canBypassDnd")
-            .Bool(c.canBypassDnd)
-            .Key("canShowBadge")
-            .Bool(c.canShowBadge)
-            .Key("enableLights")
-            .Bool(c.enableLights)
-            .Key("enableVibration")
-            .Bool(c.enableVibration)
-            .Key("lockScreenVisibility")
-            .Number(c.lockScreenVisibility)
-            .EndObject();
+    for (const NotificationChannel& c : state.channels) {
+        json.BeginObject();
+        WriteFields(json, c, kChannelFields);
+        json.EndObject();
+    }
     json.EndArray().Key("pending").BeginArray();
-    for (const ScheduledNotification& n : state.pending)
-        json.BeginObject()
-            .Key("id")
-            .Number(n.id)
-            .Key("channel")
-            .String(n.channel)
-            .Key("title")
-            .String(n.title)
-            .Key("text")
-            .String(n.text)
-            .Key("largeIcon")
-            .String(n.largeIcon)
-            .Key("fireTime")
-            .String(IsoTime::Format(n.fireTime))
-            .EndObject();
+    for (const ScheduledNotification& n : state.pending) {
+        json.BeginObject();
+        WriteFields(json, n, kNotificationFields);
+        json.Key("fireTime").String(IsoTime::Format(n.fireTime)).EndObject();
+    }
     json.EndArray().EndObject();
     return json.Take() + "\n";
 }
@@ -78,20 +99,17 @@ bool Read(std::string_view text, State& state, std::string* error) {
         return false;
     }
     state.nextId = static_cast<int>(doc->NumberOr("nextId", 1));
-    for (const JsonValue& c : channels->items)
-        state.channels.push_back({c.StringOr("id"), c.StringOr("name"), c.StringOr("description"),
-                                  static_cast<int>(c.NumberOr("importance")), c.BoolOr("canBypassDnd"),
-                                  c.BoolOr("canShowBadge"), c.BoolOr("enableLights"), c.BoolOr("enableVibration"),
-                                  static_cast<int>(c.NumberOr("lockScreenVisibility"))});
+    for (const JsonValue& c : channels->items) state.channels.push_back(ReadFields(c, kChannelFields));
     for (const JsonValue& n : pending->items) {
         const auto fire = IsoTime::Parse(n.StringOr("fireTime"));
         if (!fire) {
             *error = "a notification without a fire time";
             return false;
         }
-        state.pending.push_back({static_cast<int>(n.NumberOr("id")), n.StringOr("channel"), n.StringOr("title"),
-                                 n.StringOr("text"), n.StringOr("largeIcon"), *fire});
-        if (state.pending.back().id >= state.nextId) state.nextId = state.pending.back().id + 1;
+        ScheduledNotification notification = ReadFields(n, kNotificationFields);
+        notification.fireTime = *fire;
+        state.nextId = std::max(state.nextId, notification.id + 1);
+        state.pending.push_back(std::move(notification));
     }
     return true;
 }
