@@ -173,7 +173,10 @@ private:
         for (;;) {
             if (pos_ >= s_.size()) return Fail("unterminated string");
             const char c = s_[pos_++];
-            if (c == '"') return true;
+            if (c == '"') {
+                out = Utf8::Repaired(out);
+                return true;
+            }
             if (static_cast<unsigned char>(c) < 0x20) return Fail("control character in a string");
             if (c != '\\') {
                 out += c;

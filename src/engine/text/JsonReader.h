@@ -28,7 +28,8 @@ struct JsonValue {
 
 // Reads the JSON text JsonWriter writes (and any other well-formed JSON): one
 // value, white space around it allowed. \uXXXX escapes (surrogate pairs too)
-// come back as UTF-8.
+// come back as UTF-8, and ill-formed UTF-8 in a string is repaired as the
+// writer repairs it (engine/text/Utf8.h), so every string read is well formed.
 class JsonReader {
 public:
     // The value; none, with what is wrong and where in *error, for text that is not JSON.

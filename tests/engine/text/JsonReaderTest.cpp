@@ -46,6 +46,14 @@ TEST(JsonReaderTest, ReadsWhatTheWriterWrites) {
     // A member of the wrong type gives the fallback.
     EXPECT_EQ(v->StringOr("kills", "?"), "?");
     EXPECT_EQ(JsonReader::Parse(R"("\u00e9\ud83d\ude00")")->text, "é\xF0\x9F\x98\x80");
+    // Ill-formed UTF-8 comes back repaired, as the writer would write it, so a
+    // name read twice in two spellings is still one member.
+    EXPECT_EQ(JsonReader::Parse("\"a\xFF"
+                                "b\"")
+                  ->text,
+              "a\xEF\xBF\xBD"
+              "b");
+    EXPECT_EQ(JsonReader::Parse("{\"a\xFF\":1,\"a\xEF\xBF\xBD\":2}")->members.size(), 1u);
 }
 
 TEST(JsonReaderTest, RefusesTextThatIsNotJson) {
