@@ -44,12 +44,9 @@ void ReviewService::SetFailure(std::string errorName) { state().failure = std::m
 
 void ReviewService::DeliverDue() {
     State& s = state();
-    std::vector<Request> due;
-    std::erase_if(s.pending, [&](Request& r) {
-        if (r.frame >= Time::frameCount) return false;
-        due.push_back(std::move(r));
-        return true;
-    });
+    std::vector<Request> due, waiting;
+    for (Request& r : s.pending) (r.frame < Time::frameCount ? due : waiting).push_back(std::move(r));
+    s.pending = std::move(waiting);
     // An answer may ask again: that request waits for a later frame.
     for (Request& r : due) {
         const std::string error = s.failure;
