@@ -10,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # target:corpus folder under fuzz/corpus/
-targets=(SaveReaderFuzz:save XmlReaderFuzz:xml)
+targets=(SaveReaderFuzz:save XmlReaderFuzz:xml JsonReaderFuzz:json)
 
 total=${1:-60}
 per=$((total / ${#targets[@]}))

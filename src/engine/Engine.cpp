@@ -11,6 +11,7 @@
 #include "engine/sdk/AdNetwork.h"
 #include "engine/sdk/Analytics.h"
 #include "engine/sdk/EventLog.h"
+#include "engine/sdk/ReviewService.h"
 #include "engine/sdk/SocialSdk.h"
 #include "engine/sdk/StoreSdk.h"
 
@@ -41,6 +42,7 @@ Engine::Engine(const EngineConfig& config)
     SocialSdk::Reset();
     StoreSdk::Reset();
     AdNetwork::Reset();
+    ReviewService::Reset();
     Screen::width = config.screenWidth;
     Screen::height = config.screenHeight;
 }
@@ -64,7 +66,8 @@ Engine* Engine::CurrentOrNull() { return gCurrent; }
 //      earlier frames;
 //   4. the ad network's countdowns and callbacks, Update of every component,
 //      then the tweens;
-//   5. the delayed calls that are due;
+//   5. the delayed calls that are due, then the review service's answers to
+//      requests of earlier frames;
 //   6. destruction of everything destroyed during the frame;
 //   7. drawing.
 // A frame longer than Time::maximumDeltaTime counts as that long. While
@@ -104,6 +107,7 @@ void Engine::Frame(float realSeconds) {
         tweens_.Update(Time::deltaTime);
         world_.RunDueInvokes();
     }
+    ReviewService::DeliverDue();
     world_.FlushDestroyed();
 
     renderer_->Draw(world_);

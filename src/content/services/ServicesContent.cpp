@@ -2,16 +2,12 @@
 
 #include "content/kit/Widgets.h"
 #include "content/services/AdsContent.h"
+#include "content/services/PromptsContent.h"
 #include "content/services/StoreContent.h"
 #include "engine/ui/Image.h"
 #include "game/core/Core.h"
 #include "game/services/Ads.h"
-#include "game/services/GoogReview.h"
 #include "game/services/MaxMediation.h"
-#include "game/services/NotifyQuestion.h"
-#include "game/services/RatePopupChecker.h"
-#include "game/services/SettingsPopup.h"
-#include "game/services/SurveyPopup.h"
 
 namespace ravel::content::services {
 
@@ -21,13 +17,9 @@ void Build(MainSceneLayers& scene) {
     Core& core = scene.core;
     core.adsRef = kit::Part<Ads>(&scene.services);
     core.Max = kit::Part<MaxMediation>(&scene.services);
-    core.notifier = kit::Part<NotifyQuestion>(&scene.services);
-    core.goog = kit::Part<GoogReview>(&scene.services);
 
     Object* s = &scene.screens;
-    core.settingsPopup = kit::Part<SettingsPopup>(s);
-    core.ratePopup = kit::Part<RatePopupChecker>(s);
-    core.survey = kit::Part<SurveyPopup>(s);
+    BuildPrompts(scene);
 
     // Black while an advert shows; dimmed while a purchase runs. Both take the pointer.
     Object* blackness = &kit::Cover("Blackness", &scene.overlay, Color::Black(), true)->object();

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/text/IsoTime.h"
 #include "engine/text/JsonWriter.h"
 
 namespace ravel {
@@ -23,21 +24,6 @@ State& state() {
     return s;
 }
 
-// "2026-12-24T13:45:00.123Z"
-std::string IsoTime(std::chrono::system_clock::time_point t) {
-    using namespace std::chrono;
-    const auto ms = floor<milliseconds>(t);
-    const auto day = floor<days>(ms);
-    const year_month_day date{day};
-    const hh_mm_ss clock{ms - day};
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02d.%03dZ", static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                  static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()),
-                  static_cast<int>(clock.seconds().count()), static_cast<int>(clock.subseconds().count()));
-    return text;
-}
-
 // Appends one line to the file; false with errno set when any of it fails.
 bool AppendLine(const std::string& path, const std::string& line) {
     std::FILE* f = std::fopen(path.c_str(), "ab");
@@ -53,7 +39,9 @@ bool AppendLine(const std::string& path, const std::string& line) {
 
 std::string SdkEvent::ToJson() const {
     JsonWriter json;
-    json.BeginObject().Key("time").String(IsoTime(time)).Key("kind").String(kind).Key("name").String(name).Key("value");
+    json.BeginObject().Key("time").String(IsoTime::Format(time));
+    if (!service.empty()) json.Key("service").String(service);
+    json.Key("kind").String(kind).Key("name").String(name).Key("value");
     if (value) json.Number(*value);
     else json.Null();
     json.Key("params").BeginObject();
@@ -85,6 +73,11 @@ void EventLog::Append(SdkEvent event) {
     // Dropping a block at a time keeps a long session's appends cheap.
     if (s.events.size() > kMaxKept + kMaxKept / 10)
         s.events.erase(s.events.begin(), s.events.begin() + static_cast<long>(s.events.size() - kMaxKept));
+}
+
+void EventLog::Append(std::string service, SdkEvent event) {
+    event.service = std::move(service);
+    Append(std::move(event));
 }
 
 const std::vector<SdkEvent>& EventLog::Events() { return state().events; }

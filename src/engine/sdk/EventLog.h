@@ -16,9 +16,12 @@ struct SdkEvent {
     std::optional<double> value;                              // none: the event carries no value
     std::vector<std::pair<std::string, std::string>> params;  // in the order given
     std::chrono::system_clock::time_point time{};             // when it was reported: set by EventLog::Append
+    // Which service reported it ("analytics", "social", "notifications", "review" ...); empty: not said.
+    std::string service{};
 
-    // One line of JSON: {"time":"2026-12-24T13:45:00.123Z","kind":...,"name":...,
-    // "value":...|null,"params":{...}}, the time in UTC to the millisecond.
+    // One line of JSON: {"time":"2026-12-24T13:45:00.123Z","service":...,"kind":...,
+    // "name":...,"value":...|null,"params":{...}}, the time in UTC to the
+    // millisecond; "service" only when the event names one.
     std::string ToJson() const;
 };
 
@@ -40,6 +43,8 @@ public:
 
     // Stamps the event with the clock's time, keeps it and writes its line.
     static void Append(SdkEvent event);
+    // The same, for the named service.
+    static void Append(std::string service, SdkEvent event);
     // The events kept so far (the last kMaxKept or a little more), oldest first.
     static const std::vector<SdkEvent>& Events();
     // How many kept events have this kind and name.

@@ -13,18 +13,18 @@ bool SocialSdk::IsInitialized() { return gInitialized; }
 void SocialSdk::Init(const std::function<void()>& onInitialized) {
     if (!gInitialized) {
         gInitialized = true;
-        EventLog::Append({"social", "initialize", std::nullopt, {}});
+        EventLog::Append("social", {"social", "initialize", std::nullopt, {}});
     }
     if (onInitialized) onInitialized();
 }
 
 void SocialSdk::ActivateApp() {
-    if (gInitialized) EventLog::Append({"social", "activateApp", std::nullopt, {}});
+    if (gInitialized) EventLog::Append("social", {"social", "activateApp", std::nullopt, {}});
 }
 
 void SocialSdk::LogAppEvent(const std::string& name, std::optional<double> value,
                             std::vector<std::pair<std::string, std::string>> params) {
-    if (gInitialized) EventLog::Append({"social", name, value, std::move(params)});
+    if (gInitialized) EventLog::Append("social", {"social", name, value, std::move(params)});
 }
 
 void SocialSdk::Reset() { gInitialized = false; }

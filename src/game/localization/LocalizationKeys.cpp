@@ -166,6 +166,27 @@ const std::vector<std::string_view>& LocalizationKeys::All() {
         "adRewardEarned",
         "noVideo",
         "noVideoOk",
+        // The rating prompt.
+        "rateTitle",
+        "rateBody",
+        "rateYesBtn",
+        "rateNoBtn",
+        // The survey: its question and five answers.
+        "surveyTitle",
+        "surveyChoice0",
+        "surveyChoice1",
+        "surveyChoice2",
+        "surveyChoice3",
+        "surveyChoice4",
+        // The settings popup.
+        "settingsTitle",
+        "settingsSound",
+        "settingsHaptics",
+        "settingsRestore",
+        // The cash-box reminder question (its "no" is noThanks).
+        "notifyTitle",
+        "notifyBody",
+        "notifyYesBtn",
     };
     return keys;
 }

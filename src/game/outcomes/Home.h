@@ -9,8 +9,8 @@ namespace ravel::game {
 // Home hub between streets. Stand-in until the hub is built: Open clears the
 // cached street definition and offers one button, "homeChoice0", the free
 // survivor of the real hub's turn, which starts the next street with that
-// survivor. The paid survivor, the road's stops, the boss and the rating
-// popup are left out.
+// survivor, and shows the rating prompt over it once, after street 3. The paid
+// survivor, the road's stops, the boss and the survey are left out.
 class Home : public Component {
     RAVEL_COMPONENT(Home)
 public:

@@ -72,6 +72,7 @@ void LevelComplete::Open() {
     gv::didRetry = false;
     gv::SetZombieColor(-1);
     if (gv::laserRounds > 0) gv::laserRounds -= 1;
+    GA::LogLevelComplete(sd.hiddenLevelID);
     if (street) {
         if (street->mainChar0) street->mainChar0->SetActive(false);
         if (street->target) street->target->SetActive(false);

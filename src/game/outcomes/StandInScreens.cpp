@@ -15,6 +15,9 @@
 #include "game/outcomes/Home.h"
 #include "game/outcomes/Retry.h"
 #include "game/outcomes/RetryReward.h"
+#include "game/services/GA.h"
+#include "game/services/GoogReview.h"
+#include "game/services/RatePopupChecker.h"
 
 namespace ravel::game {
 
@@ -43,6 +46,7 @@ void Retry::Open() {
     HideCrosshairAndMoney();
     if (LevelRunner* street = LevelRunner::Current(); street && street->grenadeExplode && street->grenadeExplode->bomb)
         street->grenadeExplode->bomb->SetActive(false);
+    GA::LogLevelFail(pd::saveData().hiddenLevelID);
 }
 
 void Retry::Close() {
@@ -95,6 +99,14 @@ void Home::Open() {
     Core* core = gv::core;
     if (core && core->mainUI && core->mainUI->money) core->mainUI->money->object().SetActive(true);
     if (core && core->touchDragger) core->touchDragger->object().SetActive(false);
+    if (core && core->goog) core->goog->StartReview();
+    SaveData& sd = pd::saveData();
+    Log::Info("PRE BOSS CHECK " + std::to_string(gv::streetProgress) + "  " + std::to_string(sd.didAskRate));
+    // Once, on the visit after street 3: the rating prompt over the choices; its buttons go on.
+    if (sd.didAskRate == 0 && sd.hiddenLevelID == 3 && core && core->ratePopup) {
+        sd.didAskRate = 1;
+        core->ratePopup->object().SetActive(true);
+    }
 }
 
 void Home::Close() {

@@ -1,17 +1,21 @@
 #pragma once
-#include "engine/core/Component.h"
-#include "game/core/StandInLog.h"
+#include "game/effects/TemplateScreen.h"
 
 namespace ravel::game {
 
-// Notification permission question and the reminder. Stand-in: only what the shell calls.
-class NotifyQuestion : public Component {
-    RAVEL_COMPONENT(NotifyQuestion)
+// The question that asks the player to allow the cash-box reminder (shown and
+// hidden with its pulse, as every such screen), and the reminder itself:
+// StartNotifications runs at every launch (and on "notifyYes"), so one reminder
+// is pending, due 18 hours after the latest launch.
+class NotifyQuestion : public TemplateScreen {
+    RAVEL_COMPONENT_DERIVED(NotifyQuestion, TemplateScreen)
 public:
-    // Filled in by the work on this screen; logs the call meanwhile.
-    void StartNotifications() { standin::Say("NotifyQuestion", "StartNotifications"); }
-    // Filled in by the work on this screen; log the call meanwhile.
-    void Close() { standin::Say("NotifyQuestion", "Close"); }
+    static constexpr const char* kChannelId = "ravelwickChannel";
+    static constexpr int kReminderMinutes = 1080;  // 18 hours after scheduling
+
+    // Cancels every scheduled reminder, registers the channel and schedules the
+    // cash-box reminder 18 hours from now.
+    void StartNotifications();
 };
 
 }  // namespace ravel::game

@@ -1,18 +1,35 @@
 #pragma once
 #include "engine/core/Component.h"
-#include "game/core/StandInLog.h"
+#include "engine/core/TypeInfo.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace ravel::game {
 
-// Settings popup. Stand-in: the shell holds a reference to it and the buttons call it.
+// The settings popup: the sound and haptics switches, each black at full alpha
+// when on and at half alpha when off, as the save record holds them.
 class SettingsPopup : public Component {
     RAVEL_COMPONENT(SettingsPopup)
 public:
-    // Filled in by the work on this screen; log the call meanwhile.
-    void Open() { standin::Say("SettingsPopup", "Open"); }
-    void Close() { standin::Say("SettingsPopup", "Close"); }
-    void ToggleAudio() { standin::Say("SettingsPopup", "ToggleAudio"); }
-    void ToggleHaptics() { standin::Say("SettingsPopup", "ToggleHaptics"); }
+    Ref<Image> note;      // the sound switch
+    Ref<Image> haptics;   // the haptics switch
+    Ref<Object> restore;  // a restore-purchases button, never offered here
+    Ref<Text> debugNum;   // the street number (hiddenLevelID)
+
+    static constexpr float kOffAlpha = 0.5f;
+
+    static void Reflect(TypeBuilder& t);
+
+    // Shows the popup with both switches as stored, the restore button hidden.
+    void Open();
+    void Close();
+    // Flips the sound setting, plays or pauses the music at once and saves.
+    void ToggleAudio();
+    // Flips the haptics setting and saves.
+    void ToggleHaptics();
+    // Colour the switches from the record.
+    void SetMusic();
+    void SetHaptics();
 };
 
 }  // namespace ravel::game

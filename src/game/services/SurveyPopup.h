@@ -1,15 +1,24 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Component.h"
-#include "game/core/StandInLog.h"
+#include "engine/core/TypeInfo.h"
 
 namespace ravel::game {
 
-// Survey popup. Stand-in: the shell holds a reference to it and the buttons call it.
+// The one-question survey: five answers, "survey0" to "survey4".
 class SurveyPopup : public Component {
     RAVEL_COMPONENT(SurveyPopup)
 public:
-    // Filled in by the work on this screen; log the call meanwhile.
-    void Close() { standin::Say("SurveyPopup", "Close"); }
+    std::vector<Ref<Object>> btns;  // the answer buttons
+
+    static void Reflect(TypeBuilder& t);
+
+    void Open();
+    // Hides the survey and lets the home hub go on (Home::ProgressAfterRate).
+    void Close();
+    // Close after 1 s.
+    void SelectBtn(int id);
 };
 
 }  // namespace ravel::game

@@ -128,12 +128,13 @@ TEST_F(EventLogTest, ServicesReportNothingBeforeTheyStart) {
     std::vector<std::string> lines;
     for (const SdkEvent& e : EventLog::Events()) lines.push_back(e.ToJson().substr(35));  // without the time
     EXPECT_EQ(lines, (std::vector<std::string>{
-                         R"("kind":"social","name":"initialize","value":null,"params":{}})",
-                         R"("kind":"social","name":"activateApp","value":null,"params":{}})",
-                         R"("kind":"analytics","name":"initialize","value":null,"params":{}})",
-                         R"("kind":"design","name":"RateYes","value":null,"params":{}})",
-                         R"("kind":"design","name":"Level","value":4,"params":{}})",
-                         R"("kind":"progression","name":"Level_0003","value":null,"params":{"status":"start"}})",
+                         R"("service":"social","kind":"social","name":"initialize","value":null,"params":{}})",
+                         R"("service":"social","kind":"social","name":"activateApp","value":null,"params":{}})",
+                         R"("service":"analytics","kind":"analytics","name":"initialize","value":null,"params":{}})",
+                         R"("service":"analytics","kind":"design","name":"RateYes","value":null,"params":{}})",
+                         R"("service":"analytics","kind":"design","name":"Level","value":4,"params":{}})",
+                         R"("service":"analytics","kind":"progression","name":"Level_0003","value":null,)"
+                         R"("params":{"status":"start"}})",
                      }));
 }
 

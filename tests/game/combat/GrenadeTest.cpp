@@ -113,7 +113,7 @@ TEST_F(GrenadeTest, TheFirstThrowIsReportedOnce) {
     grenade->Throw();
     grenade->Throw();
     EXPECT_EQ(pd::saveData().firstGrenade, 1);
-    EXPECT_EQ(Log::Count("GA.LogCustom(UsedBombFirstTime"), 1);
+    EXPECT_EQ(EventLog::Count("design", "UsedBombFirstTime"), 1);
 }
 
 TEST_F(GrenadeTest, DebrisGrowsWithTheKills) {

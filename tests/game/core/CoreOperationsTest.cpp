@@ -62,13 +62,13 @@ TEST_F(CoreOperationsTest, StreetsFromTheCityAndFromHome) {
                            "== INIT LEVEL",
                            "CLEAR LEVEL",
                            "== LEVEL RUNNER INIT",
-                           "GA.LogLevelStart(3)",
+                           "== LEVEL START: 0003",
                            "== LEVEL BEGIN DONE",
                            "CLEAR LEVEL",
                            "== INIT LEVEL",
                            "CLEAR LEVEL",
                            "== LEVEL RUNNER INIT",
-                           "GA.LogLevelStart(3)",
+                           "== LEVEL START: 0003",
                            "Home.Close()",
                        }));
     // The rig lands on the street's camera place with the next tween update.
@@ -150,8 +150,8 @@ TEST_F(CoreOperationsTest, SmallForwards) {
     pd::saveData().gold = 1234;
     core->UpdateCoins();
     core->OpenRoundComplete();
-    EXPECT_EQ(Trace(),
-              (Lines{"Home.Open()", "GoogReview.InitReview()", "GoogReview.InitReview()", "save firstOpen=False"}));
+    EXPECT_EQ(Trace(), (Lines{"Home.Open()", "save firstOpen=False"}));
+    EXPECT_EQ(EventLog::Count("review", "requestReviewFlow"), 2);
     EXPECT_EQ(core->mainUI->money->moneyTxt->text, "$1234");
 }
 

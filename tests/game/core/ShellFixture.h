@@ -102,7 +102,7 @@ protected:
     void Seconds(float s) { HeadlessDriver(*engine).AdvanceSeconds(s); }
 
     // The log lines that tell the story of start-up: stand-in calls, saves, the
-    // language files loaded and the marker lines (the street's and the store's too). A street's
+    // language files loaded and the marker lines (the street's, its start's report and the store's too). A street's
     // set-up is one line, "== LEVEL RUNNER INIT", whatever it calls.
     static std::vector<std::string> Trace() {
         std::vector<std::string> out;
@@ -118,8 +118,9 @@ protected:
                 continue;
             } else if (t.rfind("stand-in: ", 0) == 0) out.push_back(t.substr(10));
             else if (t.rfind("save firstOpen=", 0) == 0 || t.rfind("== LEVEL BEGIN", 0) == 0 ||
-                     t.rfind("CHECK STATE ", 0) == 0 || t.rfind("PATH: ", 0) == 0 || t == "== INIT LEVEL" ||
-                     t == "CLEAR LEVEL" || t == "SHOULD BE INIT STORE CORE")
+                     t.rfind("CHECK STATE ", 0) == 0 || t.rfind("== LEVEL START: ", 0) == 0 ||
+                     t.rfind("PATH: ", 0) == 0 || t == "== INIT LEVEL" || t == "CLEAR LEVEL" ||
+                     t == "SHOULD BE INIT STORE CORE")
                 out.push_back(t);
         }
         return out;

@@ -29,7 +29,6 @@ TEST_F(StartupTest, FirstLaunchPlaysTheFirstStreetAndSavesTwice) {
     EXPECT_EQ(Trace(), (Lines{
                            "SHOULD BE INIT STORE CORE",
                            "TimerManager.Begin()",
-                           "NotifyQuestion.StartNotifications()",
                            "save firstOpen=True",
                            "PATH: qzo_eng",
                            "CHECK STATE 6  True",
@@ -37,7 +36,7 @@ TEST_F(StartupTest, FirstLaunchPlaysTheFirstStreetAndSavesTwice) {
                            "== INIT LEVEL",
                            "CLEAR LEVEL",
                            "== LEVEL RUNNER INIT",
-                           "GA.LogLevelStart(0)",
+                           "== LEVEL START: 0000",
                            "== LEVEL BEGIN DONE",
                            "save firstOpen=False",
                        }));
@@ -70,14 +69,13 @@ TEST_F(StartupTest, SecondLaunchBuildsABackdropUnderTheCityScreen) {
     EXPECT_EQ(Trace(), (Lines{
                            "SHOULD BE INIT STORE CORE",
                            "TimerManager.Begin()",
-                           "NotifyQuestion.StartNotifications()",
                            "save firstOpen=False",
                            "PATH: qzo_eng",
                            "CHECK STATE 6  False",
                            "== LEVEL BEGIN",
                            "== INIT LEVEL",
                            "CLEAR LEVEL",
-                           "GA.LogLevelStart(0)",
+                           "== LEVEL START: 0000",
                            "== LEVEL BEGIN DONE",
                            "CityUI.Open(false, true)",
                            "save firstOpen=False",
@@ -108,7 +106,7 @@ TEST_F(StartupTest, StoredValuesThatStartUpOverwrites) {
     EXPECT_EQ(sd.activeLanguage, "de");
     EXPECT_TRUE(Log::Contains("CHECK STATE 6  False"));
     EXPECT_TRUE(Log::Contains("PATH: qzo_de"));
-    EXPECT_TRUE(Log::Contains("stand-in: GA.LogLevelStart(12)"));
+    EXPECT_TRUE(Log::Contains("== LEVEL START: 0012"));
     EXPECT_EQ(ReadSave().currentLevel, 6);
 }
 
@@ -152,7 +150,7 @@ TEST_F(StartupTest, SceneStartSettings) {
 }
 
 TEST_F(StartupTest, FirstFocusLossIsReportedOncePerInstall) {
-    const std::string event = "stand-in: GA.LogCustom(FirstMinimizeGame_0, -1)";
+    const std::string event = "**** GA **** :: FirstMinimizeGame_0  val: -1";
     Launch(1242, 2688, false);
     // Before loading: dropped.
     engine->world().Broadcast(World::AppEvent::FocusLost);
@@ -238,7 +236,7 @@ TEST_F(StartupTest, TheCityScreensTapStartsTheNextStreet) {
     EXPECT_TRUE(Log::Contains("Button Clicked: tapToPlay"));
     EXPECT_TRUE(Log::Contains("MILES LEFT CHECK 0"));
     EXPECT_EQ(Trace(), (Lines{"CityUI.Close()", "== LEVEL BEGIN", "== INIT LEVEL", "CLEAR LEVEL",
-                              "== LEVEL RUNNER INIT", "GA.LogLevelStart(0)", "== LEVEL BEGIN DONE"}));
+                              "== LEVEL RUNNER INIT", "== LEVEL START: 0000", "== LEVEL BEGIN DONE"}));
     EXPECT_FALSE(core->cityUI->object().activeSelf());
 }
 

@@ -71,13 +71,9 @@ protected:
         CloseAdvert(earned);
     }
 
-    // Design events in the order sent, whether analytics logs or reports them.
+    // Design events in the order sent.
     static Lines DesignEvents() {
         Lines out;
-        const std::string prefix = "stand-in: GA.LogCustom(";
-        for (const Log::Line& l : Log::Lines())
-            if (l.text.rfind(prefix, 0) == 0)
-                out.push_back(l.text.substr(prefix.size(), l.text.rfind(", ") - prefix.size()));
         for (const SdkEvent& e : EventLog::Events())
             if (e.kind == "design") out.push_back(e.name);
         return out;
@@ -127,6 +123,7 @@ TEST_F(AdsTest, TheGateKeepsItsPauses) {
             ASSERT_TRUE(Interstitial());
         }
         Log::Clear();
+        EventLog::Reset();
         At(c.ask);
         EXPECT_EQ(Interstitial(), c.shown);
         EXPECT_EQ(DesignEvents(), (c.shown ? Lines{"InterstitialWatched"} : Lines{}));

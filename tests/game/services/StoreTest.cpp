@@ -32,7 +32,7 @@ protected:
         EXPECT_FALSE(core->processing->activeSelf());
     }
     static int Reports() { return EventLog::Count("social", "purchase"); }
-    static int AnalyticsEvents(const char* name) { return Log::Count(std::string("LogCustom(") + name); }
+    static int AnalyticsEvents(const char* name) { return EventLog::Count("design", name); }
 };
 
 TEST_F(StoreTest, BeforeTheStoreIsReadyPricesAreBlankAndBuyingOnlyLogs) {

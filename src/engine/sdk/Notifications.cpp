@@ -1,0 +1,195 @@
+#include "engine/sdk/Notifications.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/sdk/EventLog.h"
+#include "engine/text/IsoTime.h"
+#include "engine/text/JsonReader.h"
+#include "engine/text/JsonWriter.h"
+
+namespace ravel {
+
+namespace {
+
+// Everything the service keeps, as the file holds it.
+struct State {
+    std::vector<NotificationChannel> channels;
+    std::vector<ScheduledNotification> pending;
+    int nextId = 1;
+};
+
+// The fields of a record as the file names them, listed once for writing and reading.
+template <class T>
+struct Fields {
+    std::vector<std::pair<const char*, std::string T::*>> strings;
+    std::vector<std::pair<const char*, int T::*>> ints;
+    std::vector<std::pair<const char*, bool T::*>> bools;
+};
+
+const Fields<NotificationChannel> kChannelFields{
+    {{"id", &NotificationChannel::id},
+     {"name", &NotificationChannel::name},
+     {"description", &NotificationChannel::description}},
+    {{"importance", &NotificationChannel::importance},
+     {"lockScreenVisibility", &NotificationChannel::lockScreenVisibility}},
+    {{"canBypassDnd", &NotificationChannel::canBypassDnd},
+     {"canShowBadge", &NotificationChannel::canShowBadge},
+     {"enableLights", &NotificationChannel::enableLights},
+     {"enableVibration", &NotificationChannel::enableVibration}},
+};
+
+// The fire time is written apart, as a time.
+const Fields<ScheduledNotification> kNotificationFields{
+    {{"channel", &ScheduledNotification::channel},
+     {"title", &ScheduledNotification::title},
+     {"text", &ScheduledNotification::text},
+     {"largeIcon", &ScheduledNotification::largeIcon}},
+    {{"id", &ScheduledNotification::id}},
+    {},
+};
+
+template <class T>
+void WriteFields(JsonWriter& json, const T& record, const Fields<T>& fields) {
+    for (const auto& [name, field] : fields.strings) json.Key(name).String(record.*field);
+    for (const auto& [name, field] : fields.ints) json.Key(name).Number(record.*field);
+    for (const auto& [name, field] : fields.bools) json.Key(name).Bool(record.*field);
+}
+
+template <class T>
+T ReadFields(const JsonValue& v, const Fields<T>& fields) {
+    T record;
+    for (const auto& [name, field] : fields.strings) record.*field = v.StringOr(name);
+    for (const auto& [name, field] : fields.ints) record.*field = static_cast<int>(v.NumberOr(name));
+    for (const auto& [name, field] : fields.bools) record.*field = v.BoolOr(name);
+    return record;
+}
+
+std::string Write(const State& state) {
+    JsonWriter json(JsonWriter::Layout::Indented);
+    json.BeginObject().Key("nextId").Number(state.nextId).Key("channels").BeginArray();
+    for (const NotificationChannel& c : state.channels) {
+        json.BeginObject();
+        WriteFields(json, c, kChannelFields);
+        json.EndObject();
+    }
+    json.EndArray().Key("pending").BeginArray();
+    for (const ScheduledNotification& n : state.pending) {
+        json.BeginObject();
+        WriteFields(json, n, kNotificationFields);
+        json.Key("fireTime").String(IsoTime::Format(n.fireTime)).EndObject();
+    }
+    json.EndArray().EndObject();
+    return json.Take() + "\n";
+}
+
+// The state the text holds; false, with what is wrong in *error, for a damaged file.
+bool Read(std::string_view text, State& state, std::string* error) {
+    const std::optional<JsonValue> doc = JsonReader::Parse(text, error);
+    if (!doc) return false;
+    const JsonValue* channels = doc->Find("channels");
+    const JsonValue* pending = doc->Find("pending");
+    if (!channels || channels->type != JsonValue::Type::Array || !pending || pending->type != JsonValue::Type::Array) {
+        *error = "no channels or pending list";
+        return false;
+    }
+    state.nextId = static_cast<int>(doc->NumberOr("nextId", 1));
+    for (const JsonValue& c : channels->items) state.channels.push_back(ReadFields(c, kChannelFields));
+    for (const JsonValue& n : pending->items) {
+        const auto fire = IsoTime::Parse(n.StringOr("fireTime"));
+        if (!fire) {
+            *error = "a notification without a fire time";
+            return false;
+        }
+        ScheduledNotification notification = ReadFields(n, kNotificationFields);
+        notification.fireTime = *fire;
+        state.nextId = std::max(state.nextId, notification.id + 1);
+        state.pending.push_back(std::move(notification));
+    }
+    return true;
+}
+
+State Load() {
+    const std::string path = Notifications::FilePath();
+    std::vector<uint8_t> bytes;
+    std::string error;
+    State state;
+    switch (DataFolder::ReadFile(path, bytes, &error)) {
+        case DataFolder::ReadResult::Missing:
+            return state;
+        case DataFolder::ReadResult::Failed:
+            Log::Warning("notifications: cannot read " + path + ": " + error + "; starting with none");
+            return state;
+        case DataFolder::ReadResult::Ok:
+            break;
+    }
+    if (Read({reinterpret_cast<const char*>(bytes.data()), bytes.size()}, state, &error)) return state;
+    Log::Warning("notifications: " + path + " is damaged (" + error +
+                 "); starting with no channels and none scheduled");
+    return {};
+}
+
+void Store(const State& state) {
+    const std::string path = Notifications::FilePath();
+    const std::string temp = path + ".tmp";
+    const std::string text = Write(state);
+    std::string error;
+    if (!DataFolder::Ensure(&error)) {
+        Log::Warning("notifications: cannot keep them: " + error);
+        return;
+    }
+    std::FILE* f = std::fopen(temp.c_str(), "wb");
+    bool ok = f && std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    if (f) ok = std::fclose(f) == 0 && ok;
+    ok = ok && std::rename(temp.c_str(), path.c_str()) == 0;
+    if (!ok) {
+        Log::Warning("notifications: cannot write " + path + ": " + std::strerror(errno));
+        std::remove(temp.c_str());
+    }
+}
+
+}  // namespace
+
+std::string Notifications::FilePath() { return DataFolder::FilePath("notifications.json"); }
+
+void Notifications::RegisterChannel(const NotificationChannel& channel) {
+    State state = Load();
+    std::erase_if(state.channels, [&](const NotificationChannel& c) { return c.id == channel.id; });
+    state.channels.push_back(channel);
+    Store(state);
+    EventLog::Append("notifications", {"notifications", "registerChannel", std::nullopt, {{"id", channel.id}}});
+}
+
+void Notifications::CancelAll() {
+    State state = Load();
+    state.pending.clear();
+    Store(state);
+    EventLog::Append("notifications", {"notifications", "cancelAll", std::nullopt, {}});
+}
+
+int Notifications::Schedule(ScheduledNotification notification) {
+    State state = Load();
+    notification.id = state.nextId++;
+    const int id = notification.id;
+    EventLog::Append("notifications", {"notifications",
+                                       "schedule",
+                                       std::nullopt,
+                                       {{"id", std::to_string(id)},
+                                        {"channel", notification.channel},
+                                        {"title", notification.title},
+                                        {"fireTime", IsoTime::Format(notification.fireTime)}}});
+    state.pending.push_back(std::move(notification));
+    Store(state);
+    return id;
+}
+
+std::vector<NotificationChannel> Notifications::Channels() { return Load().channels; }
+
+std::vector<ScheduledNotification> Notifications::Pending() { return Load().pending; }
+
+}  // namespace ravel
