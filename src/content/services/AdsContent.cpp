@@ -79,6 +79,7 @@ NoRewardAvailablePopup* BuildNoRewardNotice(Object* parent) {
     Image* dim = kit::Cover("NoRewardAvailablePopup", parent, kit::palette::kDim, true);
     auto* popup = dim->object().AddComponent<NoRewardAvailablePopup>();
     Image* card = kit::Panel("Card", &dim->object(), {960, 560});
+    popup->content = &card->object();
     Text* message = kit::Label("MessageTxt", &card->object(), "", 64, {880, 280});
     message->transform().SetLocalPosition({0, 110, 0});
     Localized(message, "noVideo");

@@ -13,6 +13,7 @@
 #include "engine/sdk/AdNetwork.h"
 #include "engine/sdk/EventLog.h"
 #include "game/city/VehicleMenu.h"
+#include "game/combat/TouchDragger.h"
 #include "game/core/ShellFixture.h"
 #include "game/level/ClearStreet.h"
 #include "game/loot/GunsMenu.h"
@@ -221,6 +222,7 @@ TEST_F(AdsTest, NoAdvertOrAFailedOnePaysNothing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.settings.fill);
         LaunchWithAdverts(c.settings);
+        core->touchDragger->object().SetActive(false);  // a screen over the street, as rewards are offered
         ads->ShowReward("skip");
         Frames(2);
         EXPECT_EQ(core->noRewards->isOpen(), c.notice);
@@ -233,6 +235,19 @@ TEST_F(AdsTest, NoAdvertOrAFailedOnePaysNothing) {
             EXPECT_FALSE(core->noRewards->isOpen());
         }
     }
+}
+
+// While a street is being aimed at, the notice stays away.
+TEST_F(AdsTest, TheNoVideoNoticeNeverCoversAiming) {
+    LaunchWithAdverts({0, 0, 1});
+    ASSERT_TRUE(core->touchDragger->object().activeInHierarchy());
+    ads->ShowReward("skip");
+    Frames(2);
+    EXPECT_FALSE(core->noRewards->isOpen());
+    core->touchDragger->object().SetActive(false);
+    ads->ShowReward("skip");
+    Frames(2);
+    EXPECT_TRUE(core->noRewards->isOpen());
 }
 
 // Removed adverts: no banner and no interstitial, ever; rewarded adverts still run and pay.
