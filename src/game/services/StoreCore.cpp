@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/sdk/SocialSdk.h"
 #include "engine/sdk/StoreController.h"
 #include "engine/sdk/StoreExtensions.h"
 #include "engine/sdk/StoreSdk.h"
@@ -11,6 +10,7 @@
 #include "game/core/gv.h"
 #include "game/core/pd.h"
 #include "game/services/GA.h"
+#include "game/services/PublisherSdk.h"
 #include "game/services/StoreDialog.h"
 
 namespace ravel::game {
@@ -116,9 +116,7 @@ void StoreCore::ProcessPurchase(const PurchaseEventArgs& args) {
     if (!event) return;  // a subscription or anything else: nothing to apply
     if (!pd::saveData().removedAds) {
         GA::LogCustom(event, -1);
-        // The purchase report: no transaction id, no payload, not restored.
-        SocialSdk::LogAppEvent("purchase", GetRawPriceOfItem(id),
-                               {{"product", id}, {"currency", GetCurrencyCode(id)}, {"restored", "false"}});
+        PublisherSdk::ReportPurchase(id, GetCurrencyCode(id), GetRawPriceOfItem(id));
     }
     if (gv::core) gv::core->RemovedAds();
 }

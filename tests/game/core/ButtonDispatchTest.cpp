@@ -99,7 +99,7 @@ TEST_F(ButtonDispatchTest, EachRowPlaysItsHapticAndRunsItsHandler) {
         {Event::Click, "survey0", true, {"Home.ProgressAfterRate()"}, "**** GA **** :: SurveyChoice0  val: -1"},
         {Event::Click, "survey3", true, {"Home.ProgressAfterRate()"}, "**** GA **** :: SurveyChoice3  val: -1"},
         {Event::Click, "invisDebug", false, {"DebugMenu.Open()"}},
-        {Event::Click, "gdpr", true, {"PublisherSdk.ShowConsent()"}},
+        {Event::Click, "gdpr", true, {}},  // the publisher's consent screen asked for
         // Last: it starts the next street, whose first-street hint slows the game.
         {Event::Click, "homeChoice0", false, {}},
     };

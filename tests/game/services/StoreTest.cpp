@@ -31,7 +31,7 @@ protected:
         EXPECT_FALSE(core->storeDialog->object().activeSelf());
         EXPECT_FALSE(core->processing->activeSelf());
     }
-    static int Reports() { return EventLog::Count("social", "purchase"); }
+    static int Reports() { return EventLog::Count("publisher", "purchase"); }
     static int AnalyticsEvents(const char* name) { return EventLog::Count("design", name); }
 };
 
