@@ -2,6 +2,7 @@
 
 #include "content/GalleryFixture.h"
 #include "engine/sdk/AdNetwork.h"
+#include "game/combat/TouchDragger.h"
 #include "game/core/gv.h"
 #include "game/services/Ads.h"
 #include "game/services/BannerDisplay.h"
@@ -39,8 +40,9 @@ TEST_F(AdsGallery, DISABLED_Pictures) {
     Shoot("ad-rewarded-earned.png");
     ASSERT_TRUE(TapButton("adClose"));
     Seconds(0.5f);
+    core->touchDragger->object().SetActive(false);  // the notice never covers aiming
     core->noRewards->Open();
-    Seconds(0.2f);
+    Seconds(0.4f);
     Shoot("ad-no-reward.png");
     ASSERT_TRUE(TapButton("okNoAds"));
     BannerDisplay* ribbon = main->GetComponentInChildren<BannerDisplay>(true);
