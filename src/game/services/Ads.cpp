@@ -2,9 +2,9 @@
 
 #include <chrono>
 
-#include "engine/sdk/SocialSdk.h"
 #include "game/core/Core.h"
 #include "game/core/pd.h"
+#include "game/services/FBook.h"
 #include "game/services/GA.h"
 #include "game/services/MaxMediation.h"
 
@@ -65,7 +65,7 @@ void Ads::LogRewarded(const std::string& step) const { LogRewarded(rewardType, s
 
 void Ads::LogRewarded(const std::string& type, const std::string& step) {
     GA::LogCustom("Rewarded:" + type + ":" + step + ":" + std::to_string(pd::saveData().hiddenLevelID), -1);
-    SocialSdk::LogAppEvent("Rewarded" + step, std::nullopt, {{"RewardedName", type}});
+    FBook::LogRewardedEvent("Rewarded" + step, type);
 }
 
 }  // namespace ravel::game
