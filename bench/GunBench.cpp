@@ -1,18 +1,11 @@
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <memory>
-#include <string>
-
-#include "content/MainScene.h"
+#include "LaunchedGame.h"
 #include "engine/Engine.h"
 #include "engine/core/Object.h"
-#include "engine/platform/DataFolder.h"
 #include "engine/platform/HeadlessDriver.h"
 #include "game/combat/Gun.h"
 #include "game/core/Core.h"
-#include "game/core/FreshLaunch.h"
 #include "game/core/gv.h"
 #include "game/core/pd.h"
 #include "game/level/LevelRunner.h"
@@ -22,33 +15,9 @@ namespace {
 using namespace ravel;
 using namespace ravel::game;
 
-// A first launch of the whole game, headless, on a data folder of its own,
-// its first street running.
-struct Launched {
-    std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("ravel-gun-bench-" + std::to_string(::getpid()));
-    Engine* engine = nullptr;
-    Core* core = nullptr;
-
-    Launched() {
-        std::filesystem::remove_all(folder);
-        DataFolder::SetOverride(folder.string());
-        FreshLaunch();
-        engine_ = std::make_unique<Engine>(EngineConfig{});
-        engine = engine_.get();
-        core = BuildMainScene()->GetComponentInChildren<Core>();
-        HeadlessDriver(*engine).AdvanceFrames(3);
-    }
-    ~Launched() {
-        engine_.reset();
-        FreshLaunch();
-        DataFolder::ClearOverride();
-        std::filesystem::remove_all(folder);
-    }
+struct Launched : bench::LaunchedGame {
+    Launched() : LaunchedGame("gun-bench") {}
     Gun& gun() const { return *core->levelRunner->gun; }
-
-private:
-    std::unique_ptr<Engine> engine_;
 };
 
 // The first street's frame without a shot, to set the shot's cost against.
