@@ -231,6 +231,7 @@ TEST_F(StreetEndTest, CaughtOrWreckedThenRetry) {
         EXPECT_EQ(street.rescueState, 0);
         Seconds(1.6f);
         ASSERT_TRUE(Shown(core->retry.get()));
+        Seconds(0.9f);  // its buttons pop in
         ASSERT_TRUE(TapButton("retry"));
         EXPECT_FALSE(Shown(core->retry.get()));
         ASSERT_TRUE(core->levelRunner);
@@ -286,12 +287,15 @@ TEST_F(StreetEndTest, WonStreetsLeadToTheNextThroughTheScreens) {
     EXPECT_EQ(Street().lvlDetails->sendCount, 4);  // the third street's definition
 }
 
-// A failed grab: the second chance declined ends the street without the
-// survivor and its cash; paid for (as the advert's reward does), the survivor
-// gets up, runs and jumps aboard, and the street ends with both.
+// A failed grab: the second chance declined (its button shows after 2 s) or
+// left to run out (8 s) ends the street without the survivor and its cash;
+// paid for (the advert's reward), the survivor gets up, runs and jumps
+// aboard, and the street ends with both.
 TEST_F(StreetEndTest, AFailedGrabAndTheSecondChance) {
-    for (const bool paid : {false, true}) {
-        SCOPED_TRACE(paid);
+    enum class End { Declined, TimedOut, Paid };
+    for (const End end : {End::Declined, End::TimedOut, End::Paid}) {
+        SCOPED_TRACE(static_cast<int>(end));
+        const bool paid = end == End::Paid;
         LevelRunner& street = LaunchStreet(1, "RunningMan");
         core->home->savedMoneyAmount = 100;
         ClearStreet();
@@ -301,13 +305,18 @@ TEST_F(StreetEndTest, AFailedGrabAndTheSecondChance) {
         street.FailCatch();
         Seconds(1.6f);
         ASSERT_TRUE(Shown(core->retryReward.get()));
-        if (paid) {
-            street.EndGrabYesReward();
-            core->retryReward->Close();
+        if (end == End::Paid) {
+            core->retryReward->GiveReward();
             Seconds(2.7f);
-        } else {
+        } else if (end == End::Declined) {
+            EXPECT_FALSE(TapButton("retryRewardNoThanks"));
+            Seconds(2);
             ASSERT_TRUE(TapButton("retryRewardNoThanks"));
             Seconds(0.2f);
+        } else {
+            Seconds(7.6f);
+            ASSERT_TRUE(Shown(core->retryReward.get()));
+            Seconds(0.6f);
         }
         EXPECT_FALSE(Shown(core->retryReward.get()));
         ASSERT_TRUE(Shown(core->levelComplete.get()));
