@@ -18,6 +18,7 @@
 #include "game/level/ClearStreet.h"
 #include "game/level/LevelDetails.h"
 #include "game/level/LevelRunner.h"
+#include "game/level/StreetFixture.h"
 #include "game/level/Zombie.h"
 #include "game/level/ZombieCar.h"
 #include "game/level/ZombieTypes.h"
@@ -31,23 +32,8 @@
 namespace ravel::game::test {
 namespace {
 
-class StreetEndTest : public ShellTest {
+class StreetEndTest : public StreetFixture {
 protected:
-    // The street a launch builds from a save that has come this far; with a
-    // survivor of that kind when one is named.
-    LevelRunner& LaunchStreet(int hiddenLevelID, const std::string& survivor = "") {
-        SaveData record;
-        record.hiddenLevelID = hiddenLevelID;
-        record.bombTutorial = 1;  // the grenade's hint (slow motion) has been seen
-        WriteSave(record);
-        Launch(1242, 2688, false);
-        gv::debugRunner = survivor;
-        Frames(1);
-        if (core->tutorialManager) core->tutorialManager->CloseTutorial();
-        EXPECT_TRUE(core->levelRunner);
-        return *core->levelRunner;
-    }
-    LevelRunner& Street() { return *core->levelRunner; }
     static std::vector<Zombie*> Standing(const LevelRunner& street) {
         std::vector<Zombie*> out;
         for (const Ref<Zombie>& z : street.zombies)
@@ -66,7 +52,6 @@ protected:
         s.aliveZombies += 1;
         return z;
     }
-    static bool Shown(const Component* screen) { return screen && screen->object().activeInHierarchy(); }
 };
 
 // Holding the finger fires every 7 - fireRate steps of the gun; nothing while
