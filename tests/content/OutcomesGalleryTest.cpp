@@ -4,7 +4,13 @@
 #include "game/core/MainUI.h"
 #include "game/level/ClearStreet.h"
 #include "game/level/LevelRunner.h"
+#include "game/localization/Localizer.h"
+#include "game/outcomes/DamageFader.h"
 #include "game/outcomes/GrabMeter.h"
+#include "game/outcomes/LevelComplete.h"
+#include "game/outcomes/NextPopup.h"
+#include "game/outcomes/Retry.h"
+#include "game/outcomes/RetryReward.h"
 
 // Pictures of the ends of a street and the screens after them, to look at, not checks:
 //   RAVEL_GALLERY=/tmp xvfb-run -a ravel_tests --gtest_also_run_disabled_tests --gtest_filter='*OutcomesGallery*'
@@ -54,6 +60,37 @@ TEST_F(OutcomesGallery, DISABLED_Pictures) {
     Shoot("end-wreck.png");
     Seconds(1.5f);
     Shoot("end-retry.png");
+}
+
+// The end screens in English and the longest languages: <code>-complete.png,
+// <code>-retry.png, <code>-second-chance.png, <code>-danger.png and <code>-next.png.
+TEST_F(OutcomesGallery, DISABLED_EndScreensInLanguages) {
+    for (const char* code : {"eng", "fr", "de", "pt", "vi", "ru"}) {
+        const std::string at = code;
+        Start();
+        Localizer::ParseXML(code);
+        Localizer::UpdateReferences();
+        ASSERT_TRUE(ClearStreet(*engine));
+        Seconds(3.4f);
+        Shoot(at + "-complete.png");
+        core->levelComplete->object().SetActive(false);
+        core->levelComplete->CancelInvoke();
+        core->retry->Open();
+        Seconds(1.2f);
+        Shoot(at + "-retry.png");
+        core->retry->Close();
+        core->retryReward->Open();
+        Seconds(2.4f);
+        Shoot(at + "-second-chance.png");
+        core->retryReward->Close();
+        core->levelRunner->deathCounter = core->levelRunner->deathCounterMax / 3;
+        core->damageFader->SetFade();
+        Shoot(at + "-danger.png");
+        core->damageFader->Close();
+        core->nextPopup->Open();
+        Seconds(0.28f);
+        Shoot(at + "-next.png");
+    }
 }
 
 }  // namespace

@@ -1,20 +1,16 @@
 #include "content/outcomes/OutcomesContent.h"
 
 #include "content/kit/Widgets.h"
+#include "content/outcomes/StreetEndContent.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/ButtonCore.h"
 #include "game/core/Core.h"
 #include "game/core/MainUI.h"
 #include "game/localization/FastLocalize.h"
-#include "game/outcomes/DamageFader.h"
 #include "game/outcomes/GrabMeter.h"
 #include "game/outcomes/Home.h"
-#include "game/outcomes/LevelComplete.h"
-#include "game/outcomes/NextPopup.h"
 #include "game/outcomes/Rescue.h"
-#include "game/outcomes/Retry.h"
-#include "game/outcomes/RetryReward.h"
 #include "game/outcomes/SaveQuestion.h"
 
 namespace ravel::content::outcomes {
@@ -56,30 +52,15 @@ StandInPanel BuildPanel(T* screen, const char* titleKey, const char* type, const
 void Build(MainSceneLayers& scene) {
     Core& core = scene.core;
     Object* s = &scene.screens;
-    core.nextPopup = kit::Part<NextPopup>(s);
-
-    auto* retry = kit::Part<Retry>(s);
-    retry->btn = &BuildPanel(retry, "tryAgain", "retry", "retry").button->object();
-    core.retry = retry;
-
-    auto* retryReward = kit::Part<RetryReward>(s);
-    StandInPanel offer =
-        BuildPanel(retryReward, "secondChance", "retryRewardNoThanks", nullptr, kit::palette::kButtonQuiet);
-    retryReward->noThanksBtn = &offer.button->object();
-    retryReward->noThanksTxt = offer.caption;
-    core.retryReward = retryReward;
-
-    auto* complete = kit::Part<LevelComplete>(s);
-    StandInPanel won = BuildPanel(complete, "streetComplete", "collect", "collect");
-    complete->collectBtn = &won.button->object();
-    complete->successTxt = won.title;
-    core.levelComplete = complete;
+    BuildNextPopup(scene);
+    BuildRetry(scene);
+    BuildLevelComplete(scene);
 
     auto* home = kit::Part<Home>(s);
     home->choice0Btn = &BuildPanel(home, "pickSurvivor", "homeChoice0", "nextStreet").button->object();
     core.home = home;
 
-    core.damageFader = kit::Part<DamageFader>(s);
+    BuildDamageFader(scene);
     core.saveQuestion = kit::Part<SaveQuestion>(s);
     // Built but not wired: Core.rescue is set only while the rescue scene is
     // open, because the street's aim and gun rules read a set one as a rescue

@@ -187,6 +187,12 @@ const std::vector<std::string_view>& LocalizationKeys::All() {
         "notifyTitle",
         "notifyBody",
         "notifyYesBtn",
+        // The ends of a street: the next popup's button, the retry's advert,
+        // the second chance's advert and the vehicle's danger warning.
+        "next",
+        "skipStreet",
+        "saveThemAd",
+        "danger",
     };
     return keys;
 }

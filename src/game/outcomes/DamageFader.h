@@ -1,25 +1,42 @@
 #pragma once
 #include "engine/core/Component.h"
-#include "game/core/StandInLog.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace ravel::game {
 
-// Damage vignette. Stand-in: the shell holds a reference to it and the street opens or closes it.
+// The danger vignette: the screen's edges redden and a danger text blinks as
+// the street runner's health (its death counter) falls while no survivor runs
+// beside the vehicle.
 class DamageFader : public Component {
     RAVEL_COMPONENT(DamageFader)
 public:
-    // Filled in by the work on the outcomes; log the call meanwhile.
-    void Open() { standin::Say("DamageFader", "Open"); }
-    void Close() { standin::Say("DamageFader", "Close"); }
-    // Each physics step while the vehicle is the runner: logs its first call only.
-    void SetFade() {
-        if (saidFade_) return;
-        saidFade_ = true;
-        standin::Say("DamageFader", "SetFade");
+    Ref<Image> damageLeft;  // the screen's edges
+    Ref<Image> damageRight;
+    Ref<Text> dangerTxt;
+    Color edgeTint = Color::White();  // the edges' colour, alpha aside (white over a red picture)
+
+    static void Reflect(TypeBuilder& t) {
+        t.Reference("damageLeft", &DamageFader::damageLeft)
+            .Reference("damageRight", &DamageFader::damageRight)
+            .Reference("dangerTxt", &DamageFader::dangerTxt);
     }
 
+    // At a street's start: shown, edges clear, no danger text.
+    void Open();
+    // Edge alpha 1 - max(0, (d - m/2) / (m/2)) for the runner's death counter d
+    // of m: clear at full health, opaque from half down; the danger text above
+    // alpha 0.6. Closes instead while the level-complete screen is shown.
+    void SetFade();
+    void Close();
+    // Red, blinking between alpha 1 and 0.2 every 0.3 s; nothing while shown.
+    void ShowDangerTxt();
+
+    // The edges' alpha for a death counter d of m (m > 0); never below 0.
+    static float EdgeAlpha(int d, int m);
+
 private:
-    bool saidFade_ = false;
+    void SetEdges(float alpha);
 };
 
 }  // namespace ravel::game

@@ -1,15 +1,22 @@
 #include "game/outcomes/LevelComplete.h"
 
+#include "engine/tween/Tweens.h"
+#include "game/combat/Gun.h"
 #include "game/combat/TouchDragger.h"
 #include "game/core/Core.h"
 #include "game/core/MainUI.h"
 #include "game/core/SaveData.h"
+#include "game/core/Util.h"
 #include "game/core/gv.h"
 #include "game/core/pd.h"
 #include "game/level/LevelRunner.h"
 #include "game/level/Runner_SceneManager.h"
+#include "game/localization/Localizer.h"
+#include "game/loot/OfferPopup.h"
 #include "game/outcomes/DamageFader.h"
 #include "game/outcomes/Home.h"
+#include "game/outcomes/SaveQuestion.h"
+#include "game/outcomes/ScreenMotion.h"
 #include "game/safehouse/HeadDynamic.h"
 #include "game/safehouse/RunningMan.h"
 #include "game/safehouse/StandingMan.h"
@@ -19,15 +26,29 @@
 namespace ravel::game {
 
 void LevelComplete::Reflect(TypeBuilder& t) {
-    t.Reference("collectBtn", &LevelComplete::collectBtn).Reference("successTxt", &LevelComplete::successTxt);
-    t.Method("FinishClose", &LevelComplete::FinishClose);
+    t.Reference("collectBtn", &LevelComplete::collectBtn)
+        .Reference("roadBarContainer", &LevelComplete::roadBarContainer)
+        .Reference("gunIcon", &LevelComplete::gunIcon)
+        .Reference("fillBar", &LevelComplete::fillBar)
+        .Reference("bottomContent", &LevelComplete::bottomContent)
+        .Reference("confetti", &LevelComplete::confetti)
+        .Reference("fireworks", &LevelComplete::fireworks)
+        .Reference("successTxt", &LevelComplete::successTxt)
+        .Reference("fillBarCircle", &LevelComplete::fillBarCircle)
+        .Reference("skull", &LevelComplete::skull)
+        .Reference("question", &LevelComplete::question)
+        .Reference("speechBubble", &LevelComplete::speechBubble)
+        .Reference("speechTxt", &LevelComplete::speechTxt);
+    t.Method("FinishClose", &LevelComplete::FinishClose)
+        .Method("FinishBar", &LevelComplete::FinishBar)
+        .Method("SpeakCharacter", &LevelComplete::SpeakCharacter)
+        .Method("DelayedFireworks", &LevelComplete::DelayedFireworks);
 }
 
 namespace {
 
 // The rescued survivor joins the safe house's waiting lists, its look with it.
 void BookSurvivor(SaveData& sd, const RunningMan& man) {
-    sd.savedCount += 1;
     sd.safeHousePeoplePre.Add(man.savedPath);
     sd.safeHousePeoplePreHair.Add(man.isDog || !man.head ? -1 : man.head->randomHair);
     sd.safeHousePeoplePreDress.Add(man.randomDress);
@@ -73,23 +94,45 @@ void LevelComplete::Open() {
     gv::SetZombieColor(-1);
     if (gv::laserRounds > 0) gv::laserRounds -= 1;
     GA::LogLevelComplete(sd.hiddenLevelID);
-    if (street) {
-        if (street->mainChar0) street->mainChar0->SetActive(false);
-        if (street->target) street->target->SetActive(false);
-        if (street->standingMan) street->standingMan->object().SetActive(true);
-    }
+    if (street && street->mainChar0) street->mainChar0->SetActive(false);
+    if (street && street->gun) street->gun->ToggleHands(false);
+    SetBarEnd(false);
+    if (street && street->target) street->target->SetActive(false);
+    if (speechBubble) speechBubble->SetActive(false);
     if (core && core->sceneManager) core->sceneManager->ToggleSky(true);
     Log::Info("CURRENT STREET IS: " + std::to_string(sd.currentStreet));
+    const bool bossNext = gv::GetIsBossLevel() == 1;
+    if (skull) skull->object().SetActive(bossNext);
+    if (question) question->object().SetActive(!bossNext);
     if (core && core->bombButton) core->bombButton->SetActive(false);
+    if (gunIcon) gunIcon->SetActive(true);
     object().SetActive(true);
     if (collectBtn) collectBtn->SetActive(true);
     if (core && core->touchDragger) core->touchDragger->object().SetActive(false);
+    if (street && street->standingMan) street->standingMan->object().SetActive(true);
 
     sd.hiddenLevelID += 1;
+    AnimateBar(gv::streetProgress);
+    Invoke("FinishBar", kFinishBar);
     didComplete = false;
     AdvanceRoad(sd, didComplete);
+    if (didComplete && gunIcon) gunIcon->SetActive(false);
+
+    if (confetti) confetti->Play();
+    if (successTxt) {
+        Object& title = successTxt->object();
+        title.transform().SetLocalEulerAngles({0, 0, 45});
+        Tweens::RotateLocal(title, {0, 0, 0}, 1).SetEase(Ease::OutElastic);
+        title.transform().SetLocalScale(Util::vect(0.1f));
+        Tweens::Scale(title, Util::vect(ScreenMotion::kTextScale), 1).SetEase(Ease::OutElastic);
+    }
+    Invoke("DelayedFireworks", 0.5f);
+    if (roadBarContainer) ScreenMotion::PopIn(*roadBarContainer, 1, 0.3f);
+
     if (street && street->sittingMan) {
+        sd.savedCount += 1;
         street->sittingMan->SetSitting();
+        Invoke("SpeakCharacter", 1);
         BookSurvivor(sd, *street->sittingMan);
     }
     sd.gold += core && core->home ? core->home->savedMoneyAmount : 0;
@@ -100,13 +143,77 @@ void LevelComplete::Open() {
     pd::save();
 }
 
-void LevelComplete::Collect() {
-    if (collectBtn) collectBtn->SetActive(false);  // one press closes it once
-    Close();
+// The bar's end: dark with white marks, or lit with dark marks once the road is nearly done.
+void LevelComplete::SetBarEnd(bool lit) {
+    if (fillBarCircle) fillBarCircle->color = Util::GetColor(lit ? "EAFF00" : "040522", 1);
+    for (Image* mark : {skull.get(), question.get()})
+        if (mark) mark->color = Util::GetColor(lit ? "040522" : "FFFFFF", 1);
 }
+
+// From `from` streets of the road to one more, after 0.8 s.
+void LevelComplete::AnimateBar(int from) {
+    if (!fillBar || gv::streetMax <= 0) return;
+    const float max = static_cast<float>(gv::streetMax);
+    fillBar->fillAmount = static_cast<float>(from) / max;
+    Tweens::Fill(*fillBar, static_cast<float>(from + 1) / max, 1)
+        .SetEase(Ease::OutQuad)
+        .SetDelay(0.8f)
+        .SetOnUpdate(*this, [this](float) {
+            if (fillBar && fillBar->fillAmount > 0.9f) SetBarEnd(true);
+        });
+}
+
+void LevelComplete::DelayedFireworks() {
+    if (fireworks) fireworks->Play();
+}
+
+void LevelComplete::SpeakCharacter() {
+    if (speechStrings.empty()) return;
+    if (speechStringLoc < 0 || speechStringLoc >= static_cast<int>(speechStrings.size())) speechStringLoc = 0;
+    ShowSpeech(speechStrings[speechStringLoc]);
+    speechStringLoc = (speechStringLoc + 1) % static_cast<int>(speechStrings.size());
+}
+
+void LevelComplete::ShowSpeech(const std::string& key) {
+    const LevelRunner* street = LevelRunner::Current();
+    const RunningMan* man = street ? street->sittingMan.get() : nullptr;
+    if (speechTxt) {
+        if (man && man->isCat) speechTxt->text = "Meow";
+        else if (man && man->isDog) speechTxt->text = "Woof";
+        else Localizer::str(speechTxt.get(), key, "", false);
+    }
+    if (speechBubble) {
+        speechBubble->SetActive(true);
+        ScreenMotion::PopIn(*speechBubble, 1, 0);
+    }
+}
+
+void LevelComplete::FinishBar() { CheckProgress(); }
+
+void LevelComplete::CheckProgress() {
+    Core* core = gv::core;
+    if (gv::tempOfferGunID != -1 && gv::laserRounds == 0 && core && core->offer) {
+        core->offer->Open(false);
+        return;
+    }
+    const LevelRunner* street = LevelRunner::Current();
+    if (!street || !street->sittingMan || !core || !core->saveQuestion) {
+        Close();
+        return;
+    }
+    object().SetActive(false);
+    core->saveQuestion->Open();
+}
+
+void LevelComplete::Collect() { Close(); }
 
 void LevelComplete::Close() {
     CancelInvoke("FinishClose");
+    CancelInvoke("FinishBar");
+    if (collectBtn) collectBtn->SetActive(false);
+    if (confetti) confetti->Stop();
+    if (successTxt) Tweens::Scale(successTxt->object(), Util::vect(0), 0.3f);
+    if (bottomContent) Tweens::MoveLocalY(*bottomContent, kBottomAway, 0.3f).SetEase(Ease::InBack);
     // An interstitial between streets, if the advert gate allows one; its end
     // (Core.PostInterstitial) closes the screen again.
     Ads* ads = gv::core ? gv::core->adsRef.get() : nullptr;

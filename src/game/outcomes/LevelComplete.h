@@ -1,31 +1,65 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "engine/core/Component.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/StandInLog.h"
 
 namespace ravel::game {
 
-// Street-complete screen. Stand-in until the screen is built: Open does the
-// real screen's bookkeeping (the street counted, the road advanced and its
-// destination chosen, the rescued survivor booked for the safe house, the
-// chosen reward paid, saved); its one button, "collect", closes it, with an
-// interstitial when the advert gate allows one, and goes home. The road bar's
-// animation and the moral question are left out.
+// The screen of a won street: confetti and fireworks, the road bar moving one
+// street on, the rescued survivor booked for the safe house and speaking, the
+// chosen reward's cash paid and saved. After kFinishBar seconds (or "collect")
+// it hands over to the offer of the lent gun, to the moral question when a
+// survivor was saved, or closes, with an interstitial when the advert gate
+// allows one, and goes home.
 class LevelComplete : public Component {
     RAVEL_COMPONENT(LevelComplete)
 public:
-    Ref<Object> collectBtn;
+    static constexpr float kFinishBar = 3;         // seconds from Open to CheckProgress
+    static constexpr float kBottomAway = -0.425f;  // local y (scene units) bottomContent slides to on closing
+
+    Ref<Object> collectBtn;  // "collect"
+    Ref<Object> roadBarContainer;
+    Ref<Object> gunIcon;  // marks a road still in progress
+    Ref<Image> fillBar;   // the road's progress, streets cleared / streetMax
+    Ref<Object> bottomContent;
+    Ref<ParticleSystem> confetti;
+    Ref<ParticleSystem> fireworks;
     Ref<Text> successTxt;
-    bool didComplete = false;  // the street that ended its road
+    Ref<Image> fillBarCircle;  // the bar's end, lit once the fill passes 0.9
+    Ref<Image> skull;          // at the bar's end: a boss ends the road
+    Ref<Image> question;       // at the bar's end: a mystery destination
+    Ref<Object> speechBubble;  // the rescued survivor's
+    Ref<Text> speechTxt;
+    std::vector<std::string> speechStrings;  // localization keys said in turn
+    int speechStringLoc = 0;                 // the next of speechStrings
+    bool didComplete = false;                // the street that ended its road
 
     static void Reflect(TypeBuilder& t);
 
     void Open();  // nothing while shown
+    // The lent gun's last street: the offer popup (after a street), which calls
+    // this again when it closes; else the moral question with a rescued
+    // survivor, else Close.
+    void CheckProgress();
+    void FinishBar();  // CheckProgress
+    // "collect": Close.
     void Collect();
-    // Asks for an interstitial; home after 0.3 s (FinishClose) when none opened,
+    // Hides "collect" (one close per street) and asks for an interstitial; home after 0.3 s (FinishClose) when none opened,
     // else when the advert ends (Core.PostInterstitial calls Close again).
     void Close();
     void FinishClose();
+    void SpeakCharacter();  // the next of speechStrings
+    // "Meow" for a cat survivor, "Woof" for a dog, else the text of key.
+    void ShowSpeech(const std::string& key);
+    void DelayedFireworks();
+
+private:
+    void AnimateBar(int from);
+    void SetBarEnd(bool lit);
 };
 
 }  // namespace ravel::game

@@ -1,24 +1,35 @@
 #pragma once
 #include "engine/core/Component.h"
-#include "game/core/StandInLog.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace ravel::game {
 
-// Retry screen, after the survivor was caught or the vehicle destroyed.
-// Stand-in until the screen is built: it shows its "retry" button, whose
-// dispatch row builds the same street again and closes it; the advert that
-// skips the street is left out.
+// The failure screen after the survivor was caught or the vehicle wrecked:
+// "retry" builds the same street again for free; "skip" is a rewarded advert
+// (reward "skip") whose payment counts the street as won without its cash.
 class Retry : public Component {
     RAVEL_COMPONENT(Retry)
 public:
-    Ref<Object> btn;  // "retry"
+    Ref<Object> btn;      // "retry"
+    Ref<Object> skipBtn;  // "skip"
+    Ref<Text> titleTxt;
+    Ref<Image> bkgd;  // the dimmer
 
     static void Reflect(TypeBuilder& t);
 
     void Open();
     void Close();
-    // The advert was watched: the street counts as passed. Stand-in: logs the call.
-    void Skipped() { standin::Say("Retry", "Skipped"); }
+    // Reward "skip" paid: the zombies go, the vehicle drives on and the street
+    // ends as won without its cash (the street's EndGrabNoReward(true)).
+    void Skipped();
+    void Pulse();  // skipBtn; again after 1.5 s
+    void KillPulse();
+
+    // The crosshair and the HUD money hidden; the second chance shares it.
+    static void HideCrosshairAndMoney();
+
+    void FixedUpdate() override;  // the crosshair stays hidden while shown
 };
 
 }  // namespace ravel::game

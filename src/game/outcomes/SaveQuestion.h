@@ -9,6 +9,7 @@ class SaveQuestion : public Component {
     RAVEL_COMPONENT(SaveQuestion)
 public:
     // Filled in by the work on this screen; log the call meanwhile.
+    void Open() { standin::Say("SaveQuestion", "Open"); }
     void SelectAnswer0() { standin::Say("SaveQuestion", "SelectAnswer0"); }
     void SelectAnswer1() { standin::Say("SaveQuestion", "SelectAnswer1"); }
     // Filled in by the work on this screen; logs the call meanwhile.

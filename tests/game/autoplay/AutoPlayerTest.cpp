@@ -54,7 +54,7 @@ TEST_F(AutoPlayerTest, ClosesAnAdvertWithItsButton) {
     ASSERT_TRUE(PlayUntil(player, 60 * 3, [&] { return !AdOverlay::IsAdvertUp(); })) << player.OpenScreen();
     EXPECT_TRUE(AdNetwork::showing().format == AdNetwork::Format::None);
     Frames(2);
-    EXPECT_EQ(Log::Count("stand-in: Retry.Skipped()"), 1);
+    EXPECT_EQ(Log::Count("STREET SKIPPED"), 1);
 }
 
 // A game that cannot go on (here the street's touch area is gone, so the

@@ -89,7 +89,7 @@ TEST_F(ButtonDispatchTest, EachRowPlaysItsHapticAndRunsItsHandler) {
         {Event::Down, "drive", false, {"CityUI.DriveDown()"}},
         {Event::Up, "tap", true, {}},
         {Event::Click, "TreasureNoThanks", true, {"LevelRunner.EndTreasureNo()"}},
-        {Event::Click, "retryRewardYes", true, {"RetryReward.GiveReward()", "save firstOpen=False"}},
+        {Event::Click, "retryRewardYes", true, {"save firstOpen=False"}, "SECOND CHANCE TAKEN"},
         {Event::Click, "homeChoice1", false, {"Home.SelectRight()"}},
         {Event::Click, "tutorialSafeHouse", true, {"CityUI.TutorialClose()"}},
         {Event::Click, "chooseGun1", true, {"GunShopUI.ChooseGun(1)"}},

@@ -18,6 +18,7 @@
 #include "game/level/ClearStreet.h"
 #include "game/level/LevelDetails.h"
 #include "game/level/LevelRunner.h"
+#include "game/level/StreetFixture.h"
 #include "game/level/Zombie.h"
 #include "game/level/ZombieCar.h"
 #include "game/level/ZombieTypes.h"
@@ -31,23 +32,8 @@
 namespace ravel::game::test {
 namespace {
 
-class StreetEndTest : public ShellTest {
+class StreetEndTest : public StreetFixture {
 protected:
-    // The street a launch builds from a save that has come this far; with a
-    // survivor of that kind when one is named.
-    LevelRunner& LaunchStreet(int hiddenLevelID, const std::string& survivor = "") {
-        SaveData record;
-        record.hiddenLevelID = hiddenLevelID;
-        record.bombTutorial = 1;  // the grenade's hint (slow motion) has been seen
-        WriteSave(record);
-        Launch(1242, 2688, false);
-        gv::debugRunner = survivor;
-        Frames(1);
-        if (core->tutorialManager) core->tutorialManager->CloseTutorial();
-        EXPECT_TRUE(core->levelRunner);
-        return *core->levelRunner;
-    }
-    LevelRunner& Street() { return *core->levelRunner; }
     static std::vector<Zombie*> Standing(const LevelRunner& street) {
         std::vector<Zombie*> out;
         for (const Ref<Zombie>& z : street.zombies)
@@ -66,7 +52,6 @@ protected:
         s.aliveZombies += 1;
         return z;
     }
-    static bool Shown(const Component* screen) { return screen && screen->object().activeInHierarchy(); }
 };
 
 // Holding the finger fires every 7 - fireRate steps of the gun; nothing while
@@ -231,6 +216,7 @@ TEST_F(StreetEndTest, CaughtOrWreckedThenRetry) {
         EXPECT_EQ(street.rescueState, 0);
         Seconds(1.6f);
         ASSERT_TRUE(Shown(core->retry.get()));
+        Seconds(0.9f);  // its buttons pop in
         ASSERT_TRUE(TapButton("retry"));
         EXPECT_FALSE(Shown(core->retry.get()));
         ASSERT_TRUE(core->levelRunner);
@@ -286,12 +272,15 @@ TEST_F(StreetEndTest, WonStreetsLeadToTheNextThroughTheScreens) {
     EXPECT_EQ(Street().lvlDetails->sendCount, 4);  // the third street's definition
 }
 
-// A failed grab: the second chance declined ends the street without the
-// survivor and its cash; paid for (as the advert's reward does), the survivor
-// gets up, runs and jumps aboard, and the street ends with both.
+// A failed grab: the second chance declined (its button shows after 2 s) or
+// left to run out (8 s) ends the street without the survivor and its cash;
+// paid for (the advert's reward), the survivor gets up, runs and jumps
+// aboard, and the street ends with both.
 TEST_F(StreetEndTest, AFailedGrabAndTheSecondChance) {
-    for (const bool paid : {false, true}) {
-        SCOPED_TRACE(paid);
+    enum class End { Declined, TimedOut, Paid };
+    for (const End end : {End::Declined, End::TimedOut, End::Paid}) {
+        SCOPED_TRACE(static_cast<int>(end));
+        const bool paid = end == End::Paid;
         LevelRunner& street = LaunchStreet(1, "RunningMan");
         core->home->savedMoneyAmount = 100;
         ClearStreet();
@@ -301,13 +290,18 @@ TEST_F(StreetEndTest, AFailedGrabAndTheSecondChance) {
         street.FailCatch();
         Seconds(1.6f);
         ASSERT_TRUE(Shown(core->retryReward.get()));
-        if (paid) {
-            street.EndGrabYesReward();
-            core->retryReward->Close();
+        if (end == End::Paid) {
+            core->retryReward->GiveReward();
             Seconds(2.7f);
-        } else {
+        } else if (end == End::Declined) {
+            EXPECT_FALSE(TapButton("retryRewardNoThanks"));
+            Seconds(2);
             ASSERT_TRUE(TapButton("retryRewardNoThanks"));
             Seconds(0.2f);
+        } else {
+            Seconds(7.6f);
+            ASSERT_TRUE(Shown(core->retryReward.get()));
+            Seconds(0.6f);
         }
         EXPECT_FALSE(Shown(core->retryReward.get()));
         ASSERT_TRUE(Shown(core->levelComplete.get()));

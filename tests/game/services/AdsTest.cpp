@@ -155,11 +155,11 @@ TEST_F(AdsTest, GameTimeStandsStillUnderAnAdvert) {
 TEST_F(AdsTest, EachRewardedAdvertPaysItsScreenOnce) {
     const struct {
         const char* type;
-        const char* payer;  // its log line; none: nothing pays
+        const char* payer;  // its stand-in call or log line; none: nothing pays
     } cases[] = {
         {"bossChest", "Treasure.Open()"},
-        {"retryGrab", "RetryReward.GiveReward()"},
-        {"skip", "Retry.Skipped()"},
+        {"retryGrab", "SECOND CHANCE TAKEN"},
+        {"skip", "STREET SKIPPED"},
         {"offer", "OfferPopup.UseItem()"},
         {"offerPost", "OfferPopup.UseItem()"},
         {"pickJob", "SafeHouseUI.GiveReward()"},
@@ -172,17 +172,19 @@ TEST_F(AdsTest, EachRewardedAdvertPaysItsScreenOnce) {
         {"storageReward", "StorageUI.GiveReward()"},
         {"continue", nullptr},
     };
-    LaunchWithAdverts();
-    // The guns and vehicle menus exist only while open: open them here.
-    core->gunMenu = kit::Part<GunsMenu>(main);
-    core->vehicleMenu = kit::Part<VehicleMenu>(main);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
+        // A launch each: some payments end the street, whose end saves later.
+        LaunchWithAdverts();
+        // The guns and vehicle menus exist only while open: open them here.
+        core->gunMenu = kit::Part<GunsMenu>(main);
+        core->vehicleMenu = kit::Part<VehicleMenu>(main);
         Log::Clear();
         Rewarded(c.type, true);
         ads->RewardedVideoAdClosedEvent();  // a second hidden event for the same advert
-        Lines paid;
-        for (const std::string& line : Trace())
+        Lines paid, lines = Trace();
+        for (const Log::Line& l : Log::Lines()) lines.push_back(l.text);
+        for (const std::string& line : lines)
             if (std::any_of(std::begin(cases), std::end(cases),
                             [&](const auto& o) { return o.payer && line == o.payer; }))
                 paid.push_back(line);
@@ -228,7 +230,7 @@ TEST_F(AdsTest, NoAdvertOrAFailedOnePaysNothing) {
         EXPECT_EQ(core->noRewards->isOpen(), c.notice);
         EXPECT_FALSE(AdOverlay::IsAdvertUp());
         EXPECT_FALSE(core->blackness->activeSelf());
-        EXPECT_EQ(Log::Count("stand-in: Retry.Skipped()"), 0);
+        EXPECT_EQ(Log::Count("STREET SKIPPED"), 0);
         EXPECT_EQ(DesignEvents(), (c.event ? Lines{"Rewarded:skip:Opened:0", c.event} : Lines{}));
         if (c.notice) {
             EXPECT_TRUE(TapButton("okNoAds"));
@@ -259,7 +261,7 @@ TEST_F(AdsTest, RemovedAdvertsLeaveOnlyRewardedOnes) {
     EXPECT_FALSE(Interstitial());
     EXPECT_EQ(EventLog::Count("ads", "showInterstitial"), 0);
     Rewarded("skip", true);
-    EXPECT_EQ(Log::Count("stand-in: Retry.Skipped()"), 1);
+    EXPECT_EQ(Log::Count("STREET SKIPPED"), 1);
 }
 
 // The interstitial hand-shake: the first PostInterstitial closes whichever of

@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+
+#include "game/core/ShellFixture.h"
+#include "game/effects/TutorialManager.h"
+#include "game/level/LevelRunner.h"
+
+namespace ravel::game::test {
+
+// A launched game in the middle of a street.
+class StreetFixture : public ShellTest {
+protected:
+    // The street a launch builds from a save that has come this far; with a
+    // survivor of that kind when one is named.
+    LevelRunner& LaunchStreet(int hiddenLevelID, const std::string& survivor = "") {
+        SaveData record;
+        record.hiddenLevelID = hiddenLevelID;
+        record.bombTutorial = 1;  // the grenade's hint (slow motion) has been seen
+        WriteSave(record);
+        Launch(1242, 2688, false);
+        gv::debugRunner = survivor;
+        Frames(1);
+        if (core->tutorialManager) core->tutorialManager->CloseTutorial();
+        EXPECT_TRUE(core->levelRunner);
+        return *core->levelRunner;
+    }
+    LevelRunner& Street() { return *core->levelRunner; }
+    static bool Shown(const Component* screen) { return screen && screen->object().activeInHierarchy(); }
+};
+
+}  // namespace ravel::game::test

@@ -1,0 +1,187 @@
+// The screens at a street's end in a launched game: the level complete's road
+// bar, destination and booked survivor, where it hands over, the skipped
+// street, the danger vignette and the next popup's figure.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/SaveData.h"
+#include "game/core/gv.h"
+#include "game/core/pd.h"
+#include "game/level/ClearStreet.h"
+#include "game/level/StreetFixture.h"
+#include "game/outcomes/DamageFader.h"
+#include "game/outcomes/Home.h"
+#include "game/outcomes/LevelComplete.h"
+#include "game/outcomes/NextPopup.h"
+#include "game/outcomes/Retry.h"
+
+namespace ravel::game::test {
+namespace {
+
+class StreetEndScreensTest : public StreetFixture {
+protected:
+    // Clears the street (with its survivor grabbed) and waits for the level complete.
+    void WinStreet() {
+        ASSERT_TRUE(ClearStreet(*engine));
+        if (Street().HasSurvivor()) {
+            Seconds(2.9f);
+            ASSERT_TRUE(TapButton("grabMeter"));
+            Seconds(1);
+        }
+        Seconds(1.6f);
+        ASSERT_TRUE(Shown(core->levelComplete.get()));
+    }
+};
+
+// The road's last street (4 of 5 done): the bar goes from 0.8 to 1 and lights
+// its end, the gun icon goes, the road starts again (-1) and the destination
+// is set: a boss when one is due, else the next of gun shop, safe house and
+// storage in turn.
+TEST_F(StreetEndScreensTest, TheRoadsLastStreetChoosesWhereItEnds) {
+    const struct {
+        int mysteryRewardLoc, bossCounter;
+        int32_t* flag;
+        int nextLoc;
+    } cases[] = {
+        {0, 0, &gv::isGunShop, 1},
+        {1, 0, &gv::isSafeHouse, 2},
+        {2, 0, &gv::isStorage, 0},
+        {1, 3, &gv::isBoss, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mysteryRewardLoc + 10 * c.bossCounter);
+        LaunchStreet(1);
+        pd::saveData().mysteryRewardLoc = c.mysteryRewardLoc;
+        pd::saveData().bossCounter = c.bossCounter;
+        gv::streetMax = 5;
+        gv::streetProgress = 4;
+        WinStreet();
+        LevelComplete& screen = *core->levelComplete;
+        EXPECT_FLOAT_EQ(screen.fillBar->fillAmount, 0.8f);
+        EXPECT_EQ(screen.skull->object().activeSelf(), c.bossCounter > 2);
+        Seconds(2);
+        EXPECT_FLOAT_EQ(screen.fillBar->fillAmount, 1);
+        EXPECT_EQ(screen.fillBarCircle->color, Util::GetColor("EAFF00", 1));
+        EXPECT_FALSE(screen.gunIcon->activeSelf());
+        EXPECT_TRUE(screen.didComplete);
+        EXPECT_EQ(gv::streetProgress, -1);
+        EXPECT_EQ(*c.flag, 1);
+        EXPECT_EQ(gv::isGunShop + gv::isSafeHouse + gv::isStorage + gv::isBoss, 1);
+        EXPECT_EQ(pd::saveData().mysteryRewardLoc, c.nextLoc);
+    }
+}
+
+// A rescued survivor is booked with its look (an animal with hair -1), says
+// its line a second in ("Woof", "Meow" or the first of its lines), and after
+// 3 s the screen gives way to the moral question.
+TEST_F(StreetEndScreensTest, TheRescuedSurvivorIsBookedSpeaksAndIsAsked) {
+    const struct {
+        const char* kind;
+        bool animal;
+        const char* says;
+    } cases[] = {
+        {"RunningDog", true, "Woof"},
+        {"RunningKitten", true, "Meow"},
+        {"RunningMan", false, "We made it!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        LaunchStreet(1, c.kind);
+        WinStreet();
+        const SaveData& sd = pd::saveData();
+        EXPECT_EQ(sd.savedCount, 1);
+        ASSERT_EQ(sd.safeHousePeoplePre.Values().size(), 1u);
+        EXPECT_EQ(sd.safeHousePeoplePre.Values()[0], c.kind);
+        EXPECT_EQ(sd.safeHousePeoplePreHair.Values()[0] == -1, c.animal);
+        Seconds(1.1f);
+        EXPECT_TRUE(core->levelComplete->speechBubble->activeSelf());
+        EXPECT_EQ(core->levelComplete->speechTxt->text, c.says);
+        Seconds(2);
+        EXPECT_FALSE(Shown(core->levelComplete.get()));
+        EXPECT_EQ(Log::Count("stand-in: SaveQuestion.Open()"), 1);
+    }
+}
+
+// The lent gun's last street: the offer (after a street) comes first and the
+// screen stays for it; without a survivor or a lent gun it closes and goes home.
+TEST_F(StreetEndScreensTest, TheLentGunsLastStreetOffersItBeforeHome) {
+    for (const bool lent : {true, false}) {
+        SCOPED_TRACE(lent);
+        LaunchStreet(1);
+        gv::tempOfferGunID = lent ? 3 : -1;
+        gv::laserRounds = lent ? 1 : 0;
+        WinStreet();
+        Seconds(3.5f);
+        EXPECT_EQ(Log::Count("stand-in: OfferPopup.Open(false)"), lent ? 1 : 0);
+        EXPECT_EQ(Shown(core->levelComplete.get()), lent);
+        EXPECT_EQ(Shown(core->home.get()), !lent);
+    }
+}
+
+// The skip advert paid on the retry screen: the street ends as won, without
+// the chosen reward's cash.
+TEST_F(StreetEndScreensTest, ASkippedStreetIsWonWithoutItsCash) {
+    LaunchStreet(6);
+    core->home->savedMoneyAmount = 100;
+    core->retry->Open();
+    const int gold = pd::saveData().gold;
+    core->retry->Skipped();
+    EXPECT_FALSE(Shown(core->retry.get()));
+    EXPECT_TRUE(Street().zombies.empty());
+    Seconds(3);
+    ASSERT_TRUE(Shown(core->levelComplete.get()));
+    EXPECT_EQ(pd::saveData().gold, gold);
+    EXPECT_EQ(pd::saveData().hiddenLevelID, 7);
+}
+
+// The vignette follows the runner's health: clear at full, opaque from half
+// down, the danger text above alpha 0.6; closed while the street is won.
+TEST_F(StreetEndScreensTest, TheVignetteFollowsTheRunnersHealth) {
+    LaunchStreet(1);
+    LevelRunner& street = Street();
+    DamageFader& fader = *core->damageFader;
+    street.deathCounterMax = 500;
+    const struct {
+        int deathCounter;
+        float alpha;
+        bool danger;
+    } cases[] = {{500, 0, false}, {375, 0.5f, false}, {349, 0.604f, true}, {250, 1, true}, {0, 1, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.deathCounter);
+        street.deathCounter = c.deathCounter;
+        fader.SetFade();
+        EXPECT_NEAR(fader.damageLeft->color.a, c.alpha, 1e-4f);
+        EXPECT_NEAR(fader.damageRight->color.a, c.alpha, 1e-4f);
+        EXPECT_EQ(fader.dangerTxt->object().activeSelf(), c.danger);
+    }
+    core->levelComplete->object().SetActive(true);
+    fader.SetFade();
+    EXPECT_FALSE(Shown(&fader));
+    EXPECT_EQ(fader.damageLeft->color.a, 0);
+}
+
+// The next popup shows "$" and a figure from 50 to 99, turns black, starts
+// the next street and fades away.
+TEST_F(StreetEndScreensTest, TheNextPopupShowsAFigureAndStartsTheNextStreet) {
+    LaunchStreet(1);
+    NextPopup& popup = *core->nextPopup;
+    for (int i = 0; i < 200; ++i) {
+        popup.Open();
+        const std::string& cash = popup.cashTxt->text;
+        ASSERT_EQ(cash[0], '$');
+        const int figure = std::stoi(cash.substr(1));
+        ASSERT_GE(figure, 50);
+        ASSERT_LE(figure, 99);
+    }
+    const LevelRunner* before = &Street();
+    Seconds(1);
+    EXPECT_NE(core->levelRunner.get(), before);
+    EXPECT_FALSE(Shown(&popup));
+}
+
+}  // namespace
+}  // namespace ravel::game::test
