@@ -1,6 +1,7 @@
 #include "content/outcomes/OutcomesContent.h"
 
 #include "content/kit/Widgets.h"
+#include "content/outcomes/HomeContent.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/ButtonCore.h"
@@ -9,7 +10,6 @@
 #include "game/localization/FastLocalize.h"
 #include "game/outcomes/DamageFader.h"
 #include "game/outcomes/GrabMeter.h"
-#include "game/outcomes/Home.h"
 #include "game/outcomes/LevelComplete.h"
 #include "game/outcomes/NextPopup.h"
 #include "game/outcomes/Rescue.h"
@@ -75,9 +75,7 @@ void Build(MainSceneLayers& scene) {
     complete->successTxt = won.title;
     core.levelComplete = complete;
 
-    auto* home = kit::Part<Home>(s);
-    home->choice0Btn = &BuildPanel(home, "pickSurvivor", "homeChoice0", "nextStreet").button->object();
-    core.home = home;
+    BuildHome(scene);
 
     core.damageFader = kit::Part<DamageFader>(s);
     core.saveQuestion = kit::Part<SaveQuestion>(s);
