@@ -330,6 +330,7 @@ void Home::BeginGuns() {
 }
 
 void Home::Close() {
+    CancelInvoke();
     object().SetActive(false);
     KillPulse();
     RenderSettings::shadowDistance = kClosedShadowDistance;
