@@ -19,7 +19,7 @@ namespace {
 constexpr Vec2 kButtonSize{0.44f, 0.3f};  // scene units, before the buttons' beat scale
 constexpr float kButtonX = 0.235f;
 constexpr Vec2 kBubbleSize{0.42f, 0.12f};
-constexpr Vec2 kBubbleAt{0.25f, 0.12f};  // over the right survivor; mirrored for the left
+constexpr Vec2 kBubbleAt{0.25f, 0.19f};  // over the right survivor; mirrored for the left
 
 // A text in scene units at the game's text scale; size is in the text's own units.
 Text* SceneLabel(const char* name, Object* parent, float fontScale, Vec2 size, Vec2 at,
