@@ -66,6 +66,9 @@ void Show(const Ref<T>& o, bool on) {
 
 void SetScale(Object& o, float s) { o.transform().SetLocalScale({s, s, s}); }
 
+// i within [0, count): a saved index may be out of range.
+int Wrap(int i, int count) { return ((i % count) + count) % count; }
+
 // The road is over for the stand-in stops and boss: the flags go back as the
 // city screen puts them when the road is counted.
 void ClearRoadEnd() {
@@ -160,7 +163,7 @@ void Home::SetupChoices() {
     SaveData& sd = pd::saveData();
     const auto offer = [](ChoiceButton* button, Text* rewardTxt, const auto& kinds, int32_t& loc) {
         const int count = static_cast<int>(std::size(kinds));
-        const int at = ((loc % count) + count) % count;
+        const int at = Wrap(loc, count);
         const int reward = button ? button->SetChoice(kinds[at]) : 0;
         if (rewardTxt) rewardTxt->text = "$" + std::to_string(reward);
         loc = (at + 1) % count;
@@ -242,11 +245,10 @@ void Home::KillPulse() {
 
 std::string Home::NextJoke() {
     if (jokes.empty()) return "";
-    jokeCount = ((jokeCount % static_cast<int>(jokes.size())) + static_cast<int>(jokes.size())) %
-                static_cast<int>(jokes.size());
-    std::string line = jokes[static_cast<size_t>(jokeCount)];
-    jokeCount = (jokeCount + 1) % static_cast<int>(jokes.size());
-    return line;
+    const int count = static_cast<int>(jokes.size());
+    const int at = Wrap(jokeCount, count);
+    jokeCount = Wrap(at + 1, count);
+    return jokes[static_cast<size_t>(at)];
 }
 
 void Home::Choose(ChoiceButton& picked, int speakerDir, const std::string& line) {
