@@ -28,10 +28,10 @@ TEST_F(OutcomesGallery, DISABLED_Pictures) {
     Seconds(2);
     Shoot("end-complete.png");
     ASSERT_TRUE(TapButton("collect"));
-    Seconds(0.5f);
+    Seconds(2);
     Shoot("end-home.png");
     ASSERT_TRUE(TapButton("homeChoice0"));
-    Seconds(1);
+    Seconds(2.5f);
     // The second street, with the survivor picked at home.
     ASSERT_TRUE(ClearStreet(*engine));
     Seconds(2.9f);
@@ -42,9 +42,7 @@ TEST_F(OutcomesGallery, DISABLED_Pictures) {
     Seconds(1.5f);
     Shoot("end-complete-survivor.png");
     ASSERT_TRUE(TapButton("collect"));
-    Seconds(0.5f);
-    ASSERT_TRUE(TapButton("homeChoice0"));
-    Seconds(1);
+    Seconds(1.7f);  // the road's end: its stop, and on
     // The third: a grab off the mark.
     ASSERT_TRUE(ClearStreet(*engine));
     Seconds(2.9f);

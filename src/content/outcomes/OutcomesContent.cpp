@@ -1,6 +1,7 @@
 #include "content/outcomes/OutcomesContent.h"
 
 #include "content/kit/Widgets.h"
+#include "content/outcomes/HomeContent.h"
 #include "content/outcomes/StreetEndContent.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -9,7 +10,6 @@
 #include "game/core/MainUI.h"
 #include "game/localization/FastLocalize.h"
 #include "game/outcomes/GrabMeter.h"
-#include "game/outcomes/Home.h"
 #include "game/outcomes/Rescue.h"
 #include "game/outcomes/SaveQuestion.h"
 
@@ -56,9 +56,7 @@ void Build(MainSceneLayers& scene) {
     BuildRetry(scene);
     BuildLevelComplete(scene);
 
-    auto* home = kit::Part<Home>(s);
-    home->choice0Btn = &BuildPanel(home, "pickSurvivor", "homeChoice0", "nextStreet").button->object();
-    core.home = home;
+    BuildHome(scene);
 
     BuildDamageFader(scene);
     core.saveQuestion = kit::Part<SaveQuestion>(s);

@@ -9,6 +9,7 @@
 #include "game/core/ButtonCore.h"
 #include "game/core/Core.h"
 #include "game/localization/FastLocalize.h"
+#include "game/outcomes/Home.h"
 #include "game/services/AdOverlay.h"
 #include "game/services/BannerDisplay.h"
 #include "game/services/NoRewardAvailablePopup.h"
@@ -92,7 +93,7 @@ NoRewardAvailablePopup* BuildNoRewardNotice(Object* parent) {
 
 // The announcement ribbon, in scene units: a border strip behind the main
 // strip, the first line above the second.
-void BuildRibbon(Object* parent) {
+BannerDisplay* BuildRibbon(Object* parent) {
     Object* units = kit::SceneRoot("Ribbon", parent);
     auto* ribbon = Object::Create("BannerDisplay", units)->AddComponent<BannerDisplay>();
     Object* bkgd = Object::Create("Bkgd", &ribbon->object());
@@ -113,6 +114,7 @@ void BuildRibbon(Object* parent) {
     ribbon->borderImage = border;
     ribbon->mainImage = main;
     ribbon->object().SetActive(false);
+    return ribbon;
 }
 
 }  // namespace
@@ -122,7 +124,8 @@ void BuildAds(MainSceneLayers& scene) {
     overlay->banner = BuildBanner(&overlay->object());
     BuildFullScreen(*overlay, &overlay->object());
     scene.core.noRewards = BuildNoRewardNotice(&scene.overlay);
-    BuildRibbon(&scene.hud);
+    BannerDisplay* ribbon = BuildRibbon(&scene.hud);
+    if (scene.core.home) scene.core.home->gunBanner = ribbon;  // the stops' and the boss's announcement
 }
 
 }  // namespace ravel::content::services

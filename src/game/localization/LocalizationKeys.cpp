@@ -193,6 +193,12 @@ const std::vector<std::string_view>& LocalizationKeys::All() {
         "skipStreet",
         "saveThemAd",
         "danger",
+        // Home: the dog's growl when the other survivor is picked, and the names
+        // of the survivors who have no person's name.
+        "homeGrrr",
+        "nameDog",
+        "nameKitten",
+        "nameBaby",
     };
     return keys;
 }

@@ -90,18 +90,19 @@ TEST_F(ButtonDispatchTest, EachRowPlaysItsHapticAndRunsItsHandler) {
         {Event::Up, "tap", true, {}},
         {Event::Click, "TreasureNoThanks", true, {"LevelRunner.EndTreasureNo()"}},
         {Event::Click, "retryRewardYes", true, {"save firstOpen=False"}, "SECOND CHANCE TAKEN"},
-        {Event::Click, "homeChoice1", false, {"Home.SelectRight()"}},
         {Event::Click, "tutorialSafeHouse", true, {"CityUI.TutorialClose()"}},
         {Event::Click, "chooseGun1", true, {"GunShopUI.ChooseGun(1)"}},
         {Event::Click, "OfferOk", true, {"OfferPopup.UseItem()", "save firstOpen=False"}},
         {Event::Click, "fullSafeNo", true, {"FullSafePopup.NoReward()"}},
         {Event::Click, "discountYes", true, {}, "**** GA **** :: DiscountAdsYes  val: -1"},
-        {Event::Click, "survey0", true, {"Home.ProgressAfterRate()"}, "**** GA **** :: SurveyChoice0  val: -1"},
-        {Event::Click, "survey3", true, {"Home.ProgressAfterRate()"}, "**** GA **** :: SurveyChoice3  val: -1"},
+        {Event::Click, "survey0", true, {}, "**** GA **** :: SurveyChoice0  val: -1"},
+        {Event::Click, "survey3", true, {}, "**** GA **** :: SurveyChoice3  val: -1"},
         {Event::Click, "invisDebug", false, {"DebugMenu.Open()"}},
         {Event::Click, "gdpr", true, {}},  // the publisher's consent screen asked for
-        // Last: it starts the next street, whose first-street hint slows the game.
+        // Late: it starts the next street, whose first-street hint slows the game.
         {Event::Click, "homeChoice0", false, {}},
+        // The free survivor is picked: the advert one asks for nothing any more.
+        {Event::Click, "homeChoice1", false, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);

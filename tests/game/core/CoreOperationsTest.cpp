@@ -6,6 +6,7 @@
 
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/sdk/AdNetwork.h"
 #include "game/city/City.h"
 #include "game/city/CityUI.h"
@@ -69,8 +70,8 @@ TEST_F(CoreOperationsTest, StreetsFromTheCityAndFromHome) {
                            "CLEAR LEVEL",
                            "== LEVEL RUNNER INIT",
                            "== LEVEL START: 0003",
-                           "Home.Close()",
                        }));
+    EXPECT_FLOAT_EQ(RenderSettings::shadowDistance, Home::kClosedShadowDistance);  // home closed last
     // The rig lands on the street's camera place with the next tween update.
     Object& rig = *core->cameraMover;
     rig.transform().SetLocalPosition({9, 9, 9});
@@ -150,7 +151,8 @@ TEST_F(CoreOperationsTest, SmallForwards) {
     pd::saveData().gold = 1234;
     core->UpdateCoins();
     core->OpenRoundComplete();
-    EXPECT_EQ(Trace(), (Lines{"Home.Open()", "save firstOpen=False"}));
+    EXPECT_TRUE(core->home->object().activeSelf());
+    EXPECT_EQ(Trace(), (Lines{"save firstOpen=False"}));
     EXPECT_EQ(EventLog::Count("review", "requestReviewFlow"), 2);
     EXPECT_EQ(core->mainUI->money->moneyTxt->text, "$1234");
 }

@@ -228,15 +228,17 @@ TEST_F(StreetEndTest, CaughtOrWreckedThenRetry) {
 }
 
 // Street after street through the screens' buttons: a first street won
-// without a survivor, level complete, home, a second street with the survivor
-// picked there, won through the grab, and on to the third. Each level complete
-// counts the street, advances the road and saves.
+// without a survivor, level complete, home, a second street with the free
+// survivor picked there, won through the grab; that street ends the road of
+// two, so home leads to the road's first stop and on to the third street.
+// Each level complete counts the street, advances the road and saves.
 TEST_F(StreetEndTest, WonStreetsLeadToTheNextThroughTheScreens) {
     LaunchStreet(0);
     const struct {
         bool survivor;
         int hiddenLevelID, streetProgress, savedCount, reward;  // after the level complete
-    } streets[] = {{false, 1, 1, 0, 0}, {true, 2, -1, 1, 100}};
+        bool stop;                                              // home leads to the road's stop
+    } streets[] = {{false, 1, 1, 0, 0, false}, {true, 2, -1, 1, 100, true}};
     for (const auto& s : streets) {
         SCOPED_TRACE(s.hiddenLevelID);
         ASSERT_EQ(Street().HasSurvivor(), s.survivor);
@@ -259,16 +261,22 @@ TEST_F(StreetEndTest, WonStreetsLeadToTheNextThroughTheScreens) {
         ASSERT_TRUE(TapButton("collect"));
         Seconds(0.4f);
         ASSERT_TRUE(Shown(core->home.get()));
-        EXPECT_EQ(LevelDetails::savedLevel, 0);  // the next street's definition is made afresh
         const LevelRunner* before = &Street();
-        ASSERT_TRUE(TapButton("homeChoice0"));
-        Seconds(0.5f);
+        if (s.stop) {
+            EXPECT_EQ(LevelDetails::savedLevel, 0);  // the next street's definition is made afresh
+            EXPECT_EQ(Log::Count("stand-in: LevelRunner.EnterGunShop()"), 1);
+            Seconds(1.1f);
+        } else {
+            Seconds(1.6f);  // the choices come up
+            ASSERT_TRUE(TapButton("homeChoice0"));
+            Seconds(2.1f);  // 0.4 s in the hub's slow motion
+        }
         EXPECT_FALSE(Shown(core->home.get()));
         ASSERT_TRUE(core->levelRunner);
         EXPECT_NE(core->levelRunner.get(), before);
     }
     EXPECT_EQ(ReadSave().safeHousePeoplePre.Values(), std::vector<std::optional<std::string>>{"RunningMan"});
-    EXPECT_EQ(gv::isGunShop, 1);                   // the road of two streets ended at its first destination
+    EXPECT_EQ(gv::isGunShop, 0);                   // the stop is behind
     EXPECT_EQ(Street().lvlDetails->sendCount, 4);  // the third street's definition
 }
 

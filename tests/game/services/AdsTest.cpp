@@ -166,7 +166,7 @@ TEST_F(AdsTest, EachRewardedAdvertPaysItsScreenOnce) {
         {"maxPeople", "FullSafePopup.GiveReward()"},
         {"gunShopGun", "GunShopUI.GiveReward()"},
         {"gunMenuGun", "GunsMenu.GiveGunReward()"},
-        {"savePersonReward", "Home.GiveReward()"},
+        {"savePersonReward", nullptr},  // the home hub's advert survivor: HomeTest
         {"doubleSpeed", "SafeHouseLiveUI.GiveReward()"},
         {"vehicle", "VehicleMenu.RewardGiven()"},
         {"storageReward", "StorageUI.GiveReward()"},

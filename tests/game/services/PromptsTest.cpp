@@ -173,7 +173,7 @@ TEST_F(PromptsTest, TheRatingPromptsButtons) {
         ASSERT_TRUE(TapButton(c.button));  // its last frame runs the press
         EXPECT_FALSE(core->ratePopup->object().activeSelf());
         EXPECT_EQ(EventLog::Count("design", c.event), 1);
-        EXPECT_EQ(Log::Count("stand-in: Home.ProgressAfterRate()"), 1);
+        EXPECT_EQ(Log::Count("IS BOSS: 0"), 1);  // the home hub goes on
         EXPECT_EQ(EventLog::Count("review", "requestReviewFlow"), c.logged ? 1 : 0);
         EXPECT_FALSE(Log::Contains("REVIEW"));  // never inside the press
         Frames(1);
@@ -205,7 +205,7 @@ TEST_F(PromptsTest, TheSurveysAnswers) {
         Tap("survey" + std::to_string(c.answer));
         EXPECT_FALSE(core->survey->object().activeSelf());
         EXPECT_EQ(EventLog::Count("design", "SurveyChoice" + std::to_string(c.answer)), 1);
-        EXPECT_EQ(Log::Count("stand-in: Home.ProgressAfterRate()"), 1);
+        EXPECT_EQ(Log::Count("IS BOSS: 0"), 1);  // the home hub goes on
         EXPECT_EQ(core->discountPopup->object().activeSelf(), c.discount);
     }
     // A chosen answer closes the survey a second later.

@@ -1,0 +1,86 @@
+#include "content/outcomes/HomeContent.h"
+
+#include "content/kit/SceneUnits.h"
+#include "content/kit/Widgets.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/ButtonCore.h"
+#include "game/core/Core.h"
+#include "game/localization/FastLocalize.h"
+#include "game/outcomes/ChoiceButton.h"
+#include "game/outcomes/Home.h"
+
+namespace ravel::content::outcomes {
+
+using namespace ravel::game;
+
+namespace {
+
+constexpr Vec2 kButtonSize{0.44f, 0.3f};  // scene units, before the buttons' beat scale
+constexpr float kButtonX = 0.235f;
+constexpr Vec2 kBubbleSize{0.42f, 0.12f};
+constexpr Vec2 kBubbleAt{0.25f, 0.19f};  // over the right survivor; mirrored for the left
+
+// A text in scene units at the game's text scale; size is in the text's own units.
+Text* SceneLabel(const char* name, Object* parent, float fontScale, Vec2 size, Vec2 at,
+                 const Color& color = kit::palette::kText) {
+    Text* t = kit::Label(name, parent, "", kit::kSceneFontSize * fontScale, size, color);
+    t->transform().SetLocalScale({kit::kTextScale, kit::kTextScale, kit::kTextScale});
+    t->transform().SetLocalPosition({at.x, at.y, 0});
+    t->raycastTarget = false;
+    return t;
+}
+
+// One survivor button: the name over the reward; the advert one carries the advert's mark.
+ChoiceButton* BuildChoice(Object* parent, const char* type, float x, const Color& color, Ref<Text>& rewardTxt,
+                          bool advert) {
+    ButtonCore* button = kit::Button(type, parent, type, kButtonSize, color);
+    button->transform().SetLocalPosition({x, -0.05f, 0});
+    auto* choice = button->object().AddComponent<ChoiceButton>();
+    choice->nameTxt = SceneLabel("NameTxt", &button->object(), 1.1f, {27, 6}, {0, 0.06f});
+    rewardTxt = SceneLabel("RewardTxt", &button->object(), 1.4f, {27, 7}, {0, -0.06f}, kit::palette::kGold);
+    Object* icons = Object::Create("Icons", &button->object());
+    icons->transform().SetLocalPosition({kButtonSize.x * 0.5f - 0.04f, kButtonSize.y * 0.5f - 0.04f, 0});
+    if (advert) {
+        Image* mark = kit::Panel("AdvertMark", icons, {0.07f, 0.07f}, kit::palette::kPanel);
+        mark->raycastTarget = false;
+        SceneLabel("Play", &mark->object(), 1, {4, 4}, {}, kit::palette::kAdvert)->text = ">";
+    }
+    choice->iconHolder = icons;
+    choice->MakeIcons();
+    return choice;
+}
+
+Object* BuildBubble(const char* name, Object* parent, float x, Ref<Text>& txt) {
+    Image* bubble = kit::Panel(name, parent, kBubbleSize, kit::palette::kPanelLight, {x, kBubbleAt.y});
+    bubble->raycastTarget = false;
+    txt = SceneLabel("SpeechTxt", &bubble->object(), 0.9f, {27, 7}, {}, kit::palette::kTextDark);
+    bubble->object().SetActive(false);
+    return &bubble->object();
+}
+
+}  // namespace
+
+void BuildHome(MainSceneLayers& scene) {
+    auto* home = kit::Part<Home>(&scene.screens);
+    Object* units = kit::SceneRoot("Units", &home->object());
+
+    home->speechBubLeft = BuildBubble("SpeechBubLeft", units, -kBubbleAt.x, home->speechTxtLeft);
+    home->speechBubRight = BuildBubble("SpeechBubRight", units, kBubbleAt.x, home->speechTxtRight);
+
+    Image* panel = kit::Panel("BottomContent", units, {0.98f, 0.56f}, kit::palette::kPanel, {0, -0.7f});
+    home->bottomContent = &panel->object();
+    home->pickTxt = SceneLabel("PickTxt", &panel->object(), 1.3f, {62, 8}, {0, 0.19f});
+    home->pickTxt->object().AddComponent<FastLocalize>()->key = "pickSurvivor";
+    home->choice0Btn =
+        BuildChoice(&panel->object(), "homeChoice0", -kButtonX, kit::palette::kButton, home->rewardTxt0, false);
+    home->choice1Btn =
+        BuildChoice(&panel->object(), "homeChoice1", kButtonX, kit::palette::kAdvert, home->rewardTxt1, true);
+    home->bottomContent->SetActive(false);
+
+    home->jokes = {"joke0", "joke1", "joke2"};
+    home->object().SetActive(false);
+    scene.core.home = home;
+}
+
+}  // namespace ravel::content::outcomes

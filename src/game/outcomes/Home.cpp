@@ -1,0 +1,341 @@
+#include "game/outcomes/Home.h"
+
+#include "engine/core/Time.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/tween/Tweens.h"
+#include "game/combat/Reloader.h"
+#include "game/combat/TouchDragger.h"
+#include "game/core/Core.h"
+#include "game/core/MainUI.h"
+#include "game/core/SaveData.h"
+#include "game/core/StandInLog.h"
+#include "game/core/gv.h"
+#include "game/core/pd.h"
+#include "game/level/LevelDetails.h"
+#include "game/level/LevelRunner.h"
+#include "game/level/Runner_SceneManager.h"
+#include "game/level/Vehicle.h"
+#include "game/localization/Localizer.h"
+#include "game/outcomes/ChoiceButton.h"
+#include "game/safehouse/RunningMan.h"
+#include "game/safehouse/StandingMan.h"
+#include "game/services/Ads.h"
+#include "game/services/BannerDisplay.h"
+#include "game/services/FBook.h"
+#include "game/services/GA.h"
+#include "game/services/GoogReview.h"
+#include "game/services/RatePopupChecker.h"
+#include "game/services/SurveyPopup.h"
+
+namespace ravel::game {
+
+namespace {
+
+// The camera rig's poses: over the hub, and the boss's approach and fight.
+constexpr Vec3 kHubCameraPosition{-0.57f, 10.39f, -18.34f};
+constexpr Vec3 kHubCameraRotation{0, 90.00001f, 35.131f};
+constexpr Vec3 kBossCameraPosition{-0.6f, 4.9f, 27.3f};
+constexpr Vec3 kBossCameraRotation{0, 90.00001f, 26.343f};
+constexpr Vec3 kBossFightCameraPosition{0.32f, 0.21f, -5.01f};
+constexpr Vec3 kBossFightCameraRotation{1.106f, 84.902f, 12.204f};
+
+constexpr float kButtonScale = 0.8f, kButtonBeatScale = 0.85f, kBeat = 0.07f;  // seconds
+constexpr float kPromptBeatScale = 0.01700001f;
+
+Runner_SceneManager* Scenery() { return gv::core ? gv::core->sceneManager.get() : nullptr; }
+
+void ShowMoney(bool on) {
+    if (gv::core && gv::core->mainUI && gv::core->mainUI->money) gv::core->mainUI->money->object().SetActive(on);
+}
+
+void HideCrosshair() {
+    if (gv::core && gv::core->touchDragger) gv::core->touchDragger->object().SetActive(false);
+}
+
+void MoveCamera(const Vec3& position, const Vec3& rotation, float seconds, Ease ease) {
+    Object* rig = gv::core ? gv::core->cameraMover.get() : nullptr;
+    if (!rig) return;
+    Tweens::MoveLocal(*rig, position, seconds).SetEase(ease);
+    Tweens::RotateLocal(*rig, rotation, seconds).SetEase(ease);
+}
+
+template <class T>
+void Show(const Ref<T>& o, bool on) {
+    if (o) o->SetActive(on);
+}
+
+void SetScale(Object& o, float s) { o.transform().SetLocalScale({s, s, s}); }
+
+// i within [0, count): a saved index may be out of range.
+int Wrap(int i, int count) { return ((i % count) + count) % count; }
+
+// The road is over for the stand-in stops and boss: the flags go back as the
+// city screen puts them when the road is counted.
+void ClearRoadEnd() {
+    gv::isBoss = 0;
+    gv::isGunShop = 0;
+    gv::isStorage = 0;
+    gv::isSafeHouse = 0;
+}
+
+}  // namespace
+
+void Home::Reflect(TypeBuilder& t) {
+    t.Reference("choice0Btn", &Home::choice0Btn)
+        .Reference("choice1Btn", &Home::choice1Btn)
+        .Reference("speechBubLeft", &Home::speechBubLeft)
+        .Reference("speechBubRight", &Home::speechBubRight)
+        .Reference("speechTxtLeft", &Home::speechTxtLeft)
+        .Reference("speechTxtRight", &Home::speechTxtRight)
+        .Reference("bottomContent", &Home::bottomContent)
+        .Reference("pickTxt", &Home::pickTxt)
+        .Reference("gunBanner", &Home::gunBanner)
+        .Reference("rewardTxt0", &Home::rewardTxt0)
+        .Reference("rewardTxt1", &Home::rewardTxt1);
+    t.Method("BeginChoices", &Home::BeginChoices)
+        .Method("Pulse", &Home::Pulse)
+        .Method("Pulse1", &Home::Pulse1)
+        .Method("DelayedStart", &Home::DelayedStart)
+        .Method("ContinueBoss", &Home::ContinueBoss)
+        .Method("ContinueBoss2", &Home::ContinueBoss2)
+        .Method("BeginGuns", &Home::BeginGuns);
+}
+
+void Home::Open() {
+    LevelDetails::savedLevel = 0;
+    Log::Info("HOME OPENED!");
+    Core* core = gv::core;
+    object().SetActive(true);
+    ShowMoney(true);
+    Show(bottomContent, false);
+    if (pickTxt) pickTxt->object().SetActive(true);
+    if (core && core->mainUI && core->mainUI->reloader) core->mainUI->reloader->CancelReload();
+    HideCrosshair();
+    chosen_ = false;
+    for (ChoiceButton* b : {choice0Btn.get(), choice1Btn.get()})
+        if (b) b->object().SetActive(true);
+    Show(speechBubLeft, false);
+    Show(speechBubRight, false);
+    if (core && core->goog) core->goog->StartReview();
+
+    SaveData& sd = pd::saveData();
+    Log::Info("PRE BOSS CHECK " + std::to_string(gv::streetProgress) + "  " + std::to_string(sd.didAskRate));
+    if (sd.didAskRate == 0 && sd.hiddenLevelID == 3) {
+        sd.didAskRate = 1;
+        if (core && core->ratePopup) core->ratePopup->object().SetActive(true);
+        return;  // its buttons go on with ProgressAfterRate
+    }
+    if (sd.didAskSurvey == 0 && sd.hiddenLevelID > kSurveyAfterLevel) {
+        sd.didAskSurvey = 1;
+        if (core && core->survey) core->survey->Open();
+        return;  // its closing goes on with ProgressAfterRate
+    }
+    ProgressAfterRate();
+}
+
+void Home::ProgressAfterRate() {
+    if (CheckEndLevel()) return;
+    SetupChoices();
+    ContinueChoice();
+}
+
+bool Home::CheckEndLevel() {
+    Log::Info("IS BOSS: " + std::to_string(gv::isBoss));
+    if (gv::isBoss == 1) {
+        BeginBoss();
+        return true;
+    }
+    if (gv::isGunShop != 1 && gv::isStorage != 1 && gv::isSafeHouse != 1) return false;
+    if (Runner_SceneManager* scenery = Scenery()) scenery->TweenZero(0);
+    ShowMoney(false);
+    const char* banner = gv::isGunShop == 1 ? "gunShop" : gv::isSafeHouse == 1 ? "safeHouse" : "scavenge";
+    if (gunBanner) gunBanner->ShowBanner(banner, 0, "");
+    // The stops are not built yet: the street runner's opening of the stop is
+    // logged and the next street follows, as after the stop and the city screen.
+    standin::Say("LevelRunner", "EnterGunShop");
+    ClearRoadEnd();
+    savedMoneyAmount = 0;
+    Invoke("DelayedStart", 1);
+    return true;
+}
+
+void Home::SetupChoices() {
+    SaveData& sd = pd::saveData();
+    const auto offer = [](ChoiceButton* button, Text* rewardTxt, const auto& kinds, int32_t& loc) {
+        const int count = static_cast<int>(std::size(kinds));
+        const int at = Wrap(loc, count);
+        const int reward = button ? button->SetChoice(kinds[at]) : 0;
+        if (rewardTxt) rewardTxt->text = "$" + std::to_string(reward);
+        loc = (at + 1) % count;
+    };
+    offer(choice0Btn.get(), rewardTxt0.get(), kChoices, sd.rescueLoc);
+    offer(choice1Btn.get(), rewardTxt1.get(), kChoicesReward, sd.rescueRewardLoc);
+}
+
+void Home::ContinueChoice() {
+    Tweens::Cancel(object());
+    RenderSettings::shadowDistance = kShadowDistance;
+    LevelRunner* street = LevelRunner::Current();
+    if (street) {
+        if (street->sittingMan) street->sittingMan->object().SetActive(false);
+        if (street->standingMan) street->standingMan->object().SetActive(false);
+        Show(street->mainChar0, true);
+    }
+    MoveCamera(kHubCameraPosition, kHubCameraRotation, 0.5f, Ease::InOutQuad);
+    if (Runner_SceneManager* scenery = Scenery()) scenery->OnSides();
+    if (street && choice0Btn && choice1Btn) street->MakeChoiceRunners(choice0Btn->choicePath, choice1Btn->choicePath);
+    Invoke("BeginChoices", 1.5f);
+    const int level = pd::saveData().hiddenLevelID;
+    GA::LogCustom("Rewarded:savePersonReward:Suggested:" + std::to_string(level), -1);
+    FBook::LogRewardedEvent("RewardedSuggested", "savePersonReward");
+}
+
+void Home::BeginChoices() {
+    Time::timeScale = kChoiceTimeScale;  // the physics step stays as it is
+    if (Runner_SceneManager* scenery = Scenery()) scenery->speed = 20;
+    Pulse0();
+    Pulse();
+    Invoke("Pulse1", kBeat);
+    Show(bottomContent, true);
+    if (pickTxt) pickTxt->object().SetActive(true);
+}
+
+namespace {
+
+void BeatButton(ChoiceButton* button) {
+    if (!button) return;
+    Object& o = button->object();
+    Tweens::Cancel(o);
+    SetScale(o, kButtonScale);
+    Tweens::Scale(o, {kButtonBeatScale, kButtonBeatScale, kButtonBeatScale}, kBeat).SetLoopPingPong();
+}
+
+}  // namespace
+
+void Home::Pulse0() {
+    CancelInvoke(&Home::Pulse0);
+    BeatButton(choice0Btn.get());
+}
+
+void Home::Pulse1() {
+    CancelInvoke("Pulse1");
+    BeatButton(choice1Btn.get());
+}
+
+void Home::Pulse() {
+    CancelInvoke("Pulse");
+    if (pickTxt) {
+        Object& o = pickTxt->object();
+        Tweens::Cancel(o);
+        SetScale(o, kPromptScale);
+        Tweens::Scale(o, {kPromptBeatScale, kPromptBeatScale, kPromptBeatScale}, 0.02f).SetLoopPingPong(2);
+    }
+    Invoke("Pulse", 0.5f);
+}
+
+void Home::KillPulse() {
+    CancelInvoke("Pulse");
+    if (pickTxt) {
+        Tweens::Cancel(pickTxt->object());
+        SetScale(pickTxt->object(), kPromptScale);
+    }
+    for (ChoiceButton* b : {choice0Btn.get(), choice1Btn.get()})
+        if (b) Tweens::Cancel(b->object());
+}
+
+std::string Home::NextJoke() {
+    if (jokes.empty()) return "";
+    const int count = static_cast<int>(jokes.size());
+    const int at = Wrap(jokeCount, count);
+    jokeCount = Wrap(at + 1, count);
+    return jokes[static_cast<size_t>(at)];
+}
+
+void Home::Choose(ChoiceButton& picked, int speakerDir, const std::string& line) {
+    // The first choice hides both buttons: a second press starts nothing more.
+    chosen_ = true;
+    for (ChoiceButton* b : {choice0Btn.get(), choice1Btn.get()})
+        if (b) b->object().SetActive(false);
+    gv::runnerLoadPath = picked.choicePath;
+    Invoke("DelayedStart", 0.4f);
+    FireSpeechBub(speakerDir, line);
+    savedMoneyAmount = picked.savedMoneyAmount;
+}
+
+void Home::SelectLeft() {
+    if (chosen_ || !choice0Btn) return;
+    Choose(*choice0Btn, 1, NextJoke());
+}
+
+void Home::SelectRight() {
+    if (chosen_ || !choice1Btn) return;
+    if (Ads* ads = gv::core ? gv::core->adsRef.get() : nullptr) ads->ShowReward("savePersonReward");
+}
+
+void Home::GiveReward() {
+    if (chosen_ || !choice1Btn) return;
+    LevelRunner* street = LevelRunner::Current();
+    const bool dog = street && street->choiceMan0 && street->choiceMan0->isDog;
+    Choose(*choice1Btn, 0, dog ? "homeGrrr" : NextJoke());
+}
+
+void Home::FireSpeechBub(int dir, const std::string& key) {
+    Show(bottomContent, false);
+    const Ref<Object>& bubble = dir == 1 ? speechBubRight : speechBubLeft;
+    Text* txt = dir == 1 ? speechTxtRight.get() : speechTxtLeft.get();
+    if (!bubble) return;
+    bubble->SetActive(true);
+    if (txt) Localizer::str(txt, key);
+    SetScale(*bubble, 0);
+    Tweens::Scale(*bubble, {1, 1, 1}, 0.06f).SetEase(Ease::OutBack);
+}
+
+void Home::DelayedStart() {
+    if (gv::core) gv::core->BeginNextLevel();
+}
+
+void Home::BeginBoss() {
+    if (gunBanner) gunBanner->ShowBanner("bossBattle", 1, "");
+    // The boss street is not built yet: its introduction is logged and the
+    // next ordinary street follows once the banner has shown.
+    standin::Say("LevelRunner", "BossIntro");
+    ClearRoadEnd();
+    savedMoneyAmount = 0;
+    Invoke("DelayedStart", 3);
+}
+
+void Home::ContinueBoss() {
+    HideCrosshair();
+    ShowMoney(false);
+    MoveCamera(kBossCameraPosition, kBossCameraRotation, 1, Ease::OutQuad);
+    LevelRunner* street = LevelRunner::Current();
+    if (street && street->sittingMan) street->sittingMan->object().SetActive(false);
+    RenderSettings::shadowDistance = kShadowDistance;
+    if (Runner_SceneManager* scenery = Scenery()) scenery->OnSides();
+    standin::Say("LevelRunner", "BossIntro");
+    Invoke("ContinueBoss2", 3);
+}
+
+void Home::ContinueBoss2() {
+    if (gv::core && gv::core->cameraMover) Tweens::Cancel(*gv::core->cameraMover);
+    MoveCamera(kBossFightCameraPosition, kBossFightCameraRotation, 2, Ease::InOutQuad);
+    if (Runner_SceneManager* scenery = Scenery()) scenery->TweenDown();
+    // The boss meter's introduction and the street runner's fight come with the boss street.
+    standin::Say("LevelRunner", "BossFight");
+}
+
+void Home::BeginGuns() {
+    Close();
+    if (Runner_SceneManager* scenery = Scenery()) scenery->TweenSpeed(0, 2);
+    LevelRunner* street = LevelRunner::Current();
+    if (street && street->tractor) street->tractor->StopMoving();
+}
+
+void Home::Close() {
+    CancelInvoke();
+    object().SetActive(false);
+    KillPulse();
+    RenderSettings::shadowDistance = kClosedShadowDistance;
+}
+
+}  // namespace ravel::game
