@@ -1,6 +1,7 @@
 #include "content/outcomes/OutcomesContent.h"
 
 #include "content/kit/Widgets.h"
+#include "content/outcomes/RescueContent.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/ButtonCore.h"
@@ -8,7 +9,6 @@
 #include "game/core/MainUI.h"
 #include "game/localization/FastLocalize.h"
 #include "game/outcomes/DamageFader.h"
-#include "game/outcomes/GrabMeter.h"
 #include "game/outcomes/Home.h"
 #include "game/outcomes/LevelComplete.h"
 #include "game/outcomes/NextPopup.h"
@@ -86,13 +86,7 @@ void Build(MainSceneLayers& scene) {
     // in progress.
     kit::Part<Rescue>(s);
 
-    // On the HUD, under every screen, high in the view: below it the hand
-    // reaches for the survivor.
-    auto* grab = kit::Part<GrabMeter>(&scene.hud);
-    StandInPanel meter = BuildPanel(grab, "tapToGrab", "grabMeter", "tapToGrab", kit::palette::kAdvert, {0, 900});
-    grab->reloadingTxt = meter.title;
-    grab->grabBtn = &meter.button->object();
-    if (core.mainUI) core.mainUI->grabMeter = grab;
+    BuildRescue(scene);
 }
 
 }  // namespace ravel::content::outcomes

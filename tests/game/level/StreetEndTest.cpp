@@ -258,6 +258,7 @@ TEST_F(StreetEndTest, WonStreetsLeadToTheNextThroughTheScreens) {
         const int goldOfKills = pd::saveData().gold;
         if (s.survivor) {
             Seconds(2.9f);  // the hand reaches out, the grab meter opens and arms
+            for (int i = 0; i < 120 && !core->mainUI->grabMeter->InWindow(); ++i) Frames(1);
             ASSERT_TRUE(TapButton("grabMeter"));
             Seconds(1);
         }
