@@ -15,7 +15,6 @@
 #include "game/outcomes/Rescue.h"
 #include "game/outcomes/Retry.h"
 #include "game/outcomes/RetryReward.h"
-#include "game/outcomes/SaveQuestion.h"
 
 namespace ravel::content::outcomes {
 
@@ -80,7 +79,6 @@ void Build(MainSceneLayers& scene) {
     core.home = home;
 
     core.damageFader = kit::Part<DamageFader>(s);
-    core.saveQuestion = kit::Part<SaveQuestion>(s);
     // Built but not wired: Core.rescue is set only while the rescue scene is
     // open, because the street's aim and gun rules read a set one as a rescue
     // in progress.

@@ -9,6 +9,7 @@
 #include "game/core/MainUI.h"
 #include "game/localization/Localizer.h"
 #include "game/outcomes/GrabMeter.h"
+#include "game/outcomes/SaveQuestion.h"
 
 namespace ravel::content::outcomes {
 
@@ -55,8 +56,63 @@ void BuildGrabMeter(MainSceneLayers& scene) {
     if (scene.core.mainUI) scene.core.mainUI->grabMeter = grab;
 }
 
+// A text in scene units: kSceneFontSize at kTextScale is the game's body text.
+Text* SceneLabel(const char* name, Object* parent, Vec2 size, const Color& color, Vec2 at = {}) {
+    Text* label = kit::Label(name, parent, "", kit::kSceneFontSize, size / kit::kTextScale, color);
+    label->transform().SetLocalScale(Vec3::One() * kit::kTextScale);
+    label->transform().SetLocalPosition({at.x, at.y, 0});
+    label->raycastTarget = false;
+    return label;
+}
+
+Object* AnswerButton(const char* name, Object* parent, const char* type, const Color& color, float y, Ref<Text>& text) {
+    ButtonCore* button = kit::Button(name, parent, type, {0.8f, 0.15f}, color);
+    button->transform().SetLocalPosition({0, y, 0});
+    text = SceneLabel("Txt", &button->object(), {0.74f, 0.12f}, kit::palette::kText);
+    return &button->object();
+}
+
+// One moral bar: a dark track and its fill, growing from the left.
+Image* MoralBar(const char* name, Object* parent, float x, const Color& color) {
+    Image* track = Bar(name, parent, {0.4f, 0.05f}, kit::palette::kDim, {x, 0});
+    Image* fill = Bar("Fill", &track->object(), {0.38f, 0.034f}, color);
+    fill->fillMethod = Image::FillMethod::Horizontal;
+    fill->fillAmount = 0;
+    return fill;
+}
+
+void BuildSaveQuestion(MainSceneLayers& scene) {
+    Object* units = kit::SceneRoot("SaveQuestion", &scene.screens);
+    auto* question = units->AddComponent<SaveQuestion>();
+    question->happyResponses = {"happyResponse0", "happyResponse1"};
+    question->sadResponses = {"sadResponse0", "sadResponse1"};
+
+    // The bars: good on the right, bad on the left, where their icons fly.
+    Object* top = Object::Create("TopBar", units);
+    question->badFill = MoralBar("BadBar", top, -0.22f, kit::palette::kDanger);
+    question->goodFill = MoralBar("GoodBar", top, 0.22f, kit::palette::kGood);
+    question->topBar = top;
+
+    Image* bubble = kit::Panel("SpeechBubble", units, {0.84f, 0.26f}, kit::palette::kPanelLight, {0, 0.12f});
+    bubble->cornerRadius = 0.04f;
+    question->questionTxt = SceneLabel("QuestionTxt", &bubble->object(), {0.78f, 0.22f}, kit::palette::kTextDark);
+    question->speechBubble = &bubble->object();
+
+    Object* bottom = Object::Create("BottomContent", units);
+    question->answer0 =
+        AnswerButton("Answer0", bottom, "saveQuestion0", kit::palette::kButton, -0.5f, question->answer0Txt);
+    question->answer1 =
+        AnswerButton("Answer1", bottom, "saveQuestion1", kit::palette::kDanger, -0.7f, question->answer1Txt);
+    question->bottomContent = bottom;
+    units->SetActive(false);
+    scene.core.saveQuestion = question;
+}
+
 }  // namespace
 
-void BuildRescue(MainSceneLayers& scene) { BuildGrabMeter(scene); }
+void BuildRescue(MainSceneLayers& scene) {
+    BuildGrabMeter(scene);
+    BuildSaveQuestion(scene);
+}
 
 }  // namespace ravel::content::outcomes

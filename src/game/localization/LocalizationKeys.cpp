@@ -187,6 +187,11 @@ const std::vector<std::string_view>& LocalizationKeys::All() {
         "notifyTitle",
         "notifyBody",
         "notifyYesBtn",
+        // Rescue: what an animal survivor says after a good or a bad answer.
+        "dogHappy",
+        "dogSad",
+        "catHappy",
+        "catSad",
     };
     return keys;
 }
