@@ -12,7 +12,6 @@
 #include "game/outcomes/Home.h"
 #include "game/outcomes/LevelComplete.h"
 #include "game/outcomes/NextPopup.h"
-#include "game/outcomes/Rescue.h"
 #include "game/outcomes/Retry.h"
 #include "game/outcomes/RetryReward.h"
 
@@ -79,10 +78,6 @@ void Build(MainSceneLayers& scene) {
     core.home = home;
 
     core.damageFader = kit::Part<DamageFader>(s);
-    // Built but not wired: Core.rescue is set only while the rescue scene is
-    // open, because the street's aim and gun rules read a set one as a rescue
-    // in progress.
-    kit::Part<Rescue>(s);
 
     BuildRescue(scene);
 }

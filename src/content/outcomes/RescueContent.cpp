@@ -1,15 +1,20 @@
 #include "content/outcomes/RescueContent.h"
 
+#include "content/combat/GunRig.h"
 #include "content/kit/SceneUnits.h"
 #include "content/kit/Widgets.h"
+#include "content/safehouse/SurvivorModels.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/combat/Gun.h"
 #include "game/core/ButtonCore.h"
 #include "game/core/Core.h"
 #include "game/core/MainUI.h"
 #include "game/localization/Localizer.h"
 #include "game/outcomes/GrabMeter.h"
+#include "game/outcomes/Rescue.h"
 #include "game/outcomes/SaveQuestion.h"
+#include "game/safehouse/RunningMan.h"
 
 namespace ravel::content::outcomes {
 
@@ -108,11 +113,39 @@ void BuildSaveQuestion(MainSceneLayers& scene) {
     scene.core.saveQuestion = question;
 }
 
+// The rescue scene, in street units, hidden: the player's gun on its rotator,
+// the crying survivor ahead and the zombie beside them. Core.rescue is set only
+// while it is open, because the street's aim and gun rules read a set one as a
+// rescue in progress.
+void BuildRescueScene(MainSceneLayers& scene) {
+    Object* root = Object::Create("Rescue", &scene.main);
+    auto* rescue = root->AddComponent<Rescue>();
+    Object* rotator = Object::Create("GunRotator", root);
+    rotator->transform().SetLocalPosition({0, 1.2f, 0});
+    rescue->gunRotator = rotator;
+    rescue->gun = combat::BuildGunRig(*rotator);
+    Object* look = Object::Create("LookObj", root);
+    look->transform().SetLocalPosition({0, 1, 8});
+    rescue->lookObj = look;
+    rotator->transform().LookAt(look->transform().position());
+
+    Object* survivor = safehouse::BuildSurvivor("RunningMan", *root);
+    survivor->transform().SetLocalPosition({-0.8f, 0, 8});
+    survivor->transform().SetLocalEulerAngles({0, 180, 0});
+    rescue->savePerson = survivor->GetComponent<RunningMan>();
+    Object* stand = Object::Create("ZombieStand", root);  // the zombie is made there when the scene opens
+    stand->transform().SetLocalPosition({0.8f, 0, 8.5f});
+    stand->transform().SetLocalEulerAngles({0, 180, 0});
+    rescue->zombieStand = stand;
+    root->SetActive(false);
+}
+
 }  // namespace
 
 void BuildRescue(MainSceneLayers& scene) {
     BuildGrabMeter(scene);
     BuildSaveQuestion(scene);
+    BuildRescueScene(scene);
 }
 
 }  // namespace ravel::content::outcomes
