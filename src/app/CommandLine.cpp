@@ -68,6 +68,7 @@ const std::string& HelpText() {
         game::LanguageCodeList() +
         ")\n"
         "  --open language       open the language screen once started\n"
+        "  --open rescue         open the rescue scene once started: a zombie by a crying survivor\n"
         "  --startup-times       print the milliseconds from start to the end of each start-up phase\n"
         "                        and to the first frame on screen\n"
         "  --data-dir DIR        folder for the save file and the service logs\n"
@@ -175,7 +176,8 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
         } else if (arg == "--open") {
             if (!hasValue) return needValue();
             o.openScreen = args[++i];
-            if (o.openScreen != "language") return fail("--open knows one screen so far: language");
+            if (o.openScreen != "language" && o.openScreen != "rescue")
+                return fail("--open knows the screens language and rescue");
         } else if (save && !arg.starts_with("-")) {
             if (o.saveAction.empty()) o.saveAction = arg;
             else o.saveFiles.push_back(arg);

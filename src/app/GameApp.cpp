@@ -31,6 +31,7 @@
 #include "game/core/FreshLaunch.h"
 #include "game/core/gv.h"
 #include "game/localization/LanguageSelect.h"
+#include "game/outcomes/Rescue.h"
 
 namespace ravel::app {
 
@@ -120,6 +121,11 @@ void ApplyStartOptions(const Options& o) {
     StoreSdk::SetFailPurchases(o.storeFail);
     if (!o.language.empty()) gv::SetLanguage(o.language);
     if (o.openScreen == "language" && gv::core && gv::core->languageSelect) gv::core->languageSelect->Open();
+    if (o.openScreen == "rescue" && gv::core) {
+        Object* scene = &gv::core->object();
+        while (scene->parent()) scene = scene->parent();
+        if (Rescue* rescue = scene->GetComponentInChildren<Rescue>(true)) rescue->Open();
+    }
 }
 
 // Real seconds per frame the game asked for (60 a second unless it said otherwise).

@@ -39,6 +39,11 @@ TEST(CommandLine, RunOptionsGoWithEveryMode) {
     EXPECT_TRUE(o->storeFail);
     EXPECT_TRUE(o->startupTimes);
     EXPECT_EQ(o->dumpScenePath, "s.json");
+    for (const char* screen : {"language", "rescue"}) {
+        o = ParseCommandLine({"--open", screen}, &error);
+        ASSERT_TRUE(o) << error;
+        EXPECT_EQ(o->openScreen, screen);
+    }
     o = ParseCommandLine({"--autoplay", "--streets", "20", "--headless", "--seed", "3"}, &error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->autoplay);
@@ -73,7 +78,7 @@ TEST(CommandLine, MistakesSayWhatWasWrong) {
         {{"--screenshot", "a.png", "--headless"}, "cannot be --headless"},
         {{"--language", "../../etc/passwd"}, "one of eng fr es"},
         {{"--language", "nl"}, "one of eng fr es"},
-        {{"--open", "shop"}, "one screen so far: language"},
+        {{"--open", "shop"}, "the screens language and rescue"},
         {{"--frames", "-5"}, "not '-5'"},
         {{"--realtime"}, "paces --headless runs"},
         {{"--screenshot", "a.png", "--realtime"}, "paces --headless runs"},

@@ -36,6 +36,7 @@ TEST_F(OutcomesGallery, DISABLED_Pictures) {
     ASSERT_TRUE(ClearStreet(*engine));
     Seconds(2.9f);
     Shoot("end-grab.png");
+    for (int i = 0; i < 120 && !core->mainUI->grabMeter->InWindow(); ++i) Frames(1);
     ASSERT_TRUE(TapButton("grabMeter"));
     Seconds(1.25f);
     Shoot("end-jump.png");

@@ -1,77 +1,18 @@
 #include "content/outcomes/OutcomesContent.h"
 
-#include "content/kit/Widgets.h"
 #include "content/outcomes/HomeContent.h"
+#include "content/outcomes/RescueContent.h"
 #include "content/outcomes/StreetEndContent.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "game/core/ButtonCore.h"
-#include "game/core/Core.h"
-#include "game/core/MainUI.h"
-#include "game/localization/FastLocalize.h"
-#include "game/outcomes/GrabMeter.h"
-#include "game/outcomes/Rescue.h"
-#include "game/outcomes/SaveQuestion.h"
 
 namespace ravel::content::outcomes {
 
-using namespace ravel::game;
-
-namespace {
-
-// The panel of a stand-in screen, hidden: a card (its middle `at` from the
-// view's) with a title (the text of titleKey) and one button of the given type
-// string (its caption the text of captionKey; none: set by the screen). The
-// rest of the view stays visible and takes the pointer as before.
-struct StandInPanel {
-    Text* title;
-    ButtonCore* button;
-    Text* caption;
-};
-
-constexpr Vec2 kLowerHalf{0, -420};
-
-template <class T>
-StandInPanel BuildPanel(T* screen, const char* titleKey, const char* type, const char* captionKey,
-                        const Color& buttonColor = kit::palette::kButton, Vec2 at = kLowerHalf) {
-    Object* root = &screen->object();
-    Image* card = kit::Panel("Card", root, {960, 520}, kit::palette::kPanel, at);
-    Text* title = kit::Label("TitleTxt", &card->object(), "", 80, {900, 160});
-    title->transform().SetLocalPosition({0, 130, 0});
-    title->object().AddComponent<FastLocalize>()->key = titleKey;
-    ButtonCore* button = kit::Button(type, &card->object(), type, {560, 170}, buttonColor);
-    button->transform().SetLocalPosition({0, -110, 0});
-    Text* caption = kit::Caption(&button->object(), "", 64);
-    if (captionKey) caption->object().AddComponent<FastLocalize>()->key = captionKey;
-    root->SetActive(false);
-    return {title, button, caption};
-}
-
-}  // namespace
-
 void Build(MainSceneLayers& scene) {
-    Core& core = scene.core;
-    Object* s = &scene.screens;
     BuildNextPopup(scene);
     BuildRetry(scene);
     BuildLevelComplete(scene);
-
     BuildHome(scene);
-
     BuildDamageFader(scene);
-    core.saveQuestion = kit::Part<SaveQuestion>(s);
-    // Built but not wired: Core.rescue is set only while the rescue scene is
-    // open, because the street's aim and gun rules read a set one as a rescue
-    // in progress.
-    kit::Part<Rescue>(s);
-
-    // On the HUD, under every screen, high in the view: below it the hand
-    // reaches for the survivor.
-    auto* grab = kit::Part<GrabMeter>(&scene.hud);
-    StandInPanel meter = BuildPanel(grab, "tapToGrab", "grabMeter", "tapToGrab", kit::palette::kAdvert, {0, 900});
-    grab->reloadingTxt = meter.title;
-    grab->grabBtn = &meter.button->object();
-    if (core.mainUI) core.mainUI->grabMeter = grab;
+    BuildRescue(scene);
 }
 
 }  // namespace ravel::content::outcomes

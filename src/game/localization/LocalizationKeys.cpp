@@ -199,6 +199,11 @@ const std::vector<std::string_view>& LocalizationKeys::All() {
         "nameDog",
         "nameKitten",
         "nameBaby",
+        // Rescue: what an animal survivor says after a good or a bad answer.
+        "dogHappy",
+        "dogSad",
+        "catHappy",
+        "catSad",
     };
     return keys;
 }

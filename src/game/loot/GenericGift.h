@@ -1,15 +1,21 @@
 #pragma once
+#include <string>
 #include "engine/core/Component.h"
 #include "game/core/StandInLog.h"
 
 namespace ravel::game {
 
-// Gift popup. Stand-in: the shell holds a reference to it and the buttons call it.
+// Gift popup. Stand-in: it remembers what it was opened with and its collect
+// pays the cash and, for a gift of type 0, lets the moral question close.
 class GenericGift : public Component {
     RAVEL_COMPONENT(GenericGift)
 public:
-    // Filled in by the work on this screen; log the call meanwhile.
-    void Collect() { standin::Say("GenericGift", "Collect"); }
+    int amount = 0;     // cash paid on collect
+    int giftType = -1;  // 0: opened by the moral question; -1 not open
+
+    void Open(int amt, const std::string& titleKey, int kind);
+    bool IsOpen() const { return giftType >= 0; }
+    void Collect();
 };
 
 }  // namespace ravel::game

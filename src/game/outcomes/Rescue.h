@@ -1,27 +1,47 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/math/Vec3.h"
-#include "game/core/StandInLog.h"
 
 namespace ravel::game {
 
 class Gun;
+class RunningMan;
+class Zombie;
 
-// Rescue scene. Stand-in: the shell holds a reference to it and the zombies
-// read its gun while it is open; the touch aimer fires and aims through it.
+// The rescue scene: one zombie by a crying survivor, shot with a gun of the
+// scene's own. While it is open (Core's rescue is set) the touch aimer aims
+// and fires through it instead of the street.
 class Rescue : public Component {
     RAVEL_COMPONENT(Rescue)
 public:
     Ref<Gun> gun;
-    bool isFiring = false;  // the finger is down
+    Ref<Object> gunRotator;  // turned to look at lookObj
+    Ref<RunningMan> savePerson;
+    Ref<Zombie> zomb;         // made under zombieStand on the first Open: a made zombie is a target
+    Ref<Object> zombieStand;  // where the zombie stands
+    bool isFiring = false;    // the finger is down
+    bool isHitting = false;   // the zombie is hurting the survivor; nothing sets it today
+    Ref<Object> lookObj;      // placed at the aim point
+    int deathCounter = 0;     // the survivor's health, physics steps of hurting left
+    int deathCounterMax = 500;
+    int aliveZombies = 1;
+    float fireRate = 0;  // physics steps to the next automatic shot
 
-    static void Reflect(TypeBuilder& t) { t.Reference("gun", &Rescue::gun); }
+    static void Reflect(TypeBuilder& t);
 
-    // What the touch aimer calls; filled in by the work on the rescue, logged meanwhile.
-    void Firing() { standin::Say("Rescue", "Firing"); }
-    void StopFiring() { standin::Say("Rescue", "StopFiring"); }
-    // Called every physics step, so it stays quiet.
-    void FaceTarget(const Vec3& /*rayPoint*/) {}
+    void Open();
+    void Close();
+    // The aimer's calls: each physics step, and while the finger is down or lifted.
+    void FaceTarget(const Vec3& rayPoint);
+    void Firing();
+    void StopFiring();
+    // One shot each.
+    void WasTapped();
+    void Down();
+    // The scene's zombie died.
+    void TargetDestroyed();
+
+    void FixedUpdate() override;
 };
 
 }  // namespace ravel::game

@@ -245,8 +245,7 @@ TEST_F(StreetEndTest, WonStreetsLeadToTheNextThroughTheScreens) {
         ClearStreet();
         const int goldOfKills = pd::saveData().gold;
         if (s.survivor) {
-            Seconds(2.9f);  // the hand reaches out, the grab meter opens and arms
-            ASSERT_TRUE(TapButton("grabMeter"));
+            ASSERT_TRUE(GrabInTime());
             Seconds(1);
         }
         Seconds(1.6f);

@@ -1,9 +1,11 @@
 #pragma once
 #include <string>
 
+#include "game/core/MainUI.h"
 #include "game/core/ShellFixture.h"
 #include "game/effects/TutorialManager.h"
 #include "game/level/LevelRunner.h"
+#include "game/outcomes/GrabMeter.h"
 
 namespace ravel::game::test {
 
@@ -26,6 +28,14 @@ protected:
     }
     LevelRunner& Street() { return *core->levelRunner; }
     static bool Shown(const Component* screen) { return screen && screen->object().activeInHierarchy(); }
+    // The grab at a won street's end, as a player times it: the hand reaches
+    // out, the meter opens and arms, and the tap comes while the marker is in
+    // its window. False if the button could not be tapped.
+    bool GrabInTime() {
+        Seconds(2.9f);
+        for (int i = 0; i < 120 && !core->mainUI->grabMeter->InWindow(); ++i) Frames(1);
+        return TapButton("grabMeter");
+    }
 };
 
 }  // namespace ravel::game::test

@@ -18,6 +18,7 @@
 #include "game/outcomes/LevelComplete.h"
 #include "game/outcomes/NextPopup.h"
 #include "game/outcomes/Retry.h"
+#include "game/outcomes/SaveQuestion.h"
 
 namespace ravel::game::test {
 namespace {
@@ -28,8 +29,7 @@ protected:
     void WinStreet() {
         ASSERT_TRUE(ClearStreet(*engine));
         if (Street().HasSurvivor()) {
-            Seconds(2.9f);
-            ASSERT_TRUE(TapButton("grabMeter"));
+            ASSERT_TRUE(GrabInTime());
             Seconds(1);
         }
         Seconds(1.6f);
@@ -102,7 +102,7 @@ TEST_F(StreetEndScreensTest, TheRescuedSurvivorIsBookedSpeaksAndIsAsked) {
         EXPECT_EQ(core->levelComplete->speechTxt->text, c.says);
         Seconds(2);
         EXPECT_FALSE(Shown(core->levelComplete.get()));
-        EXPECT_EQ(Log::Count("stand-in: SaveQuestion.Open()"), 1);
+        EXPECT_TRUE(Shown(core->saveQuestion.get()));
     }
 }
 

@@ -280,7 +280,8 @@ TEST_F(AdsTest, PostInterstitialClosesTheWaitingScreenOnce) {
         EXPECT_FALSE(ads->interstitialOpen);
         core->PostInterstitial();
         EXPECT_EQ(core->levelComplete->IsInvoking("FinishClose"), c.complete);
-        EXPECT_EQ(Log::Count("stand-in: SaveQuestion.Close()"), c.question ? 1 : 0);
+        // The question's closing notes the miles left.
+        EXPECT_EQ(Log::Count("--B MILES ARE " + std::to_string(pd::saveData().milesLeft)), c.question ? 1 : 0);
     }
 }
 

@@ -1,0 +1,151 @@
+#include "content/outcomes/RescueContent.h"
+
+#include "content/combat/GunRig.h"
+#include "content/kit/SceneUnits.h"
+#include "content/kit/Widgets.h"
+#include "content/safehouse/SurvivorModels.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/combat/Gun.h"
+#include "game/core/ButtonCore.h"
+#include "game/core/Core.h"
+#include "game/core/MainUI.h"
+#include "game/localization/Localizer.h"
+#include "game/outcomes/GrabMeter.h"
+#include "game/outcomes/Rescue.h"
+#include "game/outcomes/SaveQuestion.h"
+#include "game/safehouse/RunningMan.h"
+
+namespace ravel::content::outcomes {
+
+using namespace ravel::game;
+
+namespace {
+
+// High in the view: below it the hand reaches for the survivor.
+constexpr float kMeterY = 0.36f;  // scene units above the view's middle
+
+// A plain rectangle in scene units.
+Image* Bar(const char* name, Object* parent, Vec2 size, const Color& color, Vec2 at = {}) {
+    Image* bar = kit::Panel(name, parent, size, color, at);
+    bar->shape = Image::Shape::Rectangle;
+    bar->raycastTarget = false;
+    return bar;
+}
+
+void BuildGrabMeter(MainSceneLayers& scene) {
+    Object* units = kit::SceneRoot("GrabMeter", &scene.hud);
+    units->transform().SetLocalPosition({0, kMeterY * kit::kCanvasUnitsPerSceneUnit, 0});
+    auto* grab = units->AddComponent<GrabMeter>();
+
+    // The tap area under everything: a wide card round the track.
+    ButtonCore* button = kit::Button("GrabBtn", units, "grabMeter", {0.62f, 0.2f}, kit::palette::kPanel);
+    grab->grabBtn = &button->object();
+
+    Text* prompt =
+        kit::Label("ReloadingTxt", units, "", kit::kSceneFontSize, {0.6f / kit::kTextScale, 0.08f / kit::kTextScale});
+    prompt->transform().SetLocalScale(Vec3::One() * kit::kTextScale);
+    prompt->transform().SetLocalPosition({0, 0.14f, 0});
+    prompt->raycastTarget = false;
+    grab->reloadingTxt = prompt;
+
+    Bar("Track", units, {2 * GrabMeter::kSweep + 0.03f, 0.05f}, kit::palette::kDim);
+    Bar("Window", units, {2 * GrabMeter::kWindow, 0.05f}, kit::palette::kButton);
+    Object* arrows = Object::Create("Arrows", units);
+    Bar("Marker", arrows, {0.012f, 0.09f}, kit::palette::kGold);
+    Bar("Tip", arrows, {0.03f, 0.012f}, kit::palette::kGold, {0, 0.05f});
+    grab->arrows = arrows;
+    units->SetActive(false);
+
+    grab->grabFlash = kit::Cover("GrabFlash", &scene.hud, Color{1, 1, 1, 0}, false);
+    if (scene.core.mainUI) scene.core.mainUI->grabMeter = grab;
+}
+
+// A text in scene units: kSceneFontSize at kTextScale is the game's body text.
+Text* SceneLabel(const char* name, Object* parent, Vec2 size, const Color& color, Vec2 at = {}) {
+    Text* label = kit::Label(name, parent, "", kit::kSceneFontSize, size / kit::kTextScale, color);
+    label->transform().SetLocalScale(Vec3::One() * kit::kTextScale);
+    label->transform().SetLocalPosition({at.x, at.y, 0});
+    label->raycastTarget = false;
+    return label;
+}
+
+Object* AnswerButton(const char* name, Object* parent, const char* type, const Color& color, float y, Ref<Text>& text) {
+    ButtonCore* button = kit::Button(name, parent, type, {0.8f, 0.15f}, color);
+    button->transform().SetLocalPosition({0, y, 0});
+    text = SceneLabel("Txt", &button->object(), {0.74f, 0.12f}, kit::palette::kText);
+    return &button->object();
+}
+
+// One moral bar: a dark track and its fill, growing from the left.
+Image* MoralBar(const char* name, Object* parent, float x, const Color& color) {
+    Image* track = Bar(name, parent, {0.4f, 0.05f}, kit::palette::kDim, {x, 0});
+    Image* fill = Bar("Fill", &track->object(), {0.38f, 0.034f}, color);
+    fill->fillMethod = Image::FillMethod::Horizontal;
+    fill->fillAmount = 0;
+    return fill;
+}
+
+void BuildSaveQuestion(MainSceneLayers& scene) {
+    Object* units = kit::SceneRoot("SaveQuestion", &scene.screens);
+    auto* question = units->AddComponent<SaveQuestion>();
+    question->happyResponses = {"happyResponse0", "happyResponse1"};
+    question->sadResponses = {"sadResponse0", "sadResponse1"};
+
+    // The bars: good on the right, bad on the left, where their icons fly.
+    Object* top = Object::Create("TopBar", units);
+    question->badFill = MoralBar("BadBar", top, -0.22f, kit::palette::kDanger);
+    question->goodFill = MoralBar("GoodBar", top, 0.22f, kit::palette::kGood);
+    question->topBar = top;
+
+    Image* bubble = kit::Panel("SpeechBubble", units, {0.84f, 0.26f}, kit::palette::kPanelLight, {0, 0.12f});
+    bubble->cornerRadius = 0.04f;
+    question->questionTxt = SceneLabel("QuestionTxt", &bubble->object(), {0.78f, 0.22f}, kit::palette::kTextDark);
+    question->speechBubble = &bubble->object();
+
+    Object* bottom = Object::Create("BottomContent", units);
+    question->answer0 =
+        AnswerButton("Answer0", bottom, "saveQuestion0", kit::palette::kButton, -0.5f, question->answer0Txt);
+    question->answer1 =
+        AnswerButton("Answer1", bottom, "saveQuestion1", kit::palette::kDanger, -0.7f, question->answer1Txt);
+    question->bottomContent = bottom;
+    units->SetActive(false);
+    scene.core.saveQuestion = question;
+}
+
+// The rescue scene, in street units, hidden: the player's gun on its rotator,
+// the crying survivor ahead and the zombie beside them. Core.rescue is set only
+// while it is open, because the street's aim and gun rules read a set one as a
+// rescue in progress.
+void BuildRescueScene(MainSceneLayers& scene) {
+    Object* root = Object::Create("Rescue", &scene.main);
+    auto* rescue = root->AddComponent<Rescue>();
+    Object* rotator = Object::Create("GunRotator", root);
+    rotator->transform().SetLocalPosition({0, 1.2f, 0});
+    rescue->gunRotator = rotator;
+    rescue->gun = combat::BuildGunRig(*rotator);
+    Object* look = Object::Create("LookObj", root);
+    look->transform().SetLocalPosition({0, 1, 8});
+    rescue->lookObj = look;
+    rotator->transform().LookAt(look->transform().position());
+
+    Object* survivor = safehouse::BuildSurvivor("RunningMan", *root);
+    survivor->transform().SetLocalPosition({-0.8f, 0, 8});
+    survivor->transform().SetLocalEulerAngles({0, 180, 0});
+    rescue->savePerson = survivor->GetComponent<RunningMan>();
+    Object* stand = Object::Create("ZombieStand", root);  // the zombie is made there when the scene opens
+    stand->transform().SetLocalPosition({0.8f, 0, 8.5f});
+    stand->transform().SetLocalEulerAngles({0, 180, 0});
+    rescue->zombieStand = stand;
+    root->SetActive(false);
+}
+
+}  // namespace
+
+void BuildRescue(MainSceneLayers& scene) {
+    BuildGrabMeter(scene);
+    BuildSaveQuestion(scene);
+    BuildRescueScene(scene);
+}
+
+}  // namespace ravel::content::outcomes

@@ -1,0 +1,27 @@
+#include "game/loot/GenericGift.h"
+
+#include "game/core/Core.h"
+#include "game/core/SaveData.h"
+#include "game/core/gv.h"
+#include "game/core/pd.h"
+#include "game/outcomes/SaveQuestion.h"
+
+namespace ravel::game {
+
+void GenericGift::Open(int amt, const std::string& titleKey, int kind) {
+    standin::Say("GenericGift", "Open", amt, titleKey, kind);
+    amount = amt;
+    giftType = kind;
+}
+
+void GenericGift::Collect() {
+    standin::Say("GenericGift", "Collect");
+    if (!IsOpen()) return;
+    pd::saveData().gold += amount;
+    if (gv::core) gv::core->UpdateCoins();
+    const int closedType = giftType;
+    giftType = -1;
+    if (closedType == 0 && gv::core && gv::core->saveQuestion) gv::core->saveQuestion->CloseA();
+}
+
+}  // namespace ravel::game

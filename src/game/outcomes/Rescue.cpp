@@ -1,0 +1,115 @@
+#include "game/outcomes/Rescue.h"
+
+#include <algorithm>
+
+#include "engine/core/Templates.h"
+#include "game/combat/BulletMeter.h"
+#include "game/combat/Gun.h"
+#include "game/combat/Reloader.h"
+#include "game/combat/TouchDragger.h"
+#include "game/core/Core.h"
+#include "game/core/MainUI.h"
+#include "game/core/MoneyUI.h"
+#include "game/core/SaveData.h"
+#include "game/core/gv.h"
+#include "game/core/pd.h"
+#include "game/level/Zombie.h"
+#include "game/level/ZombieTypes.h"
+#include "game/outcomes/RunnerHealth.h"
+#include "game/safehouse/RunningMan.h"
+
+namespace ravel::game {
+
+namespace {
+
+MainUI* Hud() { return gv::core ? gv::core->mainUI.get() : nullptr; }
+
+void ShowAmmo(bool show) {
+    if (MainUI* hud = Hud(); hud && hud->bullets) hud->bullets->object().SetActive(show);
+}
+
+}  // namespace
+
+void Rescue::Reflect(TypeBuilder& t) {
+    t.Reference("gun", &Rescue::gun)
+        .Reference("gunRotator", &Rescue::gunRotator)
+        .Reference("savePerson", &Rescue::savePerson)
+        .Reference("zomb", &Rescue::zomb)
+        .Reference("zombieStand", &Rescue::zombieStand)
+        .Reference("lookObj", &Rescue::lookObj);
+}
+
+void Rescue::Open() {
+    object().SetActive(true);
+    Core* core = gv::core;
+    if (core) core->rescue = this;  // the street's aim and gun rules now go through the scene
+    if (savePerson) savePerson->SetRescue();
+    const ZombieType& kind = ZombieTypes::zombies.front();
+    if (!zomb)
+        zomb = Templates::Instantiate<Zombie>("Zombie_" + kind._path, zombieStand ? zombieStand.get() : &object());
+    if (zomb) zomb->InitMe(kind);
+    if (gun) gun->SetGunType();
+    deathCounter = deathCounterMax;
+    if (core && core->touchDragger) core->touchDragger->CheckAim(false);
+    ShowAmmo(true);
+    if (core && core->bombButton) core->bombButton->SetActive(false);
+}
+
+void Rescue::Close() {
+    if (gv::core && gv::core->rescue.get() == this) gv::core->rescue = nullptr;
+    object().SetActive(false);
+}
+
+void Rescue::FaceTarget(const Vec3& rayPoint) {
+    if (!lookObj || !gunRotator) return;
+    lookObj->transform().SetPosition(rayPoint);
+    gunRotator->transform().LookAt(rayPoint);
+}
+
+void Rescue::Firing() { isFiring = true; }
+
+void Rescue::StopFiring() {
+    isFiring = false;
+    if (gun) gun->Unfire();
+}
+
+void Rescue::WasTapped() {
+    if (gun) gun->FireRescue();
+}
+
+void Rescue::Down() {
+    if (gun) gun->FireRescue();
+}
+
+void Rescue::FixedUpdate() {
+    deathCounter = std::min(deathCounter, deathCounterMax);
+    if (isHitting) {
+        --deathCounter;
+        if (savePerson && savePerson->health) savePerson->health->SetHealth();
+    }
+    fireRate = std::max(0.0f, fireRate - 1);
+    if (!gun) return;
+    if (isFiring && fireRate == 0) {
+        gun->FireRescue();
+        fireRate = 7 - gun->fireRate;
+    }
+    if (gun->isReloading) gun->Unfire();
+}
+
+void Rescue::TargetDestroyed() {
+    isHitting = false;
+    --aliveZombies;
+    ++pd::saveData().killedCount;
+    if (aliveZombies > 0) return;
+    deathCounter = deathCounterMax;
+    ShowAmmo(false);
+    MainUI* hud = Hud();
+    if (hud && hud->reloader) hud->reloader->Close();
+    if (savePerson && savePerson->health) savePerson->health->object().SetActive(false);
+    if (gv::core && gv::core->touchDragger) gv::core->touchDragger->object().SetActive(false);
+    isFiring = false;
+    if (gun) gun->Unfire();
+    if (hud && hud->money) hud->money->object().SetActive(false);
+}
+
+}  // namespace ravel::game

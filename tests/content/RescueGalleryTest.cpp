@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include "content/GalleryFixture.h"
+#include "game/core/MainUI.h"
+#include "game/level/ClearStreet.h"
+#include "game/level/LevelRunner.h"
+#include "game/outcomes/GrabMeter.h"
+#include "game/outcomes/LevelComplete.h"
+#include "game/outcomes/SaveQuestion.h"
+
+// Pictures of the grab meter and the moral question in English and the longest
+// languages, to look at, not checks:
+//   RAVEL_GALLERY=/tmp xvfb-run -a ravel_tests --gtest_also_run_disabled_tests --gtest_filter='*RescueGallery*'
+// writes rescue-grab-<code>.png, rescue-question-<code>.png and rescue-answer-<code>.png there.
+namespace ravel::game::test {
+namespace {
+
+using RescueGallery = Gallery;
+
+TEST_F(RescueGallery, DISABLED_Pictures) {
+    for (const char* code : {"eng", "fr", "de", "pt", "vi", "ru"}) {
+        Start();
+        gv::SetLanguage(code);
+        ASSERT_TRUE(ClearStreet(*engine));
+        Seconds(2);
+        core->levelComplete->object().SetActive(false);  // this street had no survivor to grab
+        core->mainUI->grabMeter->Open();
+        Seconds(0.6f);
+        Shoot(std::string("rescue-grab-") + code + ".png");
+        core->mainUI->grabMeter->Close();
+        pd::saveData().questionLoc = 5;
+        pd::saveData().moralGood = 0.45f;
+        pd::saveData().moralBad = 0.2f;
+        core->saveQuestion->Open();
+        Seconds(1.9f);
+        Shoot(std::string("rescue-question-") + code + ".png");
+        core->saveQuestion->SelectAnswer1();
+        Seconds(1.2f);
+        Shoot(std::string("rescue-answer-") + code + ".png");
+    }
+}
+
+}  // namespace
+}  // namespace ravel::game::test

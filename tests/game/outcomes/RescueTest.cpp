@@ -1,0 +1,93 @@
+#include "game/outcomes/Rescue.h"
+
+#include <gtest/gtest.h>
+
+#include "game/combat/BulletMeter.h"
+#include "game/combat/Gun.h"
+#include "game/core/MainUI.h"
+#include "game/core/ShellFixture.h"
+#include "game/level/Zombie.h"
+
+namespace ravel::game::test {
+namespace {
+
+class RescueTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        Launch();
+        Object* top = &core->object();
+        while (top->parent()) top = top->parent();
+        rescue = top->GetComponentInChildren<Rescue>(true);
+        ASSERT_TRUE(rescue && rescue->gun);
+        ASSERT_FALSE(core->rescue);  // only while it is open
+        ASSERT_FALSE(rescue->zomb);
+    }
+    Rescue* rescue = nullptr;
+};
+
+// Open takes the aim and the gun over from the street until Close.
+TEST_F(RescueTest, OpenTakesOverUntilClose) {
+    rescue->deathCounter = 3;
+    rescue->Open();
+    EXPECT_EQ(core->rescue.get(), rescue);
+    EXPECT_TRUE(rescue->object().activeSelf());
+    EXPECT_EQ(rescue->deathCounter, rescue->deathCounterMax);
+    EXPECT_TRUE(core->mainUI->bullets->object().activeSelf());
+    EXPECT_FALSE(core->bombButton->activeSelf());
+    ASSERT_TRUE(rescue->zomb);  // made on opening, not before: a made zombie is a target
+    rescue->Close();
+    EXPECT_FALSE(core->rescue);
+    EXPECT_FALSE(rescue->object().activeSelf());
+    const Zombie* first = rescue->zomb.get();
+    rescue->Open();
+    EXPECT_EQ(rescue->zomb.get(), first);
+}
+
+// A held finger fires every 7 - fireRate physics steps, the first at once;
+// a tap or a press is one shot.
+TEST_F(RescueTest, ShotsFollowTheGunsRate) {
+    rescue->Open();
+    const struct {
+        float gunRate;
+        int steps, shots;
+    } cases[] = {{4, 7, 3}, {6, 5, 5}, {0, 8, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gunRate);
+        gv::bulletCount = 100;
+        rescue->gun->fireRate = c.gunRate;
+        rescue->gun->isReloading = false;
+        rescue->fireRate = 0;
+        rescue->Firing();
+        for (int i = 0; i < c.steps; ++i) rescue->FixedUpdate();
+        rescue->StopFiring();
+        rescue->FixedUpdate();
+        EXPECT_EQ(100 - gv::bulletCount, c.shots);
+    }
+    gv::bulletCount = 100;
+    rescue->WasTapped();
+    rescue->Down();
+    EXPECT_EQ(gv::bulletCount, 98);
+}
+
+// Only the last zombie's death ends the shooting: the ammunition, the
+// crosshair and the money leave; every death counts as a kill.
+TEST_F(RescueTest, TheLastZombieDownEndsTheShooting) {
+    rescue->Open();
+    rescue->aliveZombies = 2;
+    rescue->Firing();
+    const int kills = pd::saveData().killedCount;
+    rescue->TargetDestroyed();
+    EXPECT_TRUE(rescue->isFiring);
+    EXPECT_TRUE(core->mainUI->bullets->object().activeSelf());
+    rescue->deathCounter = 10;
+    rescue->TargetDestroyed();
+    EXPECT_FALSE(rescue->isFiring);
+    EXPECT_EQ(rescue->deathCounter, rescue->deathCounterMax);
+    EXPECT_FALSE(core->mainUI->bullets->object().activeSelf());
+    EXPECT_FALSE(core->mainUI->money->object().activeSelf());
+    EXPECT_EQ(pd::saveData().killedCount, kills + 2);
+}
+
+}  // namespace
+}  // namespace ravel::game::test

@@ -1,0 +1,119 @@
+#include "game/outcomes/SaveQuestion.h"
+
+#include <gtest/gtest.h>
+
+#include "game/core/ShellFixture.h"
+#include "game/level/LevelRunner.h"
+#include "game/loot/GenericGift.h"
+#include "game/outcomes/Home.h"
+#include "game/safehouse/RunningMan.h"
+#include "game/services/Ads.h"
+
+namespace ravel::game::test {
+namespace {
+
+// A street with a human survivor seated in the vehicle, the question not yet open.
+class SaveQuestionTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        SaveData record;
+        record.hiddenLevelID = 1;
+        record.bombTutorial = 1;
+        WriteSave(record);
+        Launch(1242, 2688, false);
+        gv::debugRunner = "RunningMan";
+        Frames(1);
+        ASSERT_TRUE(core->levelRunner && core->levelRunner->sittingMan);
+    }
+    SaveQuestion& Question() { return *core->saveQuestion; }
+    RunningMan& Survivor() { return *core->levelRunner->sittingMan; }
+    // Opens the question, answers it and lets the bars move; the question stays open.
+    void Answer(bool good) {
+        Question().Open();
+        good ? Question().SelectAnswer0() : Question().SelectAnswer1();
+        Seconds(0.6f);
+        Question().CancelInvoke("CloseA");
+    }
+};
+
+// Twenty good answers fill the good bar exactly: the angel's gift, the bar
+// reset for the next question, and the question waits for the gift to close.
+TEST_F(SaveQuestionTest, TwentyGoodAnswersPayTheAngelsGift) {
+    for (int i = 1; i < 20; ++i) Answer(true);
+    EXPECT_FLOAT_EQ(pd::saveData().moralGood, 0.95f);
+    EXPECT_FALSE(core->genericGift->IsOpen());
+    Question().Open();
+    Question().SelectAnswer0();
+    Seconds(0.6f);
+    ASSERT_TRUE(core->genericGift->IsOpen());
+    EXPECT_EQ(core->genericGift->amount, SaveQuestion::kGift);
+    EXPECT_EQ(pd::saveData().moralGood, 0);
+    EXPECT_EQ(pd::saveData().questionLoc, 0);  // twenty questions: twice round the ten
+    EXPECT_FALSE(Question().IsInvoking("CloseA"));
+    const int gold = pd::saveData().gold;
+    core->genericGift->Collect();  // the gift closes: the question goes on closing
+    EXPECT_EQ(pd::saveData().gold, gold + SaveQuestion::kGift);
+    Seconds(0.2f);
+    EXPECT_FALSE(Question().object().activeSelf());
+}
+
+// The bad answer pays only on question 0 and always counts on the bad bar;
+// animals get their own question and leave the turn of the ten alone.
+TEST_F(SaveQuestionTest, BadAnswersPayOnlyTheFirstQuestion) {
+    const struct {
+        int questionLoc;
+        bool dog, cat;
+        int pays, nextLoc;
+        const char* question;
+    } cases[] = {
+        {0, false, false, 50, 1, "saveQuestionQ0"}, {1, false, false, 0, 2, "saveQuestionQ1"},
+        {9, false, false, 0, 0, "saveQuestionQ9"},  {0, true, false, 0, 0, "saveQuestionQDog"},
+        {3, true, true, 0, 3, "saveQuestionQCat"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        SaveData& sd = pd::saveData();
+        sd.questionLoc = c.questionLoc;
+        sd.moralBad = 0;
+        Survivor().isDog = c.dog;
+        Survivor().isCat = c.cat;
+        const int gold = sd.gold;
+        Question().Open();
+        EXPECT_EQ(Question().questionTxt->text, Localizer::GetString(c.question));
+        EXPECT_EQ(sd.questionLoc, c.nextLoc);
+        Question().SelectAnswer1();
+        Question().SelectAnswer0();  // a second answer is ignored
+        EXPECT_EQ(sd.gold - gold, c.pays);
+        EXPECT_FLOAT_EQ(sd.moralBad, SaveQuestion::kStep);
+        EXPECT_EQ(sd.moralGood, 0);
+        EXPECT_FALSE(Question().answer0->activeSelf());
+        if (c.cat) EXPECT_EQ(Question().questionTxt->text, "Hisssss");
+        Question().CancelInvoke();
+    }
+}
+
+// Without an advert the answered question closes by itself and goes home,
+// saved; with one up, it closes when the advert ends.
+TEST_F(SaveQuestionTest, TheQuestionClosesHomeAfterTheAdvert) {
+    for (const bool advert : {false, true}) {
+        SCOPED_TRACE(advert);
+        Question().Open();
+        Seconds(1.8f);  // the answers slide in
+        ASSERT_TRUE(TapButton("saveQuestion0"));
+        if (advert) {
+            Question().CancelInvoke("CloseA");
+            core->adsRef->interstitialOpen = true;
+            core->PostInterstitial();
+        } else {
+            Seconds(3.2f);
+        }
+        EXPECT_FALSE(Question().object().activeSelf());
+        EXPECT_TRUE(core->home->object().activeSelf());
+        EXPECT_EQ(ReadSave().moralGood, pd::saveData().moralGood);
+        core->home->Close();
+    }
+}
+
+}  // namespace
+}  // namespace ravel::game::test
