@@ -18,11 +18,13 @@
 #include "game/combat/TouchDragger.h"
 #include "game/core/ButtonCore.h"
 #include "game/core/Core.h"
+#include "game/core/MainUI.h"
 #include "game/core/gv.h"
 #include "game/core/pd.h"
 #include "game/level/BoxHitter.h"
 #include "game/level/LevelRunner.h"
 #include "game/level/Zombie.h"
+#include "game/outcomes/GrabMeter.h"
 #include "game/services/AdOverlay.h"
 
 namespace ravel::game {
@@ -42,6 +44,8 @@ constexpr Vec2 kAnchor{0.5f, 0.3f};
 // after a tap before the next one (a quarter of a second).
 constexpr int kTapFrames = 2;
 constexpr int kAfterTapFrames = 15;
+constexpr int kGrabMissEvery = 5;
+constexpr int kWatchCompleteFrames = 210;  // 3.5 s
 
 Core* TheCore() { return gv::core; }
 
@@ -66,12 +70,9 @@ bool Reaches(World& world, Vec2 screen, const Object& target) {
 
 const std::vector<std::string>& AutoPlayer::FlowButtons() {
     static const std::vector<std::string> types = {
-        "grabMeter",    // the grab at a won street's end
-        "collect",      // level complete: the street's pay
-        "homeChoice0",  // home: the first survivor, and on to the next street
-        "retry",        // a lost street: again
-        "next",         // the next-street popup
-        "tapToPlay",    // the city screen
+        "collect",    // level complete: the street's pay
+        "next",       // the next-street popup
+        "tapToPlay",  // the city screen
         "play",
     };
     return types;
@@ -112,14 +113,19 @@ void AutoPlayer::Step() {
         --waitFrames_;
         return;
     }
+    if (TimeTheGrab()) return;
     if (AnswerPopup()) return;
     if (Fighting() && !AdOverlay::IsAdvertUp()) {
         Fight();
         return;
     }
     Lift();
+    // The street-complete screen is watched to the end of its bar, as a player
+    // does (a rescued survivor's question comes then), before "collect".
+    collectShownFrames_ = Find("collect") ? collectShownFrames_ + 1 : 0;
     for (const std::string& type : FlowButtons())
         if (const Reachable* r = Find(type)) {
+            if (type == "collect" && collectShownFrames_ < kWatchCompleteFrames) return;
             Tap(r->at);
             return;
         }
@@ -143,6 +149,9 @@ constexpr Offer kOffers[] = {
     {"storageChestReward", "storageNoThanks"},
     {"rateYes", "rateNo"},
     {"notifyYes", "notifyNo"},
+    {"saveQuestion0", "saveQuestion1"},  // the moral question: answered both ways over a run
+    {"homeChoice1", "homeChoice0"},      // home: the survivor for an advert, or the free one
+    {"skip", "retry"},                   // a lost street: skipped for an advert, or again
 };
 // Notices and popups with one way on, closed as soon as they show: a
 // full-screen advert once it may be closed, the no-video notice, the store's
@@ -153,13 +162,35 @@ constexpr const char* kDismiss[] = {"adClose", "okNoAds", "storeCancel", "discou
 
 }  // namespace
 
+bool AutoPlayer::TimeTheGrab() {
+    const Reachable* button = Find("grabMeter");
+    if (!button) return false;
+    Core* core = TheCore();
+    GrabMeter* meter = core && core->mainUI ? core->mainUI->grabMeter.get() : nullptr;
+    // Most grabs wait for the marker to be in the window; one in kGrabMissEvery
+    // goes at once, as a hurried thumb does, and mostly misses.
+    const bool hurried = grabs_ % kGrabMissEvery == kGrabMissEvery - 1;
+    if (!hurried && meter && !meter->InWindow()) return true;  // wait for it
+    ++grabs_;
+    Tap(button->at);
+    return true;
+}
+
 bool AutoPlayer::AnswerPopup() {
     for (const Offer& offer : kOffers) {
         const Reachable* take = Find(offer.take);
         const Reachable* leave = Find(offer.leave);
         if (!take && !leave) continue;
-        const bool taking = take && (!leave || offersSeen_ % 2 == 0);
-        ++offersSeen_;
+        // The same offer still up after an answer (an advert that could not be
+        // shown, an answer that stands): the other way this time.
+        const Object* shown = &(take ? take : leave)->button->object();
+        const bool again = shown == offerAnswered_.get();
+        bool taking = again ? !tookOffer_ : offersSeen_ % 2 == 0;
+        if (!again) ++offersSeen_;
+        if (!take) taking = false;
+        if (!leave) taking = true;
+        offerAnswered_ = const_cast<Object*>(shown);
+        tookOffer_ = taking;
         Tap(taking ? take->at : leave->at);
         return true;
     }

@@ -23,8 +23,10 @@ class ButtonCore;
 // crosshair onto the front zombie as the camera draws it and holds to fire,
 // lifts while the gun reloads, taps the grenade button when it shows; on the
 // screens between streets it taps the buttons that move the game on, found by
-// their type strings; it takes about every other offer made to it, closes
-// notices, and opens the settings popup once a run. It looks at the game once a frame, before the frame
+// their type strings: it times the grab (now and then too early), answers the
+// moral question both ways over a run, takes about every other offer made to
+// it (the survivor for an advert at home, a skip for an advert after a loss,
+// second chances ...), closes notices, and opens the settings popup once a run. It looks at the game once a frame, before the frame
 // runs, and queues the pointer events that frame will deliver.
 //
 // It reports one line per street played (won or lost) and tells when it is
@@ -61,6 +63,9 @@ public:
 private:
     enum class Finger { Up, Down };
 
+    // The grab at a won street's end: tapped while the marker is in its window,
+    // now and then at once (and missed); true while the grab meter is up.
+    bool TimeTheGrab();
     // A popup's answer tapped (an offer taken every other time, a notice closed,
     // the settings opened once a run); false when none is open.
     bool AnswerPopup();
@@ -101,6 +106,10 @@ private:
     Ref<Object> aimedAt_;  // the box steered to
     std::vector<Reachable> reachable_;
     int offersSeen_ = 0;
+    Ref<Object> offerAnswered_;  // a button of the offer answered last
+    bool tookOffer_ = false;     // and whether it was taken
+    int grabs_ = 0;
+    int collectShownFrames_ = 0;  // frames the street-complete screen's button has been up
     bool settingsOpened_ = false;
 
     // Streets
