@@ -12,10 +12,14 @@ void GenericGift::Open(int amt, const std::string& titleKey, int kind) {
     standin::Say("GenericGift", "Open", amt, titleKey, kind);
     amount = amt;
     giftType = kind;
+    // Nothing is drawn yet: the gift collects itself, as its one button would,
+    // so that the screen waiting for it goes on.
+    Invoke(&GenericGift::Collect, kSelfCollectSeconds);
 }
 
 void GenericGift::Collect() {
     standin::Say("GenericGift", "Collect");
+    CancelInvoke(&GenericGift::Collect);
     if (!IsOpen()) return;
     pd::saveData().gold += amount;
     if (gv::core) gv::core->UpdateCoins();

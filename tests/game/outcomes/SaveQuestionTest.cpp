@@ -52,7 +52,9 @@ TEST_F(SaveQuestionTest, TwentyGoodAnswersPayTheAngelsGift) {
     EXPECT_EQ(pd::saveData().questionLoc, 0);  // twenty questions: twice round the ten
     EXPECT_FALSE(Question().IsInvoking("CloseA"));
     const int gold = pd::saveData().gold;
-    core->genericGift->Collect();  // the gift closes: the question goes on closing
+    // Until the gift popup is drawn it collects itself: the question goes on closing.
+    Seconds(GenericGift::kSelfCollectSeconds);
+    EXPECT_FALSE(core->genericGift->IsOpen());
     EXPECT_EQ(pd::saveData().gold, gold + SaveQuestion::kGift);
     Seconds(0.2f);
     EXPECT_FALSE(Question().object().activeSelf());
