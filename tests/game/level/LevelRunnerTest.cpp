@@ -7,10 +7,10 @@
 #include "engine/ui/Text.h"
 #include "game/core/LevelManager.h"
 #include "game/core/MainUI.h"
-#include "game/core/ShellFixture.h"
 #include "game/level/ChunkSticker.h"
 #include "game/level/LevelDetails.h"
 #include "game/level/LevelRunner.h"
+#include "game/level/StreetFixture.h"
 #include "game/level/Vehicle.h"
 #include "game/level/VehicleBase.h"
 #include "game/level/Zombie.h"
@@ -23,17 +23,8 @@ namespace {
 
 // The street a first launch builds from a save that has come this far
 // (hiddenLevelID), through the real templates in a headless game.
-class LevelRunnerTest : public ShellTest {
+class LevelRunnerTest : public StreetFixture {
 protected:
-    LevelRunner& LaunchStreet(int hiddenLevelID) {
-        SaveData record;
-        record.hiddenLevelID = hiddenLevelID;
-        record.bombTutorial = 1;  // the first zombie at the runner would slow the street for the grenade's hint
-        WriteSave(record);
-        Launch();
-        EXPECT_TRUE(core->levelRunner);
-        return *core->levelRunner;
-    }
     static std::vector<Zombie*> Built(const LevelRunner& street) {
         std::vector<Zombie*> out;
         for (const Ref<Zombie>& z : street.zombies)

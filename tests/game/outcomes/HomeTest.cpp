@@ -9,10 +9,10 @@
 #include "engine/core/Time.h"
 #include "game/core/Core.h"
 #include "game/core/SaveData.h"
-#include "game/core/ShellFixture.h"
 #include "game/core/gv.h"
 #include "game/core/pd.h"
 #include "game/level/LevelRunner.h"
+#include "game/level/StreetFixture.h"
 #include "game/localization/Localizer.h"
 #include "game/outcomes/ChoiceButton.h"
 #include "game/outcomes/Home.h"
@@ -25,16 +25,11 @@
 namespace ravel::game::test {
 namespace {
 
-class HomeTest : public ShellTest {
+class HomeTest : public StreetFixture {
 protected:
     // A launch into a street of a save that has come this far, then home.
     Home& LaunchHome(int hiddenLevelID) {
-        SaveData record;
-        record.hiddenLevelID = hiddenLevelID;
-        record.bombTutorial = 1;
-        WriteSave(record);
-        Launch(1242, 2688, false);
-        Frames(1);
+        LaunchStreet(hiddenLevelID);
         core->EnterHome();
         return *core->home;
     }
