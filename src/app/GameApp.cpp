@@ -12,6 +12,7 @@
 #include "content/Sounds.h"
 #include "engine/Engine.h"
 #include "engine/core/Application.h"
+#include "engine/core/Background.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/AudioClipLibrary.h"
@@ -249,7 +250,7 @@ int RunWindow(const Options& o) {
     // workers make them while the window opens. The sounds are in the library
     // before the scene that plays them is built. (Headless runs and screenshots
     // play nothing and make no sounds.)
-    std::future<std::vector<AudioClip>> sounds = std::async(std::launch::async, SynthesiseGameSounds);
+    std::future<std::vector<AudioClip>> sounds = StartInBackground(SynthesiseGameSounds);
     FontLibrary::PrepareInBackground();
     Windowed w = OpenWindowed(o, false);
     if (!w.engine) {

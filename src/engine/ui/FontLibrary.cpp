@@ -1,12 +1,15 @@
 #include "engine/ui/FontLibrary.h"
 
+#if RAVELWICK_FONTCONFIG
 #include <fontconfig/fontconfig.h>
+#endif
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
 #include <cstdlib>
 #include <future>
 
+#include "engine/core/Background.h"
 #include "engine/core/Log.h"
 #include "engine/ui/GlyphAtlas.h"
 
@@ -28,7 +31,20 @@ std::future<std::unique_ptr<FontLibrary>>& PreparingSlot() {
     return preparing;
 }
 
+#if RAVELWICK_FONTCONFIG
 std::string ToString(const FcChar8* s) { return s ? reinterpret_cast<const char*>(s) : ""; }
+#endif
+
+// The font file a build without fontconfig draws with (the browser's, bundled
+// with the page).
+std::string& BundledFont() {
+#ifdef RAVELWICK_BUNDLED_FONT
+    static std::string file = RAVELWICK_BUNDLED_FONT;
+#else
+    static std::string file;
+#endif
+    return file;
+}
 
 }  // namespace
 
@@ -47,12 +63,14 @@ FontLibrary& FontLibrary::Shared() {
 
 void FontLibrary::PrepareInBackground() {
     if (SharedSlot() || PreparingSlot().valid()) return;
-    PreparingSlot() = std::async(std::launch::async, [] {
+    PreparingSlot() = StartInBackground([] {
         std::unique_ptr<FontLibrary> library(new FontLibrary(true));
         library->Face(kDefaultFontName);
         return library;
     });
 }
+
+void FontLibrary::SetBundledFont(std::string file) { BundledFont() = std::move(file); }
 
 void FontLibrary::ResetShared() {
     if (auto& preparing = PreparingSlot(); preparing.valid()) preparing.get();
@@ -76,6 +94,12 @@ FontLibrary::FontLibrary(bool holdLog) : holdLog_(holdLog) {
             Report(Log::Level::Error, std::string("Font: RAVELWICK_FONT names no font file that opens ('") + env +
                                           "'); finding the font through fontconfig");
     }
+#if !RAVELWICK_FONTCONFIG
+    if (envFont_.empty() && !BundledFont().empty()) {
+        if (!FontFace::ListFaces(freetype_, BundledFont()).empty()) envFont_ = BundledFont();
+        else Report(Log::Level::Error, "Font: the bundled font does not open ('" + BundledFont() + "')");
+    }
+#endif
 }
 
 void FontLibrary::Report(Log::Level level, std::string text) {
@@ -93,7 +117,9 @@ FontLibrary::~FontLibrary() {
     resolved_.clear();
     facesByFile_.clear();
     faces_.clear();  // before FreeType goes
+#if RAVELWICK_FONTCONFIG
     if (fontconfig_) FcConfigDestroy(fontconfig_);
+#endif
     if (freetype_) FT_Done_FreeType(freetype_);
 }
 
@@ -150,6 +176,7 @@ FontFace* FontLibrary::FaceOfFamily(const std::string& file, const std::string& 
     return OpenFace(file, chosen);
 }
 
+#if RAVELWICK_FONTCONFIG
 _FcConfig* FontLibrary::Config() {
     if (!fontconfigTried_) {
         fontconfigTried_ = true;
@@ -158,6 +185,7 @@ _FcConfig* FontLibrary::Config() {
     }
     return fontconfig_;
 }
+#endif
 
 FontFace* FontLibrary::FindPrimary(const std::string& family) {
     auto it = facesByFamily_.find(family);
@@ -165,6 +193,7 @@ FontFace* FontLibrary::FindPrimary(const std::string& family) {
 
     FontFace* face = nullptr;
     if (!envFont_.empty()) face = FaceOfFamily(envFont_, family, 0);
+#if RAVELWICK_FONTCONFIG
     if (!face) {
         if (FcConfig* config = Config()) {
             const std::string query = family + ":style=Bold";
@@ -211,6 +240,7 @@ FontFace* FontLibrary::FindPrimary(const std::string& family) {
             }
         }
     }
+#endif
     facesByFamily_.emplace(family, face);
     return face;
 }
@@ -220,6 +250,7 @@ FontFace* FontLibrary::FallbackFor(char32_t codepoint) {
     if (it != fallbacks_.end()) return it->second;
 
     FontFace* found = nullptr;
+#if RAVELWICK_FONTCONFIG
     FcConfig* config = freetype_ ? Config() : nullptr;
     if (config) {
         FcPattern* pattern = FcPatternCreate();
@@ -251,6 +282,7 @@ FontFace* FontLibrary::FallbackFor(char32_t codepoint) {
         FcCharSetDestroy(wanted);
         FcPatternDestroy(pattern);
     }
+#endif
     fallbacks_.emplace(codepoint, found);
     return found;
 }

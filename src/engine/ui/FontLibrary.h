@@ -24,7 +24,9 @@ namespace ravel {
 // Any other name falls back to the default with one warning. The file comes from
 // the RAVELWICK_FONT environment variable (a path; in a collection the face
 // whose family name matches is used) or else from fontconfig. A code point the
-// face lacks is looked up in the faces fontconfig finds for it.
+// face lacks is looked up in the faces fontconfig finds for it. A build without
+// fontconfig (the browser's) draws with its bundled font file, which holds every
+// character the game shows.
 //
 // Single-threaded, like the game, but for PrepareInBackground.
 class FontLibrary {
@@ -40,6 +42,9 @@ public:
     // Drops every face and reads RAVELWICK_FONT and the fontconfig set-up anew.
     // The glyph atlas is cleared with it (its glyphs came from the old faces).
     static void ResetShared();
+    // The font file a build without fontconfig (the browser's) draws every text
+    // with, when RAVELWICK_FONT names none; takes effect at the next library.
+    static void SetBundledFont(std::string file);
 
     FontLibrary();
     ~FontLibrary();
@@ -78,7 +83,9 @@ private:
     // the face at fallbackIndex.
     FontFace* FaceOfFamily(const std::string& file, const std::string& family, int fallbackIndex);
     FontFace* FindPrimary(const std::string& family);
+#if RAVELWICK_FONTCONFIG
     _FcConfig* Config();
+#endif
 
     FT_LibraryRec_* freetype_ = nullptr;
     _FcConfig* fontconfig_ = nullptr;
