@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <future>
@@ -211,6 +212,7 @@ int RunHeadless(const Options& o) {
 struct Windowed {
     Windowed() = default;
     Windowed(Windowed&&) = default;
+    Windowed& operator=(Windowed&&) = default;
     // The audio backend goes first: it waits for its device to finish opening,
     // which must not overlap the rest of the platform shutting down.
     ~Windowed() {
@@ -246,52 +248,16 @@ Windowed OpenWindowed(const Options& o, bool hidden) {
 }
 
 int RunWindow(const Options& o) {
-    // The sounds take tens of milliseconds to synthesise and the font some ten:
-    // workers make them while the window opens. The sounds are in the library
-    // before the scene that plays them is built. (Headless runs and screenshots
-    // play nothing and make no sounds.)
-    std::future<std::vector<AudioClip>> sounds = StartInBackground(SynthesiseGameSounds);
-    FontLibrary::PrepareInBackground();
-    Windowed w = OpenWindowed(o, false);
-    if (!w.engine) {
-        std::fprintf(stderr,
-                     "ravelwick: cannot open the game window (is there a display?); "
-                     "--headless runs without one\n");
-        return 1;
-    }
-    for (AudioClip& clip : sounds.get()) AudioClipLibrary::Shared().Register(std::move(clip));
-    StartupTimes::Mark("sounds");
-    BuildGame(o);
-    std::vector<Platform::Event> events;
-    double last = w.platform->Now();
-    int frames = 0;
-    bool started = false;
-    std::unique_ptr<game::AutoPlayer> player;
-    for (bool running = true; running;) {
-        events.clear();
-        w.platform->PollEvents(events);
-        for (const auto& e : events) running = Deliver(*w.engine, e) && running;
-        if (!running) break;
-        if (player) player->Step();
-        const double now = w.platform->Now();
-        w.engine->Frame(static_cast<float>(now - last));
-        if (!started) {
-            ApplyStartOptions(o);
-            player = StartAutoplay(*w.engine, o);
-            started = true;
-        }
-        if (player) {
-            if (const int code = AutoplayVerdict(*player); code >= 0) return FinishRun(*w.engine, o, code);
-        }
-        last = now;
-        w.platform->SwapBuffers();
-        StartupTimes::FirstFrame();
-        if (o.frames > 0 && ++frames >= o.frames) break;
-        // The frame rate the game asked for, without relying on vertical sync.
-        const double wait = last + FramePeriod() - w.platform->Now();
+    WindowRun run(o);
+    if (!run.opened()) return 1;
+    // The frame rate the game asked for, without relying on vertical sync.
+    double next = run.Now();
+    while (run.Step()) {
+        next = std::max(next + FramePeriod(), run.Now() - FramePeriod());
+        const double wait = next - run.Now();
         if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
     }
-    return FinishRun(*w.engine, o, 0);
+    return run.exitCode();
 }
 
 int RunScreenshot(const Options& o) {
@@ -334,6 +300,82 @@ int RunScreenshot(const Options& o) {
 }
 
 }  // namespace
+
+struct WindowRun::State {
+    Windowed w;
+    std::vector<Platform::Event> events;
+    double last = 0;
+    int frames = 0;
+    bool started = false;
+    std::unique_ptr<game::AutoPlayer> player;
+};
+
+WindowRun::WindowRun(const Options& o) : options_(o), state_(std::make_unique<State>()) {
+    // The sounds take tens of milliseconds to synthesise and the font some ten:
+    // workers make them while the window opens. The sounds are in the library
+    // before the scene that plays them is built. (Headless runs and screenshots
+    // play nothing and make no sounds.)
+    std::future<std::vector<AudioClip>> sounds = StartInBackground(SynthesiseGameSounds);
+    FontLibrary::PrepareInBackground();
+    state_->w = OpenWindowed(o, false);
+    if (!state_->w.engine) {
+        std::fprintf(stderr,
+                     "ravelwick: cannot open the game window (is there a display?); "
+                     "--headless runs without one\n");
+        exitCode_ = 1;
+        return;
+    }
+    for (AudioClip& clip : sounds.get()) AudioClipLibrary::Shared().Register(std::move(clip));
+    StartupTimes::Mark("sounds");
+    BuildGame(o);
+    state_->last = state_->w.platform->Now();
+}
+
+WindowRun::~WindowRun() = default;
+
+bool WindowRun::opened() const { return state_->w.engine != nullptr; }
+
+double WindowRun::Now() const { return state_->w.platform ? state_->w.platform->Now() : 0.0; }
+
+Engine* WindowRun::engine() const { return state_->w.engine.get(); }
+
+bool WindowRun::DeliverPending() {
+    if (ended_ || !opened()) return false;
+    State& s = *state_;
+    s.events.clear();
+    s.w.platform->PollEvents(s.events);
+    bool running = true;
+    for (const auto& e : s.events) running = Deliver(*s.w.engine, e) && running;
+    return running || End(0);
+}
+
+bool WindowRun::Step() {
+    if (!DeliverPending()) return false;
+    State& s = *state_;
+    Engine& engine = *s.w.engine;
+    if (s.player) s.player->Step();
+    const double now = s.w.platform->Now();
+    engine.Frame(static_cast<float>(now - s.last));
+    if (!s.started) {
+        ApplyStartOptions(options_);
+        s.player = StartAutoplay(engine, options_);
+        s.started = true;
+    }
+    if (s.player) {
+        if (const int code = AutoplayVerdict(*s.player); code >= 0) return End(code);
+    }
+    s.last = now;
+    s.w.platform->SwapBuffers();
+    StartupTimes::FirstFrame();
+    if (options_.frames > 0 && ++s.frames >= options_.frames) return End(0);
+    return true;
+}
+
+bool WindowRun::End(int code) {
+    ended_ = true;
+    exitCode_ = FinishRun(*state_->w.engine, options_, code);
+    return false;
+}
 
 int RunGame(const Options& o) {
     switch (o.mode) {

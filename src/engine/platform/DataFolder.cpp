@@ -8,10 +8,17 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <utility>
 
 namespace ravel {
 
 namespace {
+
+std::function<void()>& WriteObserver() {
+    static std::function<void()> observer;
+    return observer;
+}
 
 std::string& Override() {
     static std::string dir;
@@ -118,6 +125,8 @@ DataFolder::ReadResult DataFolder::ReadFile(const std::string& path, std::vector
     return ReadResult::Ok;
 }
 
+void DataFolder::SetWriteObserver(std::function<void()> observer) { WriteObserver() = std::move(observer); }
+
 bool DataFolder::WriteFileReplacing(const std::string& path, const std::vector<uint8_t>& bytes) {
     const std::string temp = path + ".tmp";
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -139,6 +148,7 @@ bool DataFolder::WriteFileReplacing(const std::string& path, const std::vector<u
             ::fsync(dir);
             ::close(dir);
         }
+        if (WriteObserver()) WriteObserver()();
         return true;
     }
     if (ok) err = errno;

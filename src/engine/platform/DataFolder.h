@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,9 @@ public:
     // path: the file is either its old self or the whole new one. False with
     // errno set (the temporary file removed).
     static bool WriteFileReplacing(const std::string& path, const std::vector<uint8_t>& bytes);
+    // Called after every file WriteFileReplacing has put in place (the browser
+    // copies the folder to its lasting storage then); empty for none.
+    static void SetWriteObserver(std::function<void()> observer);
 };
 
 }  // namespace ravel

@@ -6,6 +6,8 @@ namespace ravel {
 enum class HapticType { Selection, Success, Warning, Failure, LightImpact, MediumImpact, HeavyImpact };
 
 std::string_view HapticName(HapticType type);
+// How long a haptic of this type buzzes.
+int HapticMilliseconds(HapticType type);
 
 // Plays haptics on the device: a gamepad's rumble on a desktop, or a log line.
 class HapticsBackend {

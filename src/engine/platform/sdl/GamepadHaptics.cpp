@@ -9,27 +9,26 @@ namespace ravel {
 namespace {
 struct Rumble {
     Uint16 low, high;  // the two motors' strengths, 0..0xFFFF
-    Uint32 ms;
 };
 
 Rumble RumbleFor(HapticType type) {
     switch (type) {
         case HapticType::Selection:
-            return {0x0000, 0x3000, 30};
+            return {0x0000, 0x3000};
         case HapticType::Success:
-            return {0x4000, 0x6000, 80};
+            return {0x4000, 0x6000};
         case HapticType::Warning:
-            return {0x6000, 0x4000, 120};
+            return {0x6000, 0x4000};
         case HapticType::Failure:
-            return {0x9000, 0x6000, 200};
+            return {0x9000, 0x6000};
         case HapticType::LightImpact:
-            return {0x3000, 0x5000, 40};
+            return {0x3000, 0x5000};
         case HapticType::MediumImpact:
-            return {0x7000, 0x7000, 60};
+            return {0x7000, 0x7000};
         case HapticType::HeavyImpact:
-            return {0xC000, 0x9000, 100};
+            return {0xC000, 0x9000};
     }
-    return {0, 0, 0};
+    return {0, 0};
 }
 }  // namespace
 
@@ -58,7 +57,7 @@ GamepadHaptics::~GamepadHaptics() {
 void GamepadHaptics::Play(HapticType type) {
     log_.Play(type);
     const Rumble r = RumbleFor(type);
-    if (SDL_GameControllerGetAttached(controller_)) SDL_GameControllerRumble(controller_, r.low, r.high, r.ms);
+    if (SDL_GameControllerGetAttached(controller_)) SDL_GameControllerRumble(controller_, r.low, r.high, static_cast<Uint32>(HapticMilliseconds(type)));
 }
 
 }  // namespace ravel

@@ -7,6 +7,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/sdl/GamepadHaptics.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/BrowserHaptics.h"
+#endif
 #include "engine/platform/sdl/PointerMapping.h"
 #include "engine/platform/sdl/SdlAudioBackend.h"
 
@@ -194,11 +197,14 @@ void SdlPlatform::PollEvents(std::vector<Event>& out) {
                         ReleasePointer(out);
                         out.push_back({Event::Kind::FocusLost, {}});
                         break;
+                    // A browser tab hidden behind another is as good as minimized.
                     case SDL_WINDOWEVENT_MINIMIZED:
+                    case SDL_WINDOWEVENT_HIDDEN:
                         minimize();
                         break;
                     case SDL_WINDOWEVENT_RESTORED:
                     case SDL_WINDOWEVENT_MAXIMIZED:
+                    case SDL_WINDOWEVENT_SHOWN:
                         restore();
                         break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -294,6 +300,12 @@ std::unique_ptr<AudioBackend> SdlPlatform::OpenAudio() { return SdlAudioBackend:
 
 std::unique_ptr<AudioBackend> SdlPlatform::OpenAudioInBackground() { return SdlAudioBackend::OpenInBackground(); }
 
-std::unique_ptr<HapticsBackend> SdlPlatform::OpenHaptics() { return GamepadHaptics::Open(); }
+std::unique_ptr<HapticsBackend> SdlPlatform::OpenHaptics() {
+#ifdef __EMSCRIPTEN__
+    return std::make_unique<BrowserHaptics>();
+#else
+    return GamepadHaptics::Open();
+#endif
+}
 
 }  // namespace ravel
