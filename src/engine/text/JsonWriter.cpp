@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/text/NumberText.h"
 #include "engine/text/Utf8.h"
 
 namespace ravel {
@@ -47,6 +48,7 @@ void AppendEscaped(std::string& out, std::string_view s) {
     }
 }
 
+// Whole numbers.
 template <class T>
 void AppendNumber(std::string& out, T v) {
     char buf[32];
@@ -62,7 +64,8 @@ void AppendFloat(std::string& out, F v) {
     } else if (std::isinf(v)) {
         out += v > 0 ? "\"Infinity\"" : "\"-Infinity\"";
     } else {
-        AppendNumber(out, v);
+        char buf[32];
+        out.append(buf, NumberText::ToChars(buf, buf + sizeof buf, v).ptr);
     }
 }
 

@@ -232,50 +232,66 @@ void AutoPlayer::Tap(Vec2 screen) {
 }
 
 void AutoPlayer::Fight() {
-    Core& core = *TheCore();
     // The grenade first: lift, tap it, and the fight goes on after.
     if (const Reachable* bomb = Find("throwBomb")) {
         Tap(bomb->at);
         return;
     }
-    TouchDragger& dragger = *core.touchDragger;
-    BoxHitter* target = ChooseTarget();
-    if (!target || !dragger.dragRef || !core.mainCamera) {
-        Lift();  // nothing to shoot at: rest the finger (and the gun)
-        return;
+    const FingerMove move = Aim(engine_, finger_ == Finger::Down, fingerAt_, aimedAt_);
+    switch (move.kind) {
+        case FingerMove::Kind::Press:
+            fingerAt_ = move.at;
+            engine_.events().Queue({PointerInput::Kind::Down, fingerAt_});
+            finger_ = Finger::Down;
+            break;
+        case FingerMove::Kind::Drag:
+            fingerAt_ = move.at;
+            engine_.events().Queue({PointerInput::Kind::Move, fingerAt_});
+            break;
+        case FingerMove::Kind::Stay:
+            break;
+        case FingerMove::Kind::Lift:
+            Lift();
+            break;
     }
-    aimedAt_ = &target->object();
+}
+
+AutoPlayer::FingerMove AutoPlayer::Aim(Engine& engine, bool fingerDown, Vec2 fingerAt, Ref<Object>& aimedAt) {
+    using Kind = FingerMove::Kind;
+    Core* core = TheCore();
+    if (!core || !core->touchDragger || !core->mainCamera) return {Kind::Lift, fingerAt};
+    TouchDragger& dragger = *core->touchDragger;
+    BoxHitter* target = ChooseTarget(aimedAt.get());
+    if (!target || !dragger.dragRef)
+        return {Kind::Lift, fingerAt};  // nothing to shoot at: rest the finger (and the gun)
+    aimedAt = &target->object();
     const Vec2 screen = ScreenSize();
-    if (finger_ == Finger::Up) {
-        fingerAt_ = ScreenShare(kAnchor);
-        if (!Reaches(engine_.world(), fingerAt_, dragger.object())) return;  // something covers the field
-        engine_.events().Queue({PointerInput::Kind::Down, fingerAt_});
-        finger_ = Finger::Down;
-        return;
+    if (!fingerDown) {
+        const Vec2 anchor = ScreenShare(kAnchor);
+        if (!Reaches(engine.world(), anchor, dragger.object()))
+            return {Kind::Stay, fingerAt};  // something covers the field
+        return {Kind::Press, anchor};
     }
     // Where the zombie is drawn, and where the crosshair is: the finger moves
     // half the way, as the crosshair goes twice the finger's.
     Vec3 centre = target->transform().position();
     if (auto* box = target->object().GetComponent<BoxCollider>())
         centre = target->transform().TransformPoint(box->centre);
-    const Vec3 drawn = core.mainCamera->WorldToScreenPoint(centre);
+    const Vec3 drawn = core->mainCamera->WorldToScreenPoint(centre);
     const Vec3 cross = dragger.dragRef->transform().position();
     Vec2 way = Vec2{drawn.x - cross.x, drawn.y - cross.y} * (1.0f / TouchDragger::kDragFactor);
     const float scale = std::min(screen.x, screen.y);
-    if (way.Length() < kOnTarget * scale) return;  // on it: hold and fire
+    if (way.Length() < kOnTarget * scale) return {Kind::Stay, fingerAt};  // on it: hold and fire
     const float step = kFingerStep * scale;
     if (way.Length() > step) way = way * (step / way.Length());
-    Vec2 next = fingerAt_ + way;
+    const Vec2 next = fingerAt + way;
     const float edge = kEdge * scale;
-    if (next.x < edge || next.y < edge || next.x > screen.x - edge || next.y > screen.y - edge) {
-        Lift();  // out of room: press again at the anchor next frame
-        return;
-    }
-    fingerAt_ = next;
-    engine_.events().Queue({PointerInput::Kind::Move, fingerAt_});
+    if (next.x < edge || next.y < edge || next.x > screen.x - edge || next.y > screen.y - edge)
+        return {Kind::Lift, fingerAt};  // out of room: press again at the anchor next frame
+    return {Kind::Drag, next};
 }
 
-BoxHitter* AutoPlayer::ChooseTarget() const {
+BoxHitter* AutoPlayer::ChooseTarget(const Object* aimedAt) {
     Core& core = *TheCore();
     const Vec2 screen = ScreenSize();
     BoxHitter* best = nullptr;
@@ -292,7 +308,7 @@ BoxHitter* AutoPlayer::ChooseTarget() const {
             // The front one (the nearest to the runner: the largest x) first;
             // the one steered to keeps its place while it stands.
             float x = box->GetOwnerX();
-            if (&box->object() == aimedAt_.get()) x += 1.5f;
+            if (&box->object() == aimedAt) x += 1.5f;
             if (!best || x > bestX) {
                 best = box;
                 bestX = x;

@@ -60,6 +60,20 @@ public:
 
     int won() const { return won_; }
 
+    // The finger's part in a street's fight, for one frame: what a finger at
+    // fingerAt (screen pixels; down or not) does to bring the crosshair onto
+    // the front zombie as the camera draws it. It presses the touch area at
+    // its anchor, drags (the crosshair goes twice the finger's way), stays on
+    // once there (holding fires), and lifts when nothing is left to shoot or
+    // it runs out of room (to press again at the anchor). aimedAt is the box
+    // steered to, kept from frame to frame so the finger sticks to one zombie.
+    struct FingerMove {
+        enum class Kind { Press, Drag, Stay, Lift };
+        Kind kind = Kind::Stay;
+        Vec2 at;  // screen pixels, for Press and Drag
+    };
+    static FingerMove Aim(Engine& engine, bool fingerDown, Vec2 fingerAt, Ref<Object>& aimedAt);
+
 private:
     enum class Finger { Up, Down };
 
@@ -83,7 +97,7 @@ private:
     const Reachable* Find(const std::string& type) const;
     void Tap(Vec2 screen);
     // The hit box to shoot at: the front zombie's body on screen, or null.
-    BoxHitter* ChooseTarget() const;
+    static BoxHitter* ChooseTarget(const Object* aimedAt);
     // Street bookkeeping: a won street (the streets counter advanced and the
     // next street built) or a lost one (the retry button came up) prints its line.
     void WatchStreet();

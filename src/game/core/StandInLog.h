@@ -1,9 +1,9 @@
 #pragma once
-#include <charconv>
 #include <string>
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "engine/text/NumberText.h"
 
 namespace ravel::game {
 
@@ -15,11 +15,7 @@ namespace standin {
 
 inline std::string Arg(bool b) { return b ? "true" : "false"; }
 inline std::string Arg(int i) { return std::to_string(i); }
-inline std::string Arg(float f) {
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, f);
-    return std::string(buf, r.ptr);
-}
+inline std::string Arg(float f) { return NumberText::Shortest(f); }
 inline std::string Arg(std::string_view s) { return std::string(s); }
 inline std::string Arg(const char* s) { return s; }
 inline std::string Arg(const std::string& s) { return s; }

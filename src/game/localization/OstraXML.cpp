@@ -190,9 +190,7 @@ void OstraXML::SetAttribute(std::string_view key, std::string_view value) {
 void OstraXML::SetAttribute(std::string_view key, int value) { SetAttribute(key, std::to_string(value)); }
 
 void OstraXML::SetAttribute(std::string_view key, float value) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    SetAttribute(key, std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)));
+    SetAttribute(key, std::string_view(NumberText::Shortest(value)));
 }
 
 void OstraXML::SetAttribute(std::string_view key, bool value) {

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/text/NumberText.h"
 #include "engine/xml/XmlError.h"
 
 namespace ravel::game {
@@ -149,7 +150,11 @@ T OstraXML::GetAttribute(std::string_view key, T defaultVal) const {
                           "GetAttribute converts to int, int64_t, float, double, bool or std::string");
             T result{};
             if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-            const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), result);
+            std::from_chars_result read;
+            if constexpr (std::is_floating_point_v<T>)
+                read = NumberText::FromChars(s.data(), s.data() + s.size(), result);
+            else read = std::from_chars(s.data(), s.data() + s.size(), result);
+            const auto [end, error] = read;
             if (s.empty() || error != std::errc() || end != s.data() + s.size()) {
                 const char* typeName = std::is_same_v<T, int>            ? "int"
                                        : std::is_same_v<T, std::int64_t> ? "int64"

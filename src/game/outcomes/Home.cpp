@@ -70,8 +70,10 @@ void SetScale(Object& o, float s) { o.transform().SetLocalScale({s, s, s}); }
 int Wrap(int i, int count) { return ((i % count) + count) % count; }
 
 // The road is over for the stand-in stops and boss: the flags go back as the
-// city screen puts them when the road is counted.
+// city screen puts them when the road is counted, and the next road starts
+// from its first street, as the city screen's play starts it.
 void ClearRoadEnd() {
+    gv::streetProgress = 0;
     gv::isBoss = 0;
     gv::isGunShop = 0;
     gv::isStorage = 0;

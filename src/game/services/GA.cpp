@@ -1,11 +1,11 @@
 #include "game/services/GA.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
 #include "engine/core/Log.h"
 #include "engine/sdk/Analytics.h"
+#include "engine/text/NumberText.h"
 #include "game/core/SaveData.h"
 #include "game/core/gv.h"
 #include "game/core/pd.h"
@@ -36,9 +36,7 @@ void GA::LogLevelComplete(int id) { Progression("== LEVEL COMPLETE: ", "complete
 void GA::LogLevelFail(int id) { Progression("== LEVEL FAIL: ", "fail", id); }
 
 void GA::LogCustom(const std::string& name, float value) {
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    Log::Info("**** GA **** :: " + name + "  val: " + std::string(text, end));
+    Log::Info("**** GA **** :: " + name + "  val: " + NumberText::Shortest(value));
     if (std::trunc(value) == -1.0f) Analytics::DesignEvent(name);
     else Analytics::DesignEvent(name, value);
 }

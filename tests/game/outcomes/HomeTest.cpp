@@ -99,7 +99,7 @@ TEST_F(HomeTest, RatingAndSurveyComeFirst) {
 
 // At a road's end home announces the boss or the stop (the gun shop first,
 // then the safe house, then the scavenge store) instead of a choice, and the
-// next street follows.
+// next road's first street follows.
 TEST_F(HomeTest, TheRoadsEndIsAnnounced) {
     const struct {
         int boss, gunShop, safeHouse, storage;
@@ -119,11 +119,13 @@ TEST_F(HomeTest, TheRoadsEndIsAnnounced) {
         gv::isGunShop = c.gunShop;
         gv::isSafeHouse = c.safeHouse;
         gv::isStorage = c.storage;
+        gv::streetProgress = -1;  // the road's last street done
         const LevelRunner* before = core->levelRunner.get();
         const int rescueLoc = pd::saveData().rescueLoc;
         core->EnterHome();
         EXPECT_EQ(home().gunBanner->txt->text, Localizer::GetString(c.banner));
         EXPECT_EQ(pd::saveData().rescueLoc, rescueLoc);  // no choice offered
+        EXPECT_EQ(gv::streetProgress, 0);                // the next road from its first street
         Seconds(c.seconds + 0.1f);
         EXPECT_FALSE(Shown(&home().object()));
         EXPECT_NE(core->levelRunner.get(), before);

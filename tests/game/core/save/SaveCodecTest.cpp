@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -12,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/text/NumberText.h"
 #include "game/core/save/SaveField.h"
 #include "game/core/save/SaveSamples.h"
 
@@ -62,7 +62,7 @@ void ExpectSameRecord(const SaveData& a, const SaveData& b) {
             [&](auto m) {
                 using V = std::remove_cvref_t<decltype(a.*m)>;
                 if constexpr (std::is_same_v<V, float>) {
-                    EXPECT_EQ(std::bit_cast<uint32_t>(a.*m), std::bit_cast<uint32_t>(b.*m)) << f.name;
+                    EXPECT_EQ(NumberText::BitCast<uint32_t>(a.*m), NumberText::BitCast<uint32_t>(b.*m)) << f.name;
                 } else if constexpr (std::is_same_v<V, IntList> || std::is_same_v<V, StringList>) {
                     ExpectSameList(a.*m, b.*m, f.name);
                 } else {
@@ -126,7 +126,7 @@ TEST(SaveCodecRead, KeepsCapacityVersionAndSharedArrays) {
     EXPECT_EQ(odd.safeHousePeopleDress.items, odd.safeHousePeopleHat.items);
     EXPECT_EQ(odd.safeHousePeoplePre.capacity(), 512);  // 300 adds
     EXPECT_EQ(odd.safeHousePeoplePre.Get(3), SaveString(std::string("\0nul", 4)));
-    EXPECT_EQ(std::bit_cast<uint32_t>(odd.moralBad), 0x7FC00000u);
+    EXPECT_EQ(NumberText::BitCast<uint32_t>(odd.moralBad), 0x7FC00000u);
 }
 
 // before-gunReward.bin: a new record written by the serializer from the class

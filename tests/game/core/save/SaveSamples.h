@@ -1,9 +1,9 @@
 #pragma once
-#include <bit>
 #include <cstdint>
 #include <limits>
 #include <string>
 
+#include "engine/text/NumberText.h"
 #include "game/core/SaveData.h"
 
 // Save records the tests, the interop checks and the benchmark share. The
@@ -136,8 +136,8 @@ inline SaveData Odd() {
         IntList::Of({std::numeric_limits<int32_t>::min(), -1, 0, 1, std::numeric_limits<int32_t>::max()});
     for (int i = 0; i < 17; ++i) r.jobsTracker.Add(i);
     r.gunReward = IntList::Null();
-    r.moralGood = 0.000244140625f;                   // 2^-12: its shortest text has a tie to break
-    r.moralBad = std::bit_cast<float>(0x7FC00000u);  // NaN
+    r.moralGood = 0.000244140625f;                         // 2^-12: its shortest text has a tie to break
+    r.moralBad = NumberText::BitCast<float>(0x7FC00000u);  // NaN
     r.activeLanguage = kOddLanguage;
     r.audioEnabled = false;
     r.removedAds = true;
