@@ -78,9 +78,11 @@ bool Deliver(Engine& engine, const Platform::Event& e) {
             engine.world().Broadcast(A::FocusLost);
             break;
         case K::Minimized:
+            Log::Info("ravelwick: paused (the window is minimized or hidden)");
             engine.world().Broadcast(A::Paused);
             break;
         case K::Restored:
+            Log::Info("ravelwick: resumed");
             engine.world().Broadcast(A::Resumed);
             break;
         case K::Resized:
