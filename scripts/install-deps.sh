@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game and its tests need, only those missing.
-# Usage: scripts/install-deps.sh [play|test]   (test also brings the test tools)
+# Usage: scripts/install-deps.sh [play|web|test]
+#   (web: the browser build's tools; test: those and the test tools too)
 set -euo pipefail
 
 what=${1:-play}
@@ -10,13 +11,19 @@ what=${1:-play}
 packages=(g++ cmake ninja-build pkg-config
           libsdl2-dev libgl-dev libgl1-mesa-dri libfreetype-dev libfontconfig-dev zlib1g-dev
           fonts-noto-cjk fonts-dejavu-core)
+if [[ $what == web || $what == test ]]; then
+  # The browser build: emscripten, Node.js to run its tools and serve the page,
+  # the source-package tools that bring SDL2, FreeType and zlib's sources, and
+  # fontTools to make the page's font.
+  packages+=(emscripten nodejs python3-fonttools xz-utils)
+fi
 if [[ $what == test ]]; then
   # Tests also render under a virtual X server with software OpenGL, check the
   # save file against Mono's own binary serializer, and fuzz the readers with
-  # clang's libFuzzer.
+  # clang's libFuzzer; the browser page is tested in Debian's chromium.
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
              mono-mcs mono-runtime libmono-system-numerics4.0-cil clang libclang-rt-14-dev
-             libpugixml-dev)
+             libpugixml-dev chromium)
 fi
 
 missing=()
