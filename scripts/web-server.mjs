@@ -1,5 +1,5 @@
 // Serves the game's page (build/web/www) over HTTP, compressed when the
-// browser takes gzip. Usage: node scripts/web-server.mjs DIR [--host H] [--port P]
+// browser takes it (brotli, else gzip). Usage: node scripts/web-server.mjs DIR [--host H] [--port P]
 // (127.0.0.1:8080 unless told otherwise; port 0 picks a free one). Prints the
 // address once it listens. Also imported by the browser test.
 import http from 'node:http';
@@ -16,7 +16,7 @@ const types = {
 
 export function serve(root, { host = '127.0.0.1', port = 8080 } = {}) {
   root = path.resolve(root);
-  const cache = new Map();  // file -> gzip bytes, made once
+  const cache = new Map();  // encoding + file -> compressed bytes, made once
   const server = http.createServer((req, res) => {
     let name;
     try {
@@ -39,10 +39,18 @@ export function serve(root, { host = '127.0.0.1', port = 8080 } = {}) {
       }
       const headers = { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
                         'Cache-Control': 'no-cache' };
-      if (/\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
-        if (!cache.has(file)) cache.set(file, zlib.gzipSync(bytes, { level: 9 }));
-        bytes = cache.get(file);
-        headers['Content-Encoding'] = 'gzip';
+      const accepts = req.headers['accept-encoding'] || '';
+      const encoding = /\bbr\b/.test(accepts) ? 'br' : /\bgzip\b/.test(accepts) ? 'gzip' : '';
+      if (encoding) {
+        const key = encoding + ' ' + file;
+        if (!cache.has(key))
+          cache.set(key, encoding === 'br'
+            ? zlib.brotliCompressSync(bytes, { params: { [zlib.constants.BROTLI_PARAM_QUALITY]: 11,
+                                                         [zlib.constants.BROTLI_PARAM_SIZE_HINT]: bytes.length } })
+            : zlib.gzipSync(bytes, { level: 9 }));
+        bytes = cache.get(key);
+        headers['Content-Encoding'] = encoding;
+        headers['Vary'] = 'Accept-Encoding';
       }
       headers['Content-Length'] = bytes.length;
       res.writeHead(200, headers);
