@@ -74,7 +74,7 @@ const server = await serve(www, { host: '127.0.0.1', port: 0 });
 const address = `http://127.0.0.1:${server.address().port}/`;
 const browser = await chromium.launch({
   executablePath: chromiumPath,
-  args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist', '--autoplay-policy=no-user-gesture-required'],
+  args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist'],
 });
 try {
   // A phone held upright: 390 x 844 points at three pixels a point, touch only.
@@ -123,8 +123,13 @@ try {
 
   // 3. The finger: the city screen shows over the street after a relaunch;
   //    a tap starts the street, then a drag moves the crosshair.
+  const sound = () => page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none');
+  const soundBefore = await sound();
   await page.touchscreen.tap(195, 600);
   await page.waitForTimeout(2500);
+  const soundAfter = await sound();
+  // (Headless chromium may let sound start without a touch; a phone waits for it.)
+  check(soundAfter === 'running', `the sound runs after the first touch (${soundBefore} -> ${soundAfter})`);
   const cdp = await context.newCDPSession(page);
   const touch = (type, x, y) => cdp.send('Input.dispatchTouchEvent',
     { type, touchPoints: type === 'touchEnd' ? [] : [{ x, y, id: 1 }] });
