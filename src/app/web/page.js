@@ -58,7 +58,11 @@
         Module.removeRunDependency('ravelwick-data');
       });
     }],
-    onRuntimeInitialized: function () { show(''); },
+    onRuntimeInitialized: function () {
+      show('');
+      // Ask the browser not to clear the save when it runs short of space.
+      if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(function () {});
+    },
     ravelKeepData: keepData,
     ravelEnded: function (code) { window.ravelExit = code; },
     ravelLines: lines,
