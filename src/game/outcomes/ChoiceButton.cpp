@@ -65,9 +65,17 @@ void ChoiceButton::ShowFace(const RunningMan* man) {
     if (dogPicture) dogPicture->SetActive(false);
     if (catPicture) catPicture->SetActive(false);
     if (!man) return;
-    if (man->head && headRef) {
-        Object* copy = World::Current().Instantiate(man->head->object(), headRef->parent());
+    // A mother and baby are offered as the baby: its head, then.
+    const HeadDynamic* own = man->babyHead ? man->babyHead.get() : man->head.get();
+    if (own && headRef) {
+        Object* copy = World::Current().Instantiate(own->object(), headRef->parent());
         Util::MirrorRef(*copy, *headRef);
+        // Every face fills the medallion alike: a child's bigger head and a baby's
+        // small one are drawn at a grown-up's size.
+        if (const Object* faces = own->head.get(); faces && faces->parent()) {
+            const float size = faces->parent()->transform().localScale().x;
+            if (size > 1e-3f) copy->transform().SetLocalScale(headRef->transform().localScale() / size);
+        }
         copy->SetActive(true);
         head = copy->GetComponent<HeadDynamic>();
     } else if (man->isCat) {

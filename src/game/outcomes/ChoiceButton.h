@@ -12,8 +12,8 @@ class RunningMan;
 
 // One of the home hub's two survivor buttons: the survivor kind it offers,
 // with its face, a name drawn for it and the cash it pays when its street is
-// won. A person's face is a copy of their figure's own head, standing at
-// headRef; an animal shows its picture instead.
+// won. A person's face is a copy of their figure's own head (a carried baby's
+// for a mother and baby), standing at headRef; an animal shows its picture.
 class ChoiceButton : public Component {
     RAVEL_COMPONENT(ChoiceButton)
 public:

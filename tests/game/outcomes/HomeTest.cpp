@@ -76,15 +76,17 @@ TEST_F(HomeTest, TheChoicesRotateOverTheVisits) {
             // (The choice panel itself shows a moment later.)
             EXPECT_EQ(button->dogPicture->activeSelf(), man->isDog && !man->isCat);
             EXPECT_EQ(button->catPicture->activeSelf(), man->isCat);
-            if (!man->head) {
+            const HeadDynamic* face = man->babyHead ? man->babyHead.get() : man->head.get();  // the baby's, if carried
+            if (!face) {
                 EXPECT_FALSE(button->head);
                 continue;
             }
             ASSERT_TRUE(button->head);
             EXPECT_TRUE(button->head->object().activeSelf());
             EXPECT_TRUE(button->head->object().IsChildOf(&button->object()));
-            ASSERT_TRUE(button->head->hair && man->head->hair);
-            const Object &shown = *button->head->hair, &own = *man->head->hair;
+            EXPECT_EQ(!button->head->hair, !face->hair);
+            if (!face->hair) continue;
+            const Object &shown = *button->head->hair, &own = *face->hair;
             ASSERT_EQ(shown.childCount(), own.childCount());
             for (int i = 0; i < own.childCount(); ++i) {  // the style, and the colour of a style with colours
                 EXPECT_EQ(shown.GetChild(i)->activeSelf(), own.GetChild(i)->activeSelf());
