@@ -7,11 +7,14 @@
 #include "game/core/gv.h"
 #include "game/level/ClearStreet.h"
 #include "game/localization/Localizer.h"
+#include "game/outcomes/Home.h"
 
 // Pictures of the home hub, to look at, not checks:
 //   RAVEL_GALLERY=/tmp xvfb-run -a ravel_tests --gtest_also_run_disabled_tests --gtest_filter='*HomeGallery*'
 // writes home-<language>.png (the choice), home-<language>-line.png (the
-// pick's line, the advert survivor for "eng") and home-stop.png.
+// pick's line, the advert survivor for "eng"), home-stop.png and
+// home-visit-<n>.png (the faces of the next five pairs: a baby's mother, a
+// kid, a dog, a kid with a dog, a kitten).
 namespace ravel::game::test {
 namespace {
 
@@ -39,6 +42,20 @@ TEST_F(HomeGallery, DISABLED_Pictures) {
     ASSERT_TRUE(TapButton("collect"));
     Seconds(0.9f);
     Shoot("home-stop.png");
+}
+
+TEST_F(HomeGallery, DISABLED_FacesOverTheVisits) {
+    Start();
+    ASSERT_TRUE(ClearStreet(*engine));
+    Seconds(2);
+    ASSERT_TRUE(TapButton("collect"));
+    Seconds(2.5f);
+    for (int visit = 2; visit <= 6; ++visit) {
+        core->home->Close();
+        core->EnterHome();
+        Seconds(8);  // the last visit left the street in slow motion
+        Shoot("home-visit-" + std::to_string(visit) + ".png");
+    }
 }
 
 }  // namespace

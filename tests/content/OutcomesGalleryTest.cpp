@@ -2,6 +2,7 @@
 
 #include "content/GalleryFixture.h"
 #include "game/core/MainUI.h"
+#include "game/core/gv.h"
 #include "game/level/ClearStreet.h"
 #include "game/level/LevelRunner.h"
 #include "game/localization/Localizer.h"
@@ -89,6 +90,35 @@ TEST_F(OutcomesGallery, DISABLED_EndScreensInLanguages) {
         core->nextPopup->Open();
         Seconds(0.28f);
         Shoot(at + "-next.png");
+    }
+}
+
+// The second chance with each kind of survivor's portrait: second-chance-man.png,
+// second-chance-girl.png, second-chance-dog.png and second-chance-cat.png.
+TEST_F(OutcomesGallery, DISABLED_SecondChancePortraits) {
+    const struct {
+        const char* kind;
+        const char* file;
+    } survivors[] = {{"RunningMan", "second-chance-man.png"},
+                     {"RunningGirl", "second-chance-girl.png"},
+                     {"RunningDog", "second-chance-dog.png"},
+                     {"RunningKitten", "second-chance-cat.png"}};
+    for (const auto& s : survivors) {
+        SCOPED_TRACE(s.kind);
+        Start();
+        ASSERT_TRUE(ClearStreet(*engine));
+        Seconds(2);
+        ASSERT_TRUE(TapButton("collect"));
+        Seconds(2);
+        ASSERT_TRUE(TapButton("homeChoice0"));
+        gv::runnerLoadPath = s.kind;  // the next street's survivor
+        Seconds(2.5f);
+        ASSERT_TRUE(ClearStreet(*engine));
+        Seconds(2.9f);
+        core->mainUI->grabMeter->Close();
+        core->levelRunner->FailCatch();
+        Seconds(3.8f);  // the offer, with its "no thanks" shown
+        Shoot(s.file);
     }
 }
 

@@ -6,12 +6,15 @@
 #include "game/level/LevelRunner.h"
 #include "game/outcomes/GrabMeter.h"
 #include "game/outcomes/LevelComplete.h"
+#include "game/outcomes/Rescue.h"
 #include "game/outcomes/SaveQuestion.h"
 
 // Pictures of the grab meter and the moral question in English and the longest
 // languages, to look at, not checks:
 //   RAVEL_GALLERY=/tmp xvfb-run -a ravel_tests --gtest_also_run_disabled_tests --gtest_filter='*RescueGallery*'
-// writes rescue-grab-<code>.png, rescue-question-<code>.png and rescue-answer-<code>.png there.
+// writes rescue-grab-<code>.png, rescue-question-<code>.png and rescue-answer-<code>.png there,
+// and rescue-scene.png and rescue-scene-firing.png: the rescue scene as its
+// player sees it, from behind the gun, before and while shooting.
 namespace ravel::game::test {
 namespace {
 
@@ -38,6 +41,23 @@ TEST_F(RescueGallery, DISABLED_Pictures) {
         Seconds(1.2f);
         Shoot(std::string("rescue-answer-") + code + ".png");
     }
+}
+
+TEST_F(RescueGallery, DISABLED_RescueScene) {
+    Start();
+    Object* top = &core->object();
+    while (top->parent()) top = top->parent();
+    Rescue* rescue = top->GetComponentInChildren<Rescue>(true);
+    ASSERT_TRUE(rescue);
+    Seconds(1);
+    rescue->Open();
+    Seconds(1.5f);
+    Shoot("rescue-scene.png");
+    rescue->Firing();
+    Seconds(0.3f);
+    Shoot("rescue-scene-firing.png");
+    rescue->StopFiring();
+    rescue->Close();
 }
 
 }  // namespace

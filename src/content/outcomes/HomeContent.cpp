@@ -1,5 +1,6 @@
 #include "content/outcomes/HomeContent.h"
 
+#include "content/kit/AnimalFaces.h"
 #include "content/kit/SceneUnits.h"
 #include "content/kit/Widgets.h"
 #include "engine/ui/Image.h"
@@ -18,6 +19,9 @@ namespace {
 
 constexpr Vec2 kButtonSize{0.44f, 0.3f};  // scene units, before the buttons' beat scale
 constexpr float kButtonX = 0.235f;
+constexpr float kFaceX = -0.115f;   // the face's medallion, left in the button
+constexpr float kFaceSize = 0.19f;  // its diameter
+constexpr float kLabelsX = 0.09f;   // the name and the reward, right of the face
 constexpr Vec2 kBubbleSize{0.42f, 0.12f};
 constexpr Vec2 kBubbleAt{0.25f, 0.19f};  // over the right survivor; mirrored for the left
 
@@ -31,14 +35,31 @@ Text* SceneLabel(const char* name, Object* parent, float fontScale, Vec2 size, V
     return t;
 }
 
-// One survivor button: the name over the reward; the advert one carries the advert's mark.
+// One survivor button: the survivor's face in a medallion, beside the name
+// over the reward; the advert one carries the advert's mark.
 ChoiceButton* BuildChoice(Object* parent, const char* type, float x, const Color& color, Ref<Text>& rewardTxt,
                           bool advert) {
     ButtonCore* button = kit::Button(type, parent, type, kButtonSize, color);
     button->transform().SetLocalPosition({x, -0.05f, 0});
     auto* choice = button->object().AddComponent<ChoiceButton>();
-    choice->nameTxt = SceneLabel("NameTxt", &button->object(), 1.1f, {27, 6}, {0, 0.06f});
-    rewardTxt = SceneLabel("RewardTxt", &button->object(), 1.4f, {27, 7}, {0, -0.06f}, kit::palette::kGold);
+
+    Image* medallion =
+        kit::Panel("Face", &button->object(), {kFaceSize, kFaceSize}, kit::palette::kPanelLight, {kFaceX, 0});
+    medallion->shape = Image::Shape::Circle;
+    medallion->raycastTarget = false;
+    // A head stands on its neck: the pivot low in the medallion so the hair fits.
+    Object* headRef = Object::Create("HeadRef", &medallion->object());
+    headRef->transform().SetLocalPosition({0, -0.064f, 0});
+    headRef->transform().SetLocalScale(Vec3::One() * 0.31f);
+    headRef->SetActive(false);
+    choice->headRef = headRef;
+    choice->dogPicture = kit::DogFace(&medallion->object(), kFaceSize * 0.85f);
+    choice->catPicture = kit::CatFace(&medallion->object(), kFaceSize * 0.85f);
+    choice->dogPicture->SetActive(false);
+    choice->catPicture->SetActive(false);
+
+    choice->nameTxt = SceneLabel("NameTxt", &button->object(), 1.05f, {17, 6}, {kLabelsX, 0.055f});
+    rewardTxt = SceneLabel("RewardTxt", &button->object(), 1.4f, {17, 7}, {kLabelsX, -0.06f}, kit::palette::kGold);
     Object* icons = Object::Create("Icons", &button->object());
     icons->transform().SetLocalPosition({kButtonSize.x * 0.5f - 0.04f, kButtonSize.y * 0.5f - 0.04f, 0});
     if (advert) {

@@ -36,6 +36,8 @@ ParticleSystem* Burst(const char* name, Object& rig, const Vec3& at, float rate,
     p->startColor = from;
     p->endColor = to;
     p->gravityModifier = 0.25f;
+    // Made on the live camera rig, it started on being added: it waits for a won street.
+    p->Stop();
     return p;
 }
 

@@ -1,15 +1,24 @@
 #include "content/outcomes/RescueContent.h"
 
+#include <tuple>
+
 #include "content/combat/GunRig.h"
+#include "content/kit/Icons.h"
 #include "content/kit/SceneUnits.h"
 #include "content/kit/Widgets.h"
+#include "content/level/StreetContent.h"
+#include "content/level/StreetLayout.h"
 #include "content/safehouse/SurvivorModels.h"
+#include "engine/core/Templates.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/combat/Gun.h"
 #include "game/core/ButtonCore.h"
 #include "game/core/Core.h"
 #include "game/core/MainUI.h"
+#include "game/level/Runner_Chunk.h"
+#include "game/level/Runner_SceneManager.h"
 #include "game/localization/Localizer.h"
 #include "game/outcomes/GrabMeter.h"
 #include "game/outcomes/Rescue.h"
@@ -92,18 +101,31 @@ void BuildSaveQuestion(MainSceneLayers& scene) {
     question->happyResponses = {"happyResponse0", "happyResponse1"};
     question->sadResponses = {"sadResponse0", "sadResponse1"};
 
-    // The bars: good on the right, bad on the left, where their icons fly.
-    Object* top = Object::Create("TopBar", units);
-    question->badFill = MoralBar("BadBar", top, -0.22f, kit::palette::kDanger);
-    question->goodFill = MoralBar("GoodBar", top, 0.22f, kit::palette::kGood);
-    question->topBar = top;
+    // The bars on a dark strip of their own: good on the right, bad on the
+    // left, where their icons fly; a mark at each bar's outer end.
+    Image* top = kit::Panel("TopBar", units, {0.98f, 0.11f}, kit::palette::kPanel);
+    top->raycastTarget = false;
+    question->badFill = MoralBar("BadBar", &top->object(), -0.2f, kit::palette::kDanger);
+    question->goodFill = MoralBar("GoodBar", &top->object(), 0.26f, kit::palette::kGood);
+    kit::MakeIcon(kit::Icon::Heart, &top->object(), 0.06f, kit::palette::kGood)
+        ->transform()
+        .SetLocalPosition({0.03f, 0, 0});
+    kit::MakeIcon(kit::Icon::Close, &top->object(), 0.05f, kit::palette::kDanger)
+        ->transform()
+        .SetLocalPosition({-0.44f, 0, 0});
+    question->topBar = &top->object();
 
     Image* bubble = kit::Panel("SpeechBubble", units, {0.84f, 0.26f}, kit::palette::kPanelLight, {0, 0.12f});
     bubble->cornerRadius = 0.04f;
     question->questionTxt = SceneLabel("QuestionTxt", &bubble->object(), {0.78f, 0.22f}, kit::palette::kTextDark);
     question->speechBubble = &bubble->object();
 
+    // The answers on a dark panel rising from the screen's foot, so the street
+    // behind stays out of their way.
     Object* bottom = Object::Create("BottomContent", units);
+    Image* backdrop = kit::Panel("Backdrop", bottom, {1.02f, 0.8f}, kit::palette::kPanel, {0, -0.76f});
+    backdrop->cornerRadius = 0.05f;
+    backdrop->raycastTarget = false;
     question->answer0 =
         AnswerButton("Answer0", bottom, "saveQuestion0", kit::palette::kButton, -0.5f, question->answer0Txt);
     question->answer1 =
@@ -113,29 +135,62 @@ void BuildSaveQuestion(MainSceneLayers& scene) {
     scene.core.saveQuestion = question;
 }
 
-// The rescue scene, in street units, hidden: the player's gun on its rotator,
-// the crying survivor ahead and the zombie beside them. Core.rescue is set only
-// while it is open, because the street's aim and gun rules read a set one as a
-// rescue in progress.
+// The rescue scene, hidden, on a street of its own far beside the running
+// one: the player's gun on its rotator low in the view, the crying survivor
+// ahead and the zombie beside them, seen from the camera spot behind the gun.
+// Core.rescue is set only while it is open, because the street's aim and gun
+// rules read a set one as a rescue in progress.
+constexpr Vec3 kRescueAt{-400, 0, 0};  // world; far enough that the fog hides each street from the other
+constexpr float kGround = level::kRoadY;
+
 void BuildRescueScene(MainSceneLayers& scene) {
     Object* root = Object::Create("Rescue", &scene.main);
+    root->transform().SetLocalPosition(kRescueAt);
     auto* rescue = root->AddComponent<Rescue>();
+
+    // Pieces of the street, standing still: laid as the treadmill lays its own.
+    Object* street = Object::Create("Street", root);
+    street->transform().SetLocalPosition(level::kSceneryPosition);
+    street->transform().SetLocalEulerAngles(level::kSceneryRotation);
+    const auto& pieces = level::StreetChunkNames();
+    for (size_t i = 0; i < pieces.size() && i < 3; ++i) {
+        Object* piece = Templates::Instantiate(pieces[i], street);
+        if (!piece) continue;
+        piece->transform().SetLocalPosition({0, 0, Runner_SceneManager::chunkSize * static_cast<float>(i)});
+        if (auto* chunk = piece->GetComponent<Runner_Chunk>()) chunk->SetEnabled(false);
+    }
+
+    // What the aim lands on where no zombie or building is: the road, and the
+    // air at the far end (a ray that hits nothing would aim at the world's origin).
+    for (const auto& [name, centre, size] : {std::tuple{"Ground", Vec3{0, kGround - 0.5f, 20}, Vec3{40, 1, 70}},
+                                             std::tuple{"Backstop", Vec3{0, kGround + 15, 50}, Vec3{60, 30, 1}}}) {
+        Object* o = Object::Create(name, root);
+        auto* box = o->AddComponent<BoxCollider>();
+        box->centre = centre;
+        box->size = size;
+    }
+
+    Object* spot = Object::Create("CameraSpot", root);
+    spot->transform().SetLocalPosition({0, kGround + 2.5f, -3.4f});
+    spot->transform().SetLocalEulerAngles({0, 90, 11});  // the rig looks along +z, 11 degrees down
+    rescue->cameraSpot = spot;
+
     Object* rotator = Object::Create("GunRotator", root);
-    rotator->transform().SetLocalPosition({0, 1.2f, 0});
+    rotator->transform().SetLocalPosition({0.35f, kGround + 1.45f, -0.9f});
     rescue->gunRotator = rotator;
     rescue->gun = combat::BuildGunRig(*rotator);
     Object* look = Object::Create("LookObj", root);
-    look->transform().SetLocalPosition({0, 1, 8});
+    look->transform().SetLocalPosition({0, kGround + 1, 6});
     rescue->lookObj = look;
     rotator->transform().LookAt(look->transform().position());
 
     Object* survivor = safehouse::BuildSurvivor("RunningMan", *root);
-    survivor->transform().SetLocalPosition({-0.8f, 0, 8});
+    survivor->transform().SetLocalPosition({-0.9f, kGround, 6});
     survivor->transform().SetLocalEulerAngles({0, 180, 0});
     rescue->savePerson = survivor->GetComponent<RunningMan>();
     Object* stand = Object::Create("ZombieStand", root);  // the zombie is made there when the scene opens
-    stand->transform().SetLocalPosition({0.8f, 0, 8.5f});
-    stand->transform().SetLocalEulerAngles({0, 180, 0});
+    stand->transform().SetLocalPosition({0.9f, kGround, 6.4f});
+    stand->transform().SetLocalEulerAngles({0, 200, 0});  // turned toward the survivor
     rescue->zombieStand = stand;
     root->SetActive(false);
 }

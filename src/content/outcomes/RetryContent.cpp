@@ -1,3 +1,4 @@
+#include "content/kit/AnimalFaces.h"
 #include "content/kit/Icons.h"
 #include "content/kit/SceneUnits.h"
 #include "content/kit/Widgets.h"
@@ -51,7 +52,8 @@ void BuildRetry(MainSceneLayers& scene) {
     Object* units = kit::SceneRoot("Units", &offer->object());
     offer->titleTxt = SceneText("TitleTxt", units, "secondChance", 0.55f, 0.9f, 1.8f);
 
-    // The portrait in its countdown ring; the survivor's head copy stands at HeadRef.
+    // The portrait in its countdown ring; the survivor's head copy stands at
+    // HeadRef, its neck low in the circle so the hair fits inside.
     Image* ring = kit::Panel("Fill", units, {0.46f, 0.46f}, kit::palette::kAdvert, {0, 0.2f});
     ring->shape = Image::Shape::Ring;
     ring->ringThickness = 0.03f;
@@ -61,11 +63,14 @@ void BuildRetry(MainSceneLayers& scene) {
     face->shape = Image::Shape::Circle;
     offer->headHolder = &face->object();
     Object* headRef = Object::Create("HeadRef", &face->object());
-    headRef->transform().SetLocalScale(Vec3::One() * 0.5f);
+    headRef->transform().SetLocalPosition({0, -0.125f, 0});
+    headRef->transform().SetLocalScale(Vec3::One() * 0.6f);
     headRef->SetActive(false);
     offer->headRef = headRef;
-    offer->dogRef = kit::MakeIcon(kit::Icon::Heart, &face->object(), 0.2f, kit::Hex(0xB07A4A));
-    offer->catRef = kit::MakeIcon(kit::Icon::Heart, &face->object(), 0.2f, kit::Hex(0xE8A33D));
+    offer->dogRef = kit::DogFace(&face->object(), 0.3f);
+    offer->catRef = kit::CatFace(&face->object(), 0.3f);
+    offer->dogRef->SetActive(false);
+    offer->catRef->SetActive(false);
 
     offer->btn =
         &ScreenButton("RetryRewardYes", units, "retryRewardYes", -0.2f, kit::palette::kAdvert, "saveThemAd")->object();

@@ -4,6 +4,7 @@
 
 #include "engine/core/World.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/CanvasScale.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -38,7 +39,7 @@ void LayoutChildren(const Object& o) {
     }
 }
 
-void Collect(const Object& o, const Mat4& parentWorld, std::vector<UIDrawItem>& out) {
+void Collect(const Object& o, const Mat4& parentWorld, bool withModels, std::vector<UIDrawItem>& out) {
     if (!o.alive() || !o.activeInHierarchy()) return;
     const Mat4 world = parentWorld * o.transform().localMatrix();
     if (const UIRect* r = o.GetComponent<UIRect>()) {
@@ -60,7 +61,17 @@ void Collect(const Object& o, const Mat4& parentWorld, std::vector<UIDrawItem>& 
             out.push_back(item);
         }
     }
-    for (const Object* child : o.children()) Collect(*child, world, out);
+    if (withModels) {
+        for (const auto& c : o.components()) {
+            const auto* m = dynamic_cast<const MeshRenderer*>(c.get());
+            if (!m || !m->alive() || !m->enabled() || !m->mesh) continue;
+            UIDrawItem item;
+            item.model = m;
+            item.matrix = world;
+            out.push_back(item);
+        }
+    }
+    for (const Object* child : o.children()) Collect(*child, world, withModels, out);
 }
 
 }  // namespace
@@ -111,9 +122,9 @@ void Canvas::Refresh() {
     LayoutChildren(object());
 }
 
-std::vector<UIDrawItem> Canvas::DrawList() const {
+std::vector<UIDrawItem> Canvas::DrawList(bool withModels) const {
     std::vector<UIDrawItem> out;
-    Collect(object(), transform().parentMatrix(), out);
+    Collect(object(), transform().parentMatrix(), withModels, out);
     return out;
 }
 

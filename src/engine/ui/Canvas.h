@@ -44,8 +44,10 @@ public:
     // The visible graphics of this canvas's tree in draw order: depth first, each
     // object's graphics (in component order) before its children, children in
     // sibling order, so later siblings are drawn on top. Inactive objects and
-    // disabled graphics are left out; graphics of alpha 0 are kept.
-    std::vector<UIDrawItem> DrawList() const;
+    // disabled graphics are left out; graphics of alpha 0 are kept. withModels
+    // adds the enabled mesh renderers of the tree in the same order (after the
+    // graphics of their object), for the renderer; everyone else reads graphics.
+    std::vector<UIDrawItem> DrawList(bool withModels = false) const;
 
     // The enabled root canvases on active objects of the world, bottom first.
     static std::vector<Canvas*> RootCanvases(World& world);

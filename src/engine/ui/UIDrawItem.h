@@ -9,6 +9,7 @@ namespace ravel {
 
 class Graphic;
 class Image;
+class MeshRenderer;
 class Text;
 
 // One graphic of a canvas, ready to draw: where its rectangle is in the world.
@@ -18,6 +19,11 @@ struct UIDrawItem {
     const Graphic* graphic = nullptr;
     const Image* image = nullptr;  // exactly one of image and text is set
     const Text* text = nullptr;
+    // Only in a list asked for with its models: a mesh hung in the canvas (a
+    // survivor's head on a button), drawn among the graphics in list order;
+    // graphic, image and text are then null and matrix is the mesh's
+    // local-to-world.
+    const MeshRenderer* model = nullptr;
     Mat4 matrix;  // the element's local-to-world
     Rect rect;    // the element's rectangle in its local space
     // The rectangle's corners in world space: bottom-left, top-left, top-right,

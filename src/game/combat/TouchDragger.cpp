@@ -71,7 +71,12 @@ void TouchDragger::CheckAim(bool /*fromReload*/) {
 // when no later one beats it, even outside the window.
 BoxHitter* TouchDragger::GetNearestBox(const std::vector<BoxHitter*>& list) const {
     BoxHitter* candidate = list.front();
-    if (ActiveRescue()) return candidate;
+    if (Rescue* rescue = ActiveRescue()) {
+        // The rescue's own zombie: the street's, far away behind the scene, are no target.
+        for (BoxHitter* box : list)
+            if (rescue->zomb && box->parentZombie == rescue->zomb) return box;
+        return candidate;
+    }
     for (BoxHitter* box : list) {
         const float x = box->GetOwnerX(), z = box->GetOwnerZ();
         if (x > candidate->GetOwnerX() && x < -4 && z > -6 && z < 6) candidate = box;

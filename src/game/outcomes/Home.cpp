@@ -185,7 +185,12 @@ void Home::ContinueChoice() {
     }
     MoveCamera(kHubCameraPosition, kHubCameraRotation, 0.5f, Ease::InOutQuad);
     if (Runner_SceneManager* scenery = Scenery()) scenery->OnSides();
-    if (street && choice0Btn && choice1Btn) street->MakeChoiceRunners(choice0Btn->choicePath, choice1Btn->choicePath);
+    if (street && choice0Btn && choice1Btn) {
+        street->MakeChoiceRunners(choice0Btn->choicePath, choice1Btn->choicePath);
+        // The buttons show the two beside the vehicle, hair colour and all.
+        if (street->choiceMan0) choice0Btn->ShowFace(street->choiceMan0.get());
+        if (street->choiceMan1) choice1Btn->ShowFace(street->choiceMan1.get());
+    }
     Invoke("BeginChoices", 1.5f);
     const int level = pd::saveData().hiddenLevelID;
     GA::LogCustom("Rewarded:savePersonReward:Suggested:" + std::to_string(level), -1);

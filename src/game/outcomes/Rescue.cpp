@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Templates.h"
+#include "engine/tween/Tweens.h"
 #include "game/combat/BulletMeter.h"
 #include "game/combat/Gun.h"
 #include "game/combat/Reloader.h"
@@ -36,6 +37,7 @@ void Rescue::Reflect(TypeBuilder& t) {
         .Reference("savePerson", &Rescue::savePerson)
         .Reference("zomb", &Rescue::zomb)
         .Reference("zombieStand", &Rescue::zombieStand)
+        .Reference("cameraSpot", &Rescue::cameraSpot)
         .Reference("lookObj", &Rescue::lookObj);
 }
 
@@ -43,6 +45,12 @@ void Rescue::Open() {
     object().SetActive(true);
     Core* core = gv::core;
     if (core) core->rescue = this;  // the street's aim and gun rules now go through the scene
+    if (core && core->cameraMover && cameraSpot) {
+        Transform& rig = core->cameraMover->transform();
+        Tweens::Cancel(*core->cameraMover);
+        rig.SetPosition(cameraSpot->transform().position());
+        rig.SetEulerAngles(cameraSpot->transform().eulerAngles());
+    }
     if (savePerson) savePerson->SetRescue();
     const ZombieType& kind = ZombieTypes::zombies.front();
     if (!zomb)
@@ -56,7 +64,15 @@ void Rescue::Open() {
 }
 
 void Rescue::Close() {
-    if (gv::core && gv::core->rescue.get() == this) gv::core->rescue = nullptr;
+    Core* core = gv::core;
+    if (core && core->rescue.get() == this) {
+        core->rescue = nullptr;
+        if (core->cameraMover && cameraSpot) {
+            Tweens::Cancel(*core->cameraMover);
+            core->cameraMover->transform().SetLocalPosition(Core::kStreetCameraPosition);
+            core->cameraMover->transform().SetLocalEulerAngles(Core::kStreetCameraRotation);
+        }
+    }
     object().SetActive(false);
 }
 

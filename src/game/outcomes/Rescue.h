@@ -9,8 +9,10 @@ class RunningMan;
 class Zombie;
 
 // The rescue scene: one zombie by a crying survivor, shot with a gun of the
-// scene's own. While it is open (Core's rescue is set) the touch aimer aims
-// and fires through it instead of the street.
+// scene's own, in a street corner of its own away from the running street.
+// While it is open (Core's rescue is set) the camera looks at it from behind
+// the gun and the touch aimer aims and fires through it instead of the street;
+// closing puts the camera back at the street's place.
 class Rescue : public Component {
     RAVEL_COMPONENT(Rescue)
 public:
@@ -19,6 +21,7 @@ public:
     Ref<RunningMan> savePerson;
     Ref<Zombie> zomb;         // made under zombieStand on the first Open: a made zombie is a target
     Ref<Object> zombieStand;  // where the zombie stands
+    Ref<Object> cameraSpot;   // the camera rig's place while the scene is open (position and angles)
     bool isFiring = false;    // the finger is down
     bool isHitting = false;   // the zombie is hurting the survivor; nothing sets it today
     Ref<Object> lookObj;      // placed at the aim point

@@ -2,6 +2,8 @@
 
 #include "UiScene.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/EventSystem.h"
 
 using ravel::Object;
@@ -164,6 +166,20 @@ TEST(Canvas, DrawListIsDepthFirstInSiblingOrderSkippingHiddenGraphics) {
     for (const ravel::UIDrawItem& item : s.canvas->GetComponent<ravel::Canvas>()->DrawList())
         names.push_back(item.graphic->object().name);
     EXPECT_EQ(names, (std::vector<std::string>{"bg", "top", "panel", "label", "kid"}));
+
+    // A mesh hung in the tree (a portrait's head) is listed only for the
+    // renderer, in its place; everyone else reads graphics alone.
+    Object* head = Object::Create("head", label);
+    head->AddComponent<ravel::MeshRenderer>()->mesh =
+        std::make_shared<const ravel::Mesh>(ravel::MeshBuilder::Box({1, 1, 1}));
+    names.clear();
+    for (const ravel::UIDrawItem& item : s.canvas->GetComponent<ravel::Canvas>()->DrawList())
+        names.push_back(item.graphic->object().name);
+    EXPECT_EQ(names, (std::vector<std::string>{"bg", "top", "panel", "label", "kid"}));
+    names.clear();
+    for (const ravel::UIDrawItem& item : s.canvas->GetComponent<ravel::Canvas>()->DrawList(true))
+        names.push_back(item.model ? "model " + item.model->object().name : item.graphic->object().name);
+    EXPECT_EQ(names, (std::vector<std::string>{"bg", "top", "panel", "label", "model head", "kid"}));
 }
 
 // A 40 x 20 element with its pivot at its bottom-left, at local (100, 50): at

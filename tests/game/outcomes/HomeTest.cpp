@@ -16,6 +16,7 @@
 #include "game/localization/Localizer.h"
 #include "game/outcomes/ChoiceButton.h"
 #include "game/outcomes/Home.h"
+#include "game/safehouse/HeadDynamic.h"
 #include "game/safehouse/RunningMan.h"
 #include "game/services/Ads.h"
 #include "game/services/BannerDisplay.h"
@@ -67,6 +68,32 @@ TEST_F(HomeTest, TheChoicesRotateOverTheVisits) {
         LevelRunner& street = *core->levelRunner;
         ASSERT_TRUE(street.choiceMan0 && street.choiceMan1);  // the two beside the vehicle
         EXPECT_EQ(street.choiceMan1->savedPath, v.advert);
+        // Each button shows its survivor's face: a person's own head (its hair
+        // as on the figure running beside the vehicle), an animal's picture.
+        for (const auto& [button, man] :
+             {std::pair{&left, street.choiceMan0.get()}, {&right, street.choiceMan1.get()}}) {
+            SCOPED_TRACE(button->choicePath);
+            // (The choice panel itself shows a moment later.)
+            EXPECT_EQ(button->dogPicture->activeSelf(), man->isDog && !man->isCat);
+            EXPECT_EQ(button->catPicture->activeSelf(), man->isCat);
+            const HeadDynamic* face = man->babyHead ? man->babyHead.get() : man->head.get();  // the baby's, if carried
+            if (!face) {
+                EXPECT_FALSE(button->head);
+                continue;
+            }
+            ASSERT_TRUE(button->head);
+            EXPECT_TRUE(button->head->object().activeSelf());
+            EXPECT_TRUE(button->head->object().IsChildOf(&button->object()));
+            EXPECT_EQ(!button->head->hair, !face->hair);
+            if (!face->hair) continue;
+            const Object &shown = *button->head->hair, &own = *face->hair;
+            ASSERT_EQ(shown.childCount(), own.childCount());
+            for (int i = 0; i < own.childCount(); ++i) {  // the style, and the colour of a style with colours
+                EXPECT_EQ(shown.GetChild(i)->activeSelf(), own.GetChild(i)->activeSelf());
+                for (int k = 0; k < own.GetChild(i)->childCount(); ++k)
+                    EXPECT_EQ(shown.GetChild(i)->GetChild(k)->activeSelf(), own.GetChild(i)->GetChild(k)->activeSelf());
+            }
+        }
         home().Close();
         core->EnterHome();
     }

@@ -4,8 +4,11 @@
 
 #include "game/combat/BulletMeter.h"
 #include "game/combat/Gun.h"
+#include "game/combat/TouchDragger.h"
+#include "game/core/Core.h"
 #include "game/core/MainUI.h"
 #include "game/core/ShellFixture.h"
+#include "game/level/BoxHitter.h"
 #include "game/level/Zombie.h"
 
 namespace ravel::game::test {
@@ -26,11 +29,17 @@ protected:
     Rescue* rescue = nullptr;
 };
 
-// Open takes the aim and the gun over from the street until Close.
+// Open takes the camera, the aim and the gun over from the street until Close;
+// the aim goes to the scene's zombie, not to one of the street's far away.
 TEST_F(RescueTest, OpenTakesOverUntilClose) {
+    ASSERT_FALSE(core->touchDragger->bodies.empty());  // the street's zombies are targets too
     rescue->deathCounter = 3;
     rescue->Open();
     EXPECT_EQ(core->rescue.get(), rescue);
+    EXPECT_LT(Vec3::Distance(core->cameraMover->transform().position(), rescue->cameraSpot->transform().position()),
+              1e-3f);
+    ASSERT_TRUE(core->touchDragger->aimingHead);
+    EXPECT_EQ(core->touchDragger->aimingHead->parentZombie.get(), rescue->zomb.get());
     EXPECT_TRUE(rescue->object().activeSelf());
     EXPECT_EQ(rescue->deathCounter, rescue->deathCounterMax);
     EXPECT_TRUE(core->mainUI->bullets->object().activeSelf());
@@ -39,6 +48,7 @@ TEST_F(RescueTest, OpenTakesOverUntilClose) {
     rescue->Close();
     EXPECT_FALSE(core->rescue);
     EXPECT_FALSE(rescue->object().activeSelf());
+    EXPECT_LT(Vec3::Distance(core->cameraMover->transform().localPosition(), Core::kStreetCameraPosition), 1e-3f);
     const Zombie* first = rescue->zomb.get();
     rescue->Open();
     EXPECT_EQ(rescue->zomb.get(), first);

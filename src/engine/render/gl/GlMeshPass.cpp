@@ -116,15 +116,7 @@ void GlMeshPass::Collect(const GlFrame& frame, const std::vector<MeshRenderer*>&
         if (!frame.Visible(world)) continue;
         const GlMeshCache::Entry& gpu = cache_.Get(r->mesh);
         if (!gpu.valid) continue;
-        const float distance = Vec3::Distance(world.center(), frame.cameraPosition);
-        for (int p = 0; p < r->mesh->partCount(); ++p) {
-            const Mesh::SubMesh part = r->mesh->part(p);
-            if (part.indexCount == 0) continue;
-            const Material* mat = r->MaterialForPart(p);
-            if (!mat) mat = &DefaultMaterial();
-            Item item{&gpu, r->mesh->id(), mat, model, part.firstIndex, part.indexCount, distance};
-            (mat->transparent ? transparent_ : opaque_).push_back(item);
-        }
+        AddParts(*r, gpu, model, Vec3::Distance(world.center(), frame.cameraPosition));
     }
     // Parts of one mesh together, so the vertex array changes rarely (in software
     // OpenGL that beats drawing nearest first).
@@ -133,19 +125,68 @@ void GlMeshPass::Collect(const GlFrame& frame, const std::vector<MeshRenderer*>&
                      [](const Item& x, const Item& y) { return x.distance > y.distance; });
 }
 
+void GlMeshPass::AddParts(const MeshRenderer& r, const GlMeshCache::Entry& gpu, const Mat4& model, float distance) {
+    for (int p = 0; p < r.mesh->partCount(); ++p) {
+        const Mesh::SubMesh part = r.mesh->part(p);
+        if (part.indexCount == 0) continue;
+        const Material* mat = r.MaterialForPart(p);
+        if (!mat) mat = &DefaultMaterial();
+        Item item{&gpu, r.mesh->id(), mat, model, part.firstIndex, part.indexCount, distance};
+        (mat->transparent ? transparent_ : opaque_).push_back(item);
+    }
+}
+
+void GlMeshPass::DrawOverlay(const GlFrame& frame, const Mat4& pixels, const std::vector<Model>& models) {
+    opaque_.clear();
+    transparent_.clear();
+    for (const Model& m : models) {
+        if (!m.renderer->mesh || m.renderer->mesh->indices.empty()) continue;
+        const GlMeshCache::Entry& gpu = cache_.Get(m.renderer->mesh);
+        if (gpu.valid) AddParts(*m.renderer, gpu, m.model, -m.model.GetTranslation().z);
+    }
+    if (opaque_.empty() && transparent_.empty()) return;
+    gl_.DepthMask(GL_TRUE);
+    gl_.Clear(GL_DEPTH_BUFFER_BIT);
+    gl_.Enable(GL_DEPTH_TEST);
+    // From the front, a little from the upper left, as a portrait is lit.
+    const Vec3 toLight = Vec3{-0.35f, 0.5f, 0.8f}.Normalized();
+    const Vec3 noFog{0, 1, 0};
+    const Vec3 eye{0, 0, 1e4f};
+    Begin(pixels, eye, toLight, noFog, frame.fogColor);
+    // Full colour on the faces turned to the viewer, whatever the street's light.
+    gl_.Uniform3f(uLightColor_, 0.55f, 0.55f, 0.55f);
+    gl_.Uniform3f(uAmbient_, 0.6f, 0.6f, 0.6f);
+    gl_.Disable(GL_BLEND);
+    for (const Item& item : opaque_) DrawItem(item);
+    gl_.Enable(GL_BLEND);
+    gl_.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    gl_.DepthMask(GL_FALSE);
+    for (const Item& item : transparent_) DrawItem(item);
+    gl_.DepthMask(GL_TRUE);
+    gl_.Disable(GL_BLEND);
+    End();
+    opaque_.clear();
+    transparent_.clear();
+}
+
 void GlMeshPass::Begin(const GlFrame& frame) {
+    Begin(frame.viewProjection, frame.cameraPosition, -RenderSettings::lightDirection.Normalized(),
+          {frame.fogStart, frame.fogInverseRange, frame.fogOn}, frame.fogColor);
+}
+
+void GlMeshPass::Begin(const Mat4& viewProjection, const Vec3& cameraPosition, const Vec3& toLight, const Vec3& fog,
+                       const Color& fogColor) {
     program_.Use();
-    gl_.UniformMatrix4fv(uViewProjection_, 1, GL_FALSE, frame.viewProjection.m);
-    gl_.Uniform3f(uCameraPosition_, frame.cameraPosition.x, frame.cameraPosition.y, frame.cameraPosition.z);
-    const Vec3 toLight = -RenderSettings::lightDirection.Normalized();
+    gl_.UniformMatrix4fv(uViewProjection_, 1, GL_FALSE, viewProjection.m);
+    gl_.Uniform3f(uCameraPosition_, cameraPosition.x, cameraPosition.y, cameraPosition.z);
     gl_.Uniform3f(uLightDirection_, toLight.x, toLight.y, toLight.z);
     const Color& lc = RenderSettings::lightColor;
     const float li = RenderSettings::lightIntensity;
     gl_.Uniform3f(uLightColor_, lc.r * li, lc.g * li, lc.b * li);
     const Color& am = RenderSettings::ambientLight;
     gl_.Uniform3f(uAmbient_, am.r, am.g, am.b);
-    gl_.Uniform3f(uFog_, frame.fogStart, frame.fogInverseRange, frame.fogOn);
-    gl_.Uniform3f(uFogColor_, frame.fogColor.r, frame.fogColor.g, frame.fogColor.b);
+    gl_.Uniform3f(uFog_, fog.x, fog.y, fog.z);
+    gl_.Uniform3f(uFogColor_, fogColor.r, fogColor.g, fogColor.b);
     gl_.FrontFace(GL_CW);
     mirrored_ = false;
     gl_.Enable(GL_CULL_FACE);

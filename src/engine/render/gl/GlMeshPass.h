@@ -25,6 +25,14 @@ public:
     void DrawOpaque(const GlFrame& frame);
     // Blended, without depth writes, farthest first.
     void DrawTransparent(const GlFrame& frame);
+    // Meshes hung in a screen-space canvas, over what is drawn already: the
+    // depth buffer is cleared, then they are drawn with the pixel projection,
+    // unfogged and lit from the front, whatever the 3D camera sees.
+    struct Model {
+        const MeshRenderer* renderer;
+        Mat4 model;  // its local-to-world, in screen pixels
+    };
+    void DrawOverlay(const GlFrame& frame, const Mat4& pixels, const std::vector<Model>& models);
     int drawCount() const { return static_cast<int>(opaque_.size() + transparent_.size()); }
 
     GlMeshCache& cache() { return cache_; }
@@ -39,6 +47,9 @@ private:
         float distance;  // from the camera, for the back-to-front order
     };
     void Begin(const GlFrame& frame);
+    void Begin(const Mat4& viewProjection, const Vec3& cameraPosition, const Vec3& toLight, const Vec3& fog,
+               const Color& fogColor);
+    void AddParts(const MeshRenderer& r, const GlMeshCache::Entry& gpu, const Mat4& model, float distance);
     void DrawItem(const Item& item);
     void End();
 

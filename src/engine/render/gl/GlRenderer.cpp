@@ -110,7 +110,14 @@ void GlRenderer::Draw(World& world) {
     gl_.Disable(GL_CULL_FACE);
 
     if (frame.hasCamera) {
-        const std::vector<MeshRenderer*> renderers = MeshRenderer::Enabled(world);
+        std::vector<MeshRenderer*> renderers = MeshRenderer::Enabled(world);
+        // Meshes hung in the screen's canvases are the UI's, drawn in its place.
+        const std::vector<const MeshRenderer*>& ui = ui_->screenModels();
+        if (!ui.empty())
+            renderers.erase(
+                std::remove_if(renderers.begin(), renderers.end(),
+                               [&](const MeshRenderer* r) { return std::find(ui.begin(), ui.end(), r) != ui.end(); }),
+                renderers.end());
         meshes_->Collect(frame, renderers);
         meshes_->DrawOpaque(frame);
         stats_.shadows = shadows_->Draw(frame, renderers);
@@ -119,7 +126,7 @@ void GlRenderer::Draw(World& world) {
         stats_.particles = particles_->Draw(frame, ParticleSystem::Enabled(world));
         ui_->DrawWorldSpace(frame);
     }
-    ui_->DrawScreenSpace(frame);
+    ui_->DrawScreenSpace(frame, *meshes_);
     stats_.uiQuads = ui_->quadCount();
 
     if (++frames_ % kSweepPeriod == 0) meshes_->cache().Sweep();

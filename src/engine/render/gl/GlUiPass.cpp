@@ -1,5 +1,7 @@
 #include "engine/render/gl/GlUiPass.h"
 
+#include "engine/render/gl/GlMeshPass.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -182,7 +184,7 @@ void GlUiPass::Build(World& world, const GlFrame& frame) {
         std::vector<UIDrawItem> items;
     };
     std::vector<CanvasItems> canvases;
-    for (Canvas* c : Canvas::Prepare(world)) canvases.push_back({c->screenSpace(), c->DrawList()});
+    for (Canvas* c : Canvas::Prepare(world)) canvases.push_back({c->screenSpace(), c->DrawList(c->screenSpace())});
 
     // Screen-space canvases are laid out in Screen pixels, drawn over the drawable.
     const float screenToDrawable = Screen::height > 0 ? static_cast<float>(frame.height) / Screen::height : 1.0f;
@@ -196,9 +198,14 @@ void GlUiPass::Build(World& world, const GlFrame& frame) {
         const uint64_t epoch = atlas.epoch();
         world_.clear();
         screen_.clear();
+        models_.clear();
         for (const CanvasItems& canvas : canvases) {
             std::vector<Vertex>& out = canvas.screen ? screen_ : world_;
             for (const UIDrawItem& item : canvas.items) {
+                if (item.model) {
+                    models_.push_back({screen_.size() / 4, item.model, item.matrix});
+                    continue;
+                }
                 if (item.color.a <= 0) continue;
                 if (item.image) {
                     AddImage(item, out);
@@ -217,6 +224,8 @@ void GlUiPass::Build(World& world, const GlFrame& frame) {
         }
         if (atlas.epoch() == epoch) break;
     }
+    screenModels_.clear();
+    for (const ModelAt& m : models_) screenModels_.push_back(m.model);
     UploadAtlas();
     worldVertices_ = world_.size();
     world_.insert(world_.end(), screen_.begin(), screen_.end());
@@ -264,10 +273,21 @@ void GlUiPass::DrawWorldSpace(const GlFrame& frame) {
     if (frame.hasCamera) Draw(frame.viewProjection, 0, worldVertices_ / 4);
 }
 
-void GlUiPass::DrawScreenSpace(const GlFrame&) {
+void GlUiPass::DrawScreenSpace(const GlFrame& frame, GlMeshPass& meshes) {
     const Mat4 pixels =
         Mat4::Orthographic(0, static_cast<float>(Screen::width), 0, static_cast<float>(Screen::height), -1000, 1000);
-    Draw(pixels, worldVertices_ / 4, screen_.size() / 4);
+    const size_t first = worldVertices_ / 4, total = screen_.size() / 4;
+    size_t drawn = 0;
+    for (size_t i = 0; i < models_.size();) {
+        Draw(pixels, first + drawn, models_[i].quad - drawn);
+        drawn = models_[i].quad;
+        // The meshes between two graphics, together: one model may be many renderers.
+        std::vector<GlMeshPass::Model> run;
+        for (; i < models_.size() && models_[i].quad == drawn; ++i)
+            run.push_back({models_[i].model, models_[i].matrix});
+        meshes.DrawOverlay(frame, pixels, run);
+    }
+    Draw(pixels, first + drawn, total - drawn);
 }
 
 }  // namespace ravel
