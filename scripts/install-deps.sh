@@ -13,10 +13,12 @@ packages=(g++ cmake ninja-build pkg-config
 if [[ $what == test ]]; then
   # Tests also render under a virtual X server with software OpenGL, check the
   # save file against Mono's own binary serializer, and fuzz the readers with
-  # clang's libFuzzer.
+  # clang's libFuzzer. The browser build's tests build with emscripten (its
+  # libraries from Debian's sources, through make) and run under node.
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
              mono-mcs mono-runtime libmono-system-numerics4.0-cil clang libclang-rt-14-dev
-             libpugixml-dev)
+             libpugixml-dev
+             emscripten nodejs make xz-utils ccache)
 fi
 
 missing=()
