@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/platform/SystemError.h"
+
 namespace ravel {
 
 namespace {
@@ -80,7 +82,7 @@ bool DataFolder::Ensure(std::string* error) {
             if (S_ISDIR(st.st_mode)) continue;
             return fail("cannot create the data folder " + path + ": " + prefix + " is not a folder");
         }
-        return fail("cannot create the data folder " + path + ": " + prefix + ": " + std::strerror(err));
+        return fail("cannot create the data folder " + path + ": " + prefix + ": " + SystemErrorText(err));
     }
     return true;
 }
@@ -94,7 +96,7 @@ DataFolder::ReadResult DataFolder::ReadFile(const std::string& path, std::vector
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT) return ReadResult::Missing;
-        return fail(std::strerror(errno));
+        return fail(SystemErrorText(errno));
     }
     struct stat st {};
     if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
@@ -110,7 +112,7 @@ DataFolder::ReadResult DataFolder::ReadFile(const std::string& path, std::vector
             const int err = errno;
             ::close(fd);
             out.clear();
-            return fail(std::strerror(err));
+            return fail(SystemErrorText(err));
         }
         out.insert(out.end(), chunk, chunk + n);
     }
