@@ -13,17 +13,18 @@ packages=(g++ cmake ninja-build pkg-config
           fonts-noto-cjk fonts-dejavu-core)
 if [[ $what == web || $what == test ]]; then
   # The browser build: emscripten, Node.js to run its tools and serve the page,
-  # the source-package tools that bring SDL2, FreeType and zlib's sources, and
-  # fontTools to make the page's font.
-  packages+=(emscripten nodejs python3-fonttools xz-utils)
+  # xz and make to unpack and build the SDL2, FreeType and zlib sources apt
+  # brings, and fontTools to make the page's font.
+  packages+=(emscripten nodejs python3-fonttools xz-utils make)
 fi
 if [[ $what == test ]]; then
   # Tests also render under a virtual X server with software OpenGL, check the
   # save file against Mono's own binary serializer, and fuzz the readers with
-  # clang's libFuzzer; the browser page is tested in Debian's chromium.
+  # clang's libFuzzer; the browser page is tested in Debian's chromium; ccache
+  # keeps the browser build's rebuilds short.
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
              mono-mcs mono-runtime libmono-system-numerics4.0-cil clang libclang-rt-14-dev
-             libpugixml-dev chromium)
+             libpugixml-dev chromium ccache)
 fi
 
 missing=()

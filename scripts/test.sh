@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the debug build, then the whole suite
-# again under the address and undefined-behaviour sanitizers.
+# again under the address and undefined-behaviour sanitizers, then the browser
+# build's tests under node (its game compared with the debug build's).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,6 +25,22 @@ for preset in debug asan; do
   echo "== $preset tests"
   run_tests --preset "$preset" -j "$jobs"
 done
+
+# The browser build. Its libraries are built once per machine (a cache folder
+# scripts/web-deps.sh prints), gtest is built inside the build folder, and
+# ccache keeps the compiler's work between runs.
+echo "== web build"
+if [[ ! -w /usr/share/emscripten/cache ]]; then
+  # Emscripten builds its system libraries on first use: into a cache of ours
+  # when the packaged one is not ours to write.
+  export EM_CACHE=${XDG_CACHE_HOME:-$HOME/.cache}/ravelwick/emscripten
+fi
+RAVELWICK_WEB_PREFIX=$(bash scripts/web-deps.sh)
+export RAVELWICK_WEB_PREFIX
+CMAKE_CXX_COMPILER_LAUNCHER=ccache CMAKE_C_COMPILER_LAUNCHER=ccache cmake --preset web >/dev/null
+cmake --build --preset web -j "$jobs"
+echo "== web tests (node)"
+ctest --preset web -j "$jobs"
 
 echo "== fuzzing the file readers (bounded)"
 bash scripts/fuzz.sh 60

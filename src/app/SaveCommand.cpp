@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/SystemError.h"
 #include "game/core/DataManager.h"
 #include "game/core/SaveCodec.h"
 
@@ -59,7 +60,7 @@ int RunSaveCommand(const Options& options, std::ostream& out, std::ostream& err)
         if (!ReadSave(in, record, err)) return 2;
         const std::vector<uint8_t> bytes = game::SaveCodec::Write(record);
         if (!DataFolder::WriteFileReplacing(to, bytes)) {
-            err << "ravelwick: " << to << ": cannot write it: " << std::strerror(errno) << "\n";
+            err << "ravelwick: " << to << ": cannot write it: " << SystemErrorText(errno) << "\n";
             return 1;
         }
         out << "ravelwick: wrote " << to << " (" << bytes.size() << " bytes)\n";

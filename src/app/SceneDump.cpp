@@ -7,6 +7,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/platform/SystemError.h"
 #include "engine/text/JsonWriter.h"
 
 namespace ravel::app {
@@ -53,7 +54,7 @@ bool WriteSceneDump(const World& world, int frame, const std::string& path, std:
     if (file) file.write(json.data(), static_cast<std::streamsize>(json.size()));
     if (file) file.close();
     if (!file) {
-        if (error) *error = errno != 0 ? std::strerror(errno) : "write failed";
+        if (error) *error = errno != 0 ? SystemErrorText(errno) : "write failed";
         return false;
     }
     return true;

@@ -1,6 +1,8 @@
 #pragma once
+#ifndef __EMSCRIPTEN__
 #include <dlfcn.h>
 #include <link.h>
+#endif
 
 #include <memory>
 #include <string>
@@ -12,7 +14,9 @@ namespace ravel::test {
 // Pins the OpenGL driver's libraries in memory for the rest of the run. Closing
 // the window unloads the driver, and the leak checker then takes the shader
 // compiler's caches, which only the driver's own globals pointed to, for leaks.
+// The browser build has no driver libraries to pin.
 inline void KeepGlDriverLoaded() {
+#ifndef __EMSCRIPTEN__
     dl_iterate_phdr(
         [](dl_phdr_info* info, size_t, void*) {
             const std::string path = info->dlpi_name ? info->dlpi_name : "";
@@ -21,6 +25,7 @@ inline void KeepGlDriverLoaded() {
             return 0;
         },
         nullptr);
+#endif
 }
 
 // A hidden window of this size to draw into (the driver pinned); null when none

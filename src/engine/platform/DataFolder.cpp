@@ -11,6 +11,8 @@
 #include <functional>
 #include <utility>
 
+#include "engine/platform/SystemError.h"
+
 namespace ravel {
 
 namespace {
@@ -87,7 +89,7 @@ bool DataFolder::Ensure(std::string* error) {
             if (S_ISDIR(st.st_mode)) continue;
             return fail("cannot create the data folder " + path + ": " + prefix + " is not a folder");
         }
-        return fail("cannot create the data folder " + path + ": " + prefix + ": " + std::strerror(err));
+        return fail("cannot create the data folder " + path + ": " + prefix + ": " + SystemErrorText(err));
     }
     return true;
 }
@@ -101,7 +103,7 @@ DataFolder::ReadResult DataFolder::ReadFile(const std::string& path, std::vector
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT) return ReadResult::Missing;
-        return fail(std::strerror(errno));
+        return fail(SystemErrorText(errno));
     }
     struct stat st {};
     if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
@@ -117,7 +119,7 @@ DataFolder::ReadResult DataFolder::ReadFile(const std::string& path, std::vector
             const int err = errno;
             ::close(fd);
             out.clear();
-            return fail(std::strerror(err));
+            return fail(SystemErrorText(err));
         }
         out.insert(out.end(), chunk, chunk + n);
     }

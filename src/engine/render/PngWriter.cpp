@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/platform/SystemError.h"
+
 namespace ravel {
 
 namespace {
@@ -65,19 +67,19 @@ bool WritePng(const std::string& path, int width, int height, const std::vector<
 
     const std::string temp = path + ".tmp";
     std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) return Fail(error, "png: cannot create " + temp + ": " + std::strerror(errno));
+    if (!f) return Fail(error, "png: cannot create " + temp + ": " + SystemErrorText(errno));
     const bool written = std::fwrite(file.data(), 1, file.size(), f) == file.size();
     const int writeErrno = errno;
     const bool closed = std::fclose(f) == 0;
     if (!written || !closed) {
         const int e = !written ? writeErrno : errno;
         std::remove(temp.c_str());
-        return Fail(error, "png: cannot write " + temp + ": " + std::strerror(e));
+        return Fail(error, "png: cannot write " + temp + ": " + SystemErrorText(e));
     }
     if (std::rename(temp.c_str(), path.c_str()) != 0) {
         const int e = errno;
         std::remove(temp.c_str());
-        return Fail(error, "png: cannot rename " + temp + " to " + path + ": " + std::strerror(e));
+        return Fail(error, "png: cannot rename " + temp + " to " + path + ": " + SystemErrorText(e));
     }
     return true;
 }

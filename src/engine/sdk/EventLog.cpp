@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/platform/SystemError.h"
 #include "engine/text/IsoTime.h"
 #include "engine/text/JsonWriter.h"
 
@@ -65,7 +66,7 @@ void EventLog::Append(SdkEvent event) {
     if (!s.path.empty()) {
         const bool written = AppendLine(s.path, event.ToJson() + "\n");
         if (!written && !s.failing)
-            Log::Warning("events: cannot write " + s.path + ": " + std::strerror(errno) +
+            Log::Warning("events: cannot write " + s.path + ": " + SystemErrorText(errno) +
                          "; events are kept in memory only until it can be written again");
         s.failing = !written;
     }

@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/SystemError.h"
 #include "engine/sdk/EventLog.h"
 #include "engine/text/IsoTime.h"
 #include "engine/text/JsonReader.h"
@@ -148,7 +149,7 @@ void Store(const State& state) {
     if (f) ok = std::fclose(f) == 0 && ok;
     ok = ok && std::rename(temp.c_str(), path.c_str()) == 0;
     if (!ok) {
-        Log::Warning("notifications: cannot write " + path + ": " + std::strerror(errno));
+        Log::Warning("notifications: cannot write " + path + ": " + SystemErrorText(errno));
         std::remove(temp.c_str());
     }
 }

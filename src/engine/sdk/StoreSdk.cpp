@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/SystemError.h"
 #include "engine/sdk/EventLog.h"
 #include "engine/sdk/ReceiptFile.h"
 #include "engine/sdk/StoreController.h"
@@ -75,7 +76,7 @@ void LoadReceipts() {
     } else {
         s.receiptsStuck = true;
         Log::Error("store: " + path + " is damaged (" + loaded.why + "): nothing is owned, and it cannot be moved to " +
-                   aside + " (" + std::strerror(errno) + "), so no receipt is written this run");
+                   aside + " (" + SystemErrorText(errno) + "), so no receipt is written this run");
     }
 }
 
@@ -92,7 +93,7 @@ void SaveReceipts() {
         return;
     }
     if (!ReceiptFile::Write(path, s.receipts))
-        Log::Error("store: receipt not written: " + path + ": " + std::strerror(errno));
+        Log::Error("store: receipt not written: " + path + ": " + SystemErrorText(errno));
 }
 
 bool Owns(const std::string& id) {

@@ -13,6 +13,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/SystemError.h"
 #include "game/core/Core.h"
 #include "game/core/SaveCodec.h"
 #include "game/core/gv.h"
@@ -118,7 +119,7 @@ bool SyncFolder(const std::string& folder) {
     return ok;
 }
 
-std::string Reason() { return std::strerror(errno); }
+std::string Reason() { return SystemErrorText(errno); }
 
 // One save, step by step; a step that fails logs why and stops it.
 void SaveSteps() {
@@ -236,7 +237,7 @@ enum class Found { Record, Missing, Unreadable, Damaged };
 
 Found ReadRecord(const std::string& path, SaveData& out, std::string& why) {
     if (const int fault = DataManager::readFaultHook ? DataManager::readFaultHook(path) : 0) {
-        why = std::strerror(fault);
+        why = SystemErrorText(fault);
         return Found::Unreadable;
     }
     std::vector<uint8_t> bytes;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -52,6 +53,22 @@ const std::string kStamp = "20240501-100000";
                                                         X(haptics) X(didEnjoy) X(didAskRate) X(didAskNotification)     \
                                                             X(didFirstGunShop) X(gdprPassed) X(hasAcceptedGDPR)        \
                                                                 X(personalisedAds) X(analyticsOn) X(secondsPlayedGame)
+
+// What the game says on stderr while a load runs. The node build cannot take
+// stderr over (its file system cannot duplicate fd 2): there nothing is
+// captured, and the log lines the stderr lines repeat are checked alone.
+void StartCapturingStderr() {
+#ifndef __EMSCRIPTEN__
+    ::testing::internal::CaptureStderr();
+#endif
+}
+std::optional<std::string> CapturedStderr() {
+#ifndef __EMSCRIPTEN__
+    return ::testing::internal::GetCapturedStderr();
+#else
+    return std::nullopt;
+#endif
+}
 
 // A field as text, so that every type compares and prints alike (floats exactly, in hexadecimal).
 std::string Show(int64_t v) { return std::to_string(v); }
@@ -241,9 +258,9 @@ TEST_F(DataManagerTest, DamagedSaveIsMovedAsideAndTheBackupSavedAtOnce) {
         Put(kSave + ".bak", backup);
         Put(kSave, c.bytes);
 
-        ::testing::internal::CaptureStderr();
+        StartCapturingStderr();
         EXPECT_EQ(Loaded().gold, 77);
-        const std::string err = ::testing::internal::GetCapturedStderr();
+        const std::optional<std::string> err = CapturedStderr();
 
         // The backup's record is the save again before the game goes on; the backup stays as it was.
         const std::string aside = kSave + ".damaged-" + kStamp;
@@ -256,7 +273,7 @@ TEST_F(DataManagerTest, DamagedSaveIsMovedAsideAndTheBackupSavedAtOnce) {
         EXPECT_EQ(line.rfind("save: " + In(kSave) + " cannot be read (", 0), 0u) << line;
         EXPECT_NE(line.find(c.reason), std::string::npos) << line;
         EXPECT_NE(line.find("; moved it aside to " + In(aside)), std::string::npos) << line;
-        EXPECT_EQ(err, "ravelwick: " + line + "\n");
+        if (err) EXPECT_EQ(*err, "ravelwick: " + line + "\n");
         EXPECT_TRUE(Log::Contains("save: using the backup " + In(kSave + ".bak")));
     }
 }
@@ -358,9 +375,10 @@ TEST_F(DataManagerTest, SaveCutShortOnTheDiskFallsBackToTheBackup) {
     SaveGold(200);
     DataManager::faultHook = nullptr;
 
-    ::testing::internal::CaptureStderr();
+    StartCapturingStderr();
     EXPECT_EQ(Loaded().gold, 150);
-    EXPECT_NE(::testing::internal::GetCapturedStderr().find("moved it aside to"), std::string::npos);
+    const std::optional<std::string> err = CapturedStderr();
+    EXPECT_NE(err.value_or(Log::Lines().at(0).text).find("moved it aside to"), std::string::npos);
     EXPECT_EQ(Files(), (std::set<std::string>{kSave + ".damaged-" + kStamp, kSave, kSave + ".bak"}));
     EXPECT_EQ(GoldIn(kSave), 150);
 }
@@ -430,12 +448,13 @@ TEST_F(DataManagerTest, UnreadableFileStaysAndIsNotSavedOver) {
         };
         const std::set<std::string> files = Files();
 
-        ::testing::internal::CaptureStderr();
+        StartCapturingStderr();
         EXPECT_EQ(Loaded().gold, c.loaded);
-        const std::string err = ::testing::internal::GetCapturedStderr();
+        const std::optional<std::string> err = CapturedStderr();
         std::string message = c.message;
         message.replace(message.find("{save}"), 6, In(kSave));
-        EXPECT_EQ(err.rfind("ravelwick: " + message, 0), 0u) << err;
+        if (err) EXPECT_EQ(err->rfind("ravelwick: " + message, 0), 0u) << *err;
+        else EXPECT_EQ(Log::Lines().at(0).text.rfind(message, 0), 0u) << Log::Lines().at(0).text;
 
         SaveGold(5);  // the game plays on, saving nothing
         EXPECT_TRUE(Log::Contains("save: not saved: " + In(kSave) + " could not be read (")) << c.what;

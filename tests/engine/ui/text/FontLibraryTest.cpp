@@ -68,7 +68,11 @@ TEST_F(FontLibraryTest, EveryLanguageLaysOutWithNoMissingGlyph) {
         {"Italian", "Tocca per sparare! Perché è già così"},
         {"Portuguese", "Toque para atirar! Ação, não, você, à"},
         {"Vietnamese", "Tiếng Việt: Đường phố, chạm để bắn! Ữ ỹ ộ"},
+#if RAVELWICK_FONTCONFIG
+        // The combining marks come from a second font fontconfig finds; the
+        // browser's one font has the precomposed letters the language files use.
         {"Vietnamese decomposed", "Tie\xCC\x82\xCC\x81ng Vie\xCC\xA3\xCC\x82t"},
+#endif
         {"Russian", "Нажмите, чтобы стрелять! Ёжик, щит, ъ"},
         {"Chinese (simplified)", "点击射击！僵尸来了，准备战斗。"},
         {"Chinese (traditional)", "點擊射擊！殭屍來了，準備戰鬥。"},
