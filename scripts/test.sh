@@ -39,7 +39,8 @@ RAVELWICK_WEB_PREFIX=$(bash scripts/web-deps.sh)
 export RAVELWICK_WEB_PREFIX
 CMAKE_CXX_COMPILER_LAUNCHER=ccache CMAKE_C_COMPILER_LAUNCHER=ccache cmake --preset web >/dev/null
 cmake --build --preset web -j "$jobs"
-echo "== web tests (node)"
+echo "== web tests (node, and the page in chromium)"
+(cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 ctest --preset web -j "$jobs"
 
 echo "== fuzzing the file readers (bounded)"

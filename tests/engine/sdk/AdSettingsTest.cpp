@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "engine/core/Log.h"
+#include "support/Scratch.h"
 
 namespace ravel {
 namespace {
@@ -58,7 +59,7 @@ TEST(AdSettings, ParseRefusesWhatItCannotRead) {
 }
 
 TEST(AdSettings, AMalformedFileIsOneLogLineAndTheDefaults) {
-    const auto path = std::filesystem::temp_directory_path() / ("ravel-ads-" + std::to_string(::getpid()) + ".json");
+    const auto path = ::ravel::test::ScratchPath("ravel-ads", ".json");
     std::ofstream(path) << R"({"fill": 0.2, "fail": 7})";
     Log::Clear();
     const AdSettings s = AdSettings::Load(path.string());

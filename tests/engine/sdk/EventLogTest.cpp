@@ -11,6 +11,7 @@
 #include "engine/sdk/Analytics.h"
 #include "engine/sdk/EventLog.h"
 #include "engine/sdk/SocialSdk.h"
+#include "support/Scratch.h"
 
 namespace ravel {
 namespace {
@@ -29,7 +30,7 @@ protected:
         SocialSdk::Reset();
         // Each event one millisecond after the one before.
         EventLog::SetClock([this] { return kChristmasEve + milliseconds(ticks_++); });
-        path_ = std::filesystem::temp_directory_path() / ("ravel-events-" + std::to_string(::getpid()) + ".jsonl");
+        path_ = ::ravel::test::ScratchPath("ravel-events", ".jsonl");
         std::filesystem::remove_all(path_);
     }
     void TearDown() override {

@@ -10,6 +10,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/sdk/EventLog.h"
 #include "engine/sdk/Notifications.h"
+#include "support/Scratch.h"
 
 namespace ravel {
 namespace {
@@ -20,7 +21,7 @@ using std::chrono::system_clock;
 class NotificationsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() / ("ravel-notifications-" + std::to_string(::getpid()));
+        folder_ = ::ravel::test::ScratchPath("ravel-notifications");
         std::filesystem::remove_all(folder_);
         DataFolder::SetOverride(folder_.string());
         Log::SetEcho(nullptr);

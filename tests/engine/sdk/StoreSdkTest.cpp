@@ -16,6 +16,7 @@
 #include "engine/sdk/EventLog.h"
 #include "engine/sdk/StoreController.h"
 #include "engine/sdk/StoreExtensions.h"
+#include "support/Scratch.h"
 
 namespace ravel {
 namespace {
@@ -51,9 +52,7 @@ std::string ReadText(const std::filesystem::path& p) {
 class StoreSdkTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ =
-            std::filesystem::temp_directory_path() / ("ravel-store-" + std::to_string(::getpid()) + "-" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder_ = ::ravel::test::ScratchPath("ravel-store");
         std::filesystem::remove_all(folder_);
         DataFolder::SetOverride(folder_.string());
         Log::Clear();

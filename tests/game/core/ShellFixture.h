@@ -34,6 +34,7 @@
 #include "game/core/pd.h"
 #include "game/effects/TutorialManager.h"
 #include "game/localization/Localizer.h"
+#include "support/Scratch.h"
 
 namespace ravel::game::test {
 
@@ -45,9 +46,7 @@ namespace ravel::game::test {
 class ShellTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ =
-            std::filesystem::temp_directory_path() / ("ravel-shell-" + std::to_string(::getpid()) + "-" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder_ = ::ravel::test::ScratchPath("ravel-shell");
         std::filesystem::remove_all(folder_);
         DataFolder::SetOverride(folder_.string());
     }

@@ -21,6 +21,7 @@
 #include "game/localization/FastLocalize.h"
 #include "game/localization/LanguageSelect.h"
 #include "game/localization/Localizer.h"
+#include "support/Scratch.h"
 
 namespace ravel::game::test {
 namespace {
@@ -32,8 +33,7 @@ namespace fs = std::filesystem;
 class LocalizerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() / ("ravel-localizer-" + std::to_string(::getpid()) + "-" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root_ = ::ravel::test::ScratchPath("ravel-localizer");
         fs::remove_all(root_);
         fs::create_directories(root_ / "assets");
         oldAssets_ = Resources::AssetDir();
