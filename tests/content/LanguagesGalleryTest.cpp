@@ -13,6 +13,9 @@
 #include "game/outcomes/LevelComplete.h"
 #include "game/outcomes/SaveQuestion.h"
 #include "game/services/BannerDisplay.h"
+#include "game/services/RatePopupChecker.h"
+#include "game/services/SettingsPopup.h"
+#include "game/services/SurveyPopup.h"
 
 // The texts that differ most between languages, in the languages whose texts
 // run longest, to look at, not checks:
@@ -20,10 +23,10 @@
 // writes, for each language code, <code>-plea.png (the kid with the puppy
 // calling during the grab), <code>-thanks.png (the first question), <code>-dog.png
 // (a rescued dog on the street-complete screen), <code>-joke.png (the seat-belt
-// joke at home), <code>-<stop>.png (the
+// joke at home; the other lines said there in <code>-joke0.png ...), <code>-<stop>.png (the
 // ribbons of the road's end: gunShop, safeHouse, scavenge, bossBattle),
-// <code>-headshot.png (the head-shot message) and
-// <code>-language.png (the language screen).
+// <code>-headshot.png (the head-shot message), <code>-language.png (the
+// language screen), <code>-settings.png, <code>-rate.png and <code>-survey.png.
 namespace ravel::game::test {
 namespace {
 
@@ -74,6 +77,12 @@ TEST_F(LanguagesGallery, DISABLED_Pictures) {
         ASSERT_TRUE(TapButton("homeChoice0"));
         Seconds(0.3f);
         Shoot(code + "-joke.png");
+        for (const char* joke : {"joke0", "joke2", "homeGrrr"}) {
+            Localizer::str(core->home->speechTxtLeft.get(), joke, "", false);
+            Localizer::str(core->home->speechTxtRight.get(), joke, "", false);
+            Frames(1);
+            Shoot(code + "-" + joke + ".png");
+        }
 
         Start();
         gv::SetLanguage(code);
@@ -89,6 +98,18 @@ TEST_F(LanguagesGallery, DISABLED_Pictures) {
         core->languageSelect->Open();
         Seconds(0.5f);
         Shoot(code + "-language.png");
+        core->languageSelect->Close();
+        core->settingsPopup->Open();
+        Seconds(0.3f);
+        Shoot(code + "-settings.png");
+        core->settingsPopup->object().SetActive(false);
+        core->ratePopup->object().SetActive(true);
+        Seconds(0.2f);
+        Shoot(code + "-rate.png");
+        core->ratePopup->object().SetActive(false);
+        core->survey->Open();
+        Seconds(0.2f);
+        Shoot(code + "-survey.png");
     }
 }
 
