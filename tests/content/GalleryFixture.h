@@ -13,6 +13,8 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "game/core/ShellFixture.h"
+#include "game/core/gv.h"
+#include "game/effects/TutorialManager.h"
 
 namespace ravel::game::test {
 
@@ -37,11 +39,15 @@ protected:
         ShellTest::TearDown();
         platform.reset();
     }
-    // A first launch of the game at the window's size, drawing with the real renderer.
-    void Start() {
+    // A first launch of the game at the window's size, drawing with the real
+    // renderer; its street has a survivor of this kind when one is named.
+    void Start(const std::string& survivor = "") {
         if (engine) engine->SetRenderer(std::make_unique<NullRenderBackend>());
         std::filesystem::remove_all(DataFolder::Path());  // no save: a first launch
-        Launch(kW, kH);
+        Launch(kW, kH, false);
+        gv::debugRunner = survivor;
+        Frames(1);
+        if (closeTutorialHint && core->tutorialManager) core->tutorialManager->CloseTutorial();
         Platform* p = platform.get();
         engine->SetRenderer(
             std::make_unique<GlRenderer>([p](const char* n) { return p->GetGlProcAddress(n); }, false, kW, kH));

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/ButtonCore.h"
 #include "game/core/Core.h"
+#include "game/localization/FastLocalize.h"
 #include "game/localization/LanguageSelect.h"
 
 namespace ravel::content::localization {
@@ -22,7 +23,8 @@ LanguageSelect* BuildLanguageScreen(Object* parent) {
     Object* root = &screen->object();
     kit::Cover("Backdrop", root, kit::palette::kBackdrop, true);
 
-    screen->languageTitle = kit::Label("Title", root, "LANGUAGE", 64, {900, 120});
+    screen->languageTitle = kit::Label("Title", root, "", 64, {900, 120});
+    screen->languageTitle->object().AddComponent<FastLocalize>()->key = "languageTitle";
     screen->languageTitle->rect().Pin({0.5f, 1}, {0, -220});
 
     // Two columns of six, 440 x 130 with 30 between, centred.

@@ -110,7 +110,6 @@ void Core::LoadData() {
     sd.currentLevel = 6;
     SetupAds();
     if (timers) timers->Begin();
-    if (notifier) notifier->StartNotifications();
     // On every launch but the first the safe-house cash box holds one full cash value.
     if (!sd.firstOpen) sd.cashBoxCash = gv::GetCashValue();
     if (sd.languageSet != 0) {
@@ -121,6 +120,8 @@ void Core::LoadData() {
         sd.languageSet = 1;
     }
     if (languageSelect) languageSelect->SetLanguage();
+    // After the language is known: the reminder speaks it.
+    if (notifier) notifier->StartNotifications();
     gv::ResetStartTime();
     isFocused = true;
     if (mainUI) mainUI->InitUI();

@@ -204,6 +204,14 @@ const std::vector<std::string_view>& LocalizationKeys::All() {
         "dogSad",
         "catHappy",
         "catSad",
+        // Street won: what a rescued dog or cat says on the street-complete screen.
+        "dogSpeech",
+        "catSpeech",
+        // The language screen's title.
+        "languageTitle",
+        // The cash-box reminder notification: its title and text.
+        "reminderTitle",
+        "reminderText",
     };
     return keys;
 }

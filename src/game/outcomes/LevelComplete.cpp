@@ -178,9 +178,8 @@ void LevelComplete::ShowSpeech(const std::string& key) {
     const LevelRunner* street = LevelRunner::Current();
     const RunningMan* man = street ? street->sittingMan.get() : nullptr;
     if (speechTxt) {
-        if (man && man->isCat) speechTxt->text = "Meow";
-        else if (man && man->isDog) speechTxt->text = "Woof";
-        else Localizer::str(speechTxt.get(), key, "", false);
+        const std::string said = man && man->isCat ? "catSpeech" : man && man->isDog ? "dogSpeech" : key;
+        Localizer::str(speechTxt.get(), said, "", false);
     }
     if (speechBubble) {
         speechBubble->SetActive(true);

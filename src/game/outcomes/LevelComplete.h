@@ -53,7 +53,7 @@ public:
     void Close();
     void FinishClose();
     void SpeakCharacter();  // the next of speechStrings
-    // "Meow" for a cat survivor, "Woof" for a dog, else the text of key.
+    // A cat survivor meows and a dog woofs (in the player's language), anyone else says the text of key.
     void ShowSpeech(const std::string& key);
     void DelayedFireworks();
 

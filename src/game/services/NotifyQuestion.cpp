@@ -2,6 +2,7 @@
 
 #include "engine/sdk/Notifications.h"
 #include "game/core/gv.h"
+#include "game/localization/Localizer.h"
 
 namespace ravel::game {
 
@@ -10,8 +11,8 @@ void NotifyQuestion::StartNotifications() {
     Notifications::RegisterChannel(
         {.id = kChannelId, .name = "Ravelwick", .description = "Generic notifications", .importance = 4});
     Notifications::Schedule({.channel = kChannelId,
-                             .title = "Cash Box full!",
-                             .text = "Come on and get your cash, it's ready! :D",
+                             .title = Localizer::GetString("reminderTitle"),
+                             .text = Localizer::GetString("reminderText"),
                              .largeIcon = "icon_0",
                              .fireTime = gv::Now() + std::chrono::minutes(kReminderMinutes)});
 }

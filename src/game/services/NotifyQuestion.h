@@ -14,7 +14,7 @@ public:
     static constexpr int kReminderMinutes = 1080;  // 18 hours after scheduling
 
     // Cancels every scheduled reminder, registers the channel and schedules the
-    // cash-box reminder 18 hours from now.
+    // cash-box reminder 18 hours from now, in the active language.
     void StartNotifications();
 };
 

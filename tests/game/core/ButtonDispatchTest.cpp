@@ -211,12 +211,18 @@ TEST_F(ButtonDispatchTest, AnUnknownTypeIsOnlyTheLogLine) {
 }
 
 // A finger on a language button of the open language screen switches the
-// game's language and moves the screen's mark; the cross closes the screen.
+// game's language, moves the screen's mark and retitles the screen in the new
+// language; the cross closes the screen.
 TEST_F(ButtonDispatchTest, TheLanguageButtonsSwitchTheLanguage) {
     LanguageSelect& screen = *core->languageSelect;
     screen.Open();
     Frames(1);  // laid out
-    for (const char* code : {"cn", "tw", "eng"}) {
+    EXPECT_EQ(screen.languageTitle->text, "LANGUAGE");
+    const struct {
+        const char* code;
+        const char* title;
+    } cases[] = {{"cn", "语言"}, {"tw", "語言"}, {"eng", "LANGUAGE"}};
+    for (const auto& [code, title] : cases) {
         SCOPED_TRACE(code);
         Image* button = screen.ButtonFor(code);
         const Vec3 at = button->object().transform().position();
@@ -229,6 +235,7 @@ TEST_F(ButtonDispatchTest, TheLanguageButtonsSwitchTheLanguage) {
         EXPECT_EQ(Localizer::ActiveCode(), code);
         EXPECT_EQ(pd::saveData().activeLanguage, code);
         EXPECT_EQ(button->color, Util::GetColor("D90ED8", 1));
+        EXPECT_EQ(screen.languageTitle->text, title);
     }
     Object* close = screen.object().Find("closeLanguage");
     ASSERT_NE(close, nullptr);

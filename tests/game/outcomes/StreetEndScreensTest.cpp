@@ -76,21 +76,23 @@ TEST_F(StreetEndScreensTest, TheRoadsLastStreetChoosesWhereItEnds) {
 }
 
 // A rescued survivor is booked with its look (an animal with hair -1), says
-// its line a second in ("Woof", "Meow" or the first of its lines), and after
-// 3 s the screen gives way to the moral question.
+// its line a second in (a woof, a meow or the first of its lines, in the
+// player's language), and after 3 s the screen gives way to the moral question.
 TEST_F(StreetEndScreensTest, TheRescuedSurvivorIsBookedSpeaksAndIsAsked) {
     const struct {
         const char* kind;
+        const char* language;
         bool animal;
         const char* says;
     } cases[] = {
-        {"RunningDog", true, "Woof"},
-        {"RunningKitten", true, "Meow"},
-        {"RunningMan", false, "We made it!"},
+        {"RunningDog", "eng", true, "Woof"},         {"RunningKitten", "eng", true, "Meow"},
+        {"RunningMan", "eng", false, "We made it!"}, {"RunningDog", "ru", true, "Гав"},
+        {"RunningKitten", "ja", true, "ニャー"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.kind);
+        SCOPED_TRACE(std::string(c.kind) + " " + c.language);
         LaunchStreet(1, c.kind);
+        gv::SetLanguage(c.language);
         WinStreet();
         const SaveData& sd = pd::saveData();
         EXPECT_EQ(sd.savedCount, 1);

@@ -9,6 +9,7 @@
 #include "engine/sdk/Notifications.h"
 #include "engine/sdk/ReviewService.h"
 #include "game/core/ShellFixture.h"
+#include "game/localization/Localizer.h"
 #include "game/outcomes/Home.h"
 #include "game/services/NotifyQuestion.h"
 #include "game/services/RatePopupChecker.h"
@@ -86,6 +87,18 @@ TEST_F(PromptsTest, OneReminderDueEighteenHoursAfterTheLatestLaunch) {
     EXPECT_FALSE(core->notifier->object().activeSelf());
     EXPECT_EQ(EventLog::Count("design", "notifyNo"), 1);
     EXPECT_EQ(Notifications::Pending().size(), 1u);
+}
+
+// The reminder is written in the language the launch decided on, even on the
+// first launch, when that language comes from the device.
+TEST_F(PromptsTest, TheReminderSpeaksTheDevicesLanguage) {
+    Launch(1242, 2688, false);
+    Localizer::systemLanguage = "German";
+    Frames(1);
+    auto pending = Notifications::Pending();
+    ASSERT_EQ(pending.size(), 1u);
+    EXPECT_EQ(pending[0].title, "Kasse voll!");
+    EXPECT_EQ(pending[0].text, "Hol dir dein Geld ab, es ist bereit! :D");
 }
 
 // A damaged reminders file costs one log line; the launch goes on and leaves a good file.
