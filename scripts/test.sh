@@ -7,6 +7,10 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh test
 jobs=$(nproc)
+# ccache keeps the compiler's work between runs of every build below.
+if command -v ccache >/dev/null 2>&1; then
+  export CMAKE_CXX_COMPILER_LAUNCHER=ccache CMAKE_C_COMPILER_LAUNCHER=ccache CCACHE_BASEDIR=$PWD
+fi
 
 # The window and renderer tests need a display: a virtual X server with
 # software OpenGL when there is no real one.
@@ -27,8 +31,7 @@ for preset in debug asan; do
 done
 
 # The browser build. Its libraries are built once per machine (a cache folder
-# scripts/web-deps.sh prints), gtest is built inside the build folder, and
-# ccache keeps the compiler's work between runs.
+# scripts/web-deps.sh prints) and gtest is built inside the build folder.
 echo "== web build"
 if [[ ! -w /usr/share/emscripten/cache ]]; then
   # Emscripten builds its system libraries on first use: into a cache of ours
@@ -37,7 +40,7 @@ if [[ ! -w /usr/share/emscripten/cache ]]; then
 fi
 RAVELWICK_WEB_PREFIX=$(bash scripts/web-deps.sh)
 export RAVELWICK_WEB_PREFIX
-CMAKE_CXX_COMPILER_LAUNCHER=ccache CMAKE_C_COMPILER_LAUNCHER=ccache cmake --preset web >/dev/null
+cmake --preset web >/dev/null
 cmake --build --preset web -j "$jobs"
 echo "== web tests (node, and the page in chromium)"
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
