@@ -4,7 +4,8 @@
 //  1. a new game: the built-in player, started from the address, wins two
 //     streets; the page is not blank meanwhile;
 //  2. a reload keeps the save: the game goes on from the third street;
-//  3. a finger's drag moves the crosshair.
+//  3. a finger's drag moves the crosshair; the canvas follows a resize; a
+//     hidden tab pauses the game and keeps its save.
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
@@ -80,6 +81,11 @@ try {
   // A phone held upright: 390 x 844 points at three pixels a point, touch only.
   const context = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3,
                                              isMobile: true, hasTouch: true });
+  // The phone's vibration motor, as the page's haptics reach it.
+  await context.addInitScript(() => {
+    window.ravelVibrations = [];
+    navigator.vibrate = (ms) => { window.ravelVibrations.push(ms); return true; };
+  });
   const page = await context.newPage();
   const lines = [];
   page.on('console', (m) => lines.push(m.text()));
@@ -113,6 +119,8 @@ try {
   for (const l of lines.filter((l) => l.startsWith('autoplay:'))) console.log('     ' + l);
   check(won && exit === 0 && said(/^autoplay: streets 2,/), `the built-in player wins two streets (exit ${exit}, ${((Date.now() - started) / 1000).toFixed(0)} s)`);
   check(await waitFor(page, () => (window.ravelKept || 0) > 0, 10, 'the save to be kept'), 'the save is kept in IndexedDB');
+  const buzzes = await page.evaluate(() => window.ravelVibrations.length);
+  check(buzzes > 0, `the haptics vibrate the phone (${buzzes} times)`);
 
   // 2. A reload goes on where the save left off.
   lines.length = 0;
@@ -145,7 +153,14 @@ try {
   check(moved > 50, `a drag moves the crosshair (${before} -> ${during}, ${moved.toFixed(0)} pixels)`);
   if (shots) fs.writeFileSync(path.join(shots, 'after-drag.png'), await page.screenshot());
 
-  // 4. The tab hidden and shown again: the game hears its pause at once (no
+  // 4. The phone turned or the browser's bars hiding: the canvas follows the
+  //    new size at the screen's pixel density.
+  await page.setViewportSize({ width: 360, height: 740 });
+  await page.waitForTimeout(1000);
+  const canvas = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+  check(canvas[0] === 1080 && canvas[1] === 2220, `the canvas follows a resize (${canvas.join(' x ')} pixels)`);
+
+  // 5. The tab hidden and shown again: the game hears its pause at once (no
   //    frames run in a hidden tab) and its resume when it is back.
   const visibility = (hidden) => page.evaluate((hidden) => {
     Object.defineProperty(document, 'hidden', { value: hidden, configurable: true });
