@@ -158,12 +158,7 @@ void GlMeshPass::DrawOverlay(const GlFrame& frame, const Mat4& pixels, const std
     gl_.Uniform3f(uAmbient_, 0.6f, 0.6f, 0.6f);
     gl_.Disable(GL_BLEND);
     for (const Item& item : opaque_) DrawItem(item);
-    gl_.Enable(GL_BLEND);
-    gl_.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    gl_.DepthMask(GL_FALSE);
-    for (const Item& item : transparent_) DrawItem(item);
-    gl_.DepthMask(GL_TRUE);
-    gl_.Disable(GL_BLEND);
+    DrawBlended(transparent_);
     End();
     opaque_.clear();
     transparent_.clear();
@@ -192,6 +187,15 @@ void GlMeshPass::Begin(const Mat4& viewProjection, const Vec3& cameraPosition, c
     gl_.Enable(GL_CULL_FACE);
 }
 
+void GlMeshPass::DrawBlended(const std::vector<Item>& items) {
+    gl_.Enable(GL_BLEND);
+    gl_.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    gl_.DepthMask(GL_FALSE);
+    for (const Item& item : items) DrawItem(item);
+    gl_.DepthMask(GL_TRUE);
+    gl_.Disable(GL_BLEND);
+}
+
 void GlMeshPass::End() {
     gl_.FrontFace(GL_CW);
     gl_.Disable(GL_CULL_FACE);
@@ -210,12 +214,7 @@ void GlMeshPass::DrawOpaque(const GlFrame& frame) {
 void GlMeshPass::DrawTransparent(const GlFrame& frame) {
     if (transparent_.empty()) return;
     Begin(frame);
-    gl_.Enable(GL_BLEND);
-    gl_.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    gl_.DepthMask(GL_FALSE);
-    for (const Item& item : transparent_) DrawItem(item);
-    gl_.DepthMask(GL_TRUE);
-    gl_.Disable(GL_BLEND);
+    DrawBlended(transparent_);
     End();
 }
 

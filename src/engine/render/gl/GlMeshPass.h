@@ -51,6 +51,8 @@ private:
                const Color& fogColor);
     void AddParts(const MeshRenderer& r, const GlMeshCache::Entry& gpu, const Mat4& model, float distance);
     void DrawItem(const Item& item);
+    // Items that let what is behind show through: blended, not writing depth.
+    void DrawBlended(const std::vector<Item>& items);
     void End();
 
     const GlFunctions& gl_;
