@@ -24,7 +24,7 @@ using Bytes = std::vector<uint8_t>;
 // The files in data/ were written by the platform's own serializer (the
 // interop program, tests/interop/Ravelwick.cs) from the same sample records.
 Bytes Golden(const std::string& name) {
-    const auto path = std::filesystem::path(__FILE__).parent_path() / "data" / (name + ".bin");
+    const auto path = std::filesystem::path(RAVEL_TESTS_DIR) / "game/core/save/data" / (name + ".bin");
     std::ifstream in(path, std::ios::binary);
     EXPECT_TRUE(in) << path;
     return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
