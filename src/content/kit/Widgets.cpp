@@ -44,6 +44,9 @@ Text* Label(const char* name, Object* parent, std::string text, float fontSize, 
     auto* label = Object::Create(name, parent)->AddComponent<Text>();
     label->text = std::move(text);
     label->fontSize = fontSize;
+    // A text too long for its place (the longest languages) shrinks to fit, to
+    // three fifths of its size at the most.
+    label->fontSizeMin = fontSize * 0.6f;
     label->color = color;
     label->rect().size = size;
     return label;

@@ -21,6 +21,7 @@ public:
     std::string text;  // UTF-8; "\n" breaks a line
     std::string font = "NotoSansCJK";
     float fontSize = 36;         // canvas units: the em height
+    float fontSizeMin = 0;       // above 0: shrinks down to this size to fit its rectangle
     float characterSpacing = 0;  // extra advance after each character, in 1/100 em (0: the font's own)
     float lineSpacing = 0;       // extra distance between lines, in 1/100 em (0: the font's own)
     HorizontalAlignment horizontalAlignment = HorizontalAlignment::Center;

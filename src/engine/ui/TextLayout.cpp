@@ -68,8 +68,9 @@ struct Item {
 };
 
 struct Line {
-    int begin, end;  // items [begin, end)
-    float width;     // em
+    int begin, end;          // items [begin, end)
+    float width;             // em
+    bool cutInWord = false;  // it ends inside a word too long for the rectangle
 };
 
 std::vector<Item> Itemize(FontLibrary& fonts, FontFace& primary, const std::u32string& cps, int& missing) {
@@ -150,7 +151,7 @@ std::vector<Line> BreakLines(std::vector<Item>& items, float spacing, bool wrap,
                     lines.push_back({begin, breakEnd, breakWidth});
                     i = breakNext;
                 } else {
-                    lines.push_back({begin, j, visibleRight});
+                    lines.push_back({begin, j, visibleRight, true});
                     i = j;
                 }
                 while (i < n && at(i).kind == Item::Kind::Space) ++i;
@@ -174,10 +175,9 @@ std::vector<Line> BreakLines(std::vector<Item>& items, float spacing, bool wrap,
 }
 
 // Builds the quads; false if the atlas ran out of room on the way.
-bool Emit(const Text& text, const Rect& rect, int bucket, FontFace& primary, std::vector<Item>& items,
+bool Emit(const Text& text, float em, const Rect& rect, int bucket, FontFace& primary, std::vector<Item>& items,
           const std::vector<Line>& lines, TextLayoutResult& out) {
     GlyphAtlas& atlas = GlyphAtlas::Shared();
-    const float em = text.fontSize;
     const float lineHeight = primary.lineHeight() * em;
     const float extra = text.lineSpacing / 100.0f * em;
     const int count = static_cast<int>(lines.size());
@@ -263,7 +263,18 @@ bool Emit(const Text& text, const Rect& rect, int bucket, FontFace& primary, std
     return fitted;
 }
 
-TextLayoutResult Shape(const Text& text, const Rect& rect, int bucket) {
+// Whether lines broken for this size fit the rectangle: none wider than it
+// (a text that does not wrap) and no word cut for want of room, and the block
+// no taller than it.
+bool Fits(const Text& text, float em, const Rect& rect, FontFace& primary, const std::vector<Line>& lines) {
+    for (const Line& l : lines)
+        if (l.cutInWord || l.width * em > rect.width() * 1.0001f) return false;
+    const float count = static_cast<float>(lines.size());
+    const float height = count * primary.lineHeight() * em + (count - 1) * text.lineSpacing / 100.0f * em;
+    return height <= rect.height() * 1.0001f;
+}
+
+TextLayoutResult Shape(const Text& text, const Rect& rect, float pixelsPerUnit) {
     TextLayoutResult out;
     if (text.text.empty() || !(text.fontSize > 0) || !std::isfinite(text.fontSize)) return out;
     FontLibrary& fonts = FontLibrary::Shared();
@@ -274,14 +285,23 @@ TextLayoutResult Shape(const Text& text, const Rect& rect, int bucket) {
     std::vector<Item> items = Itemize(fonts, *primary, text.codepoints(), missing);
     const float spacing = std::isfinite(text.characterSpacing) ? text.characterSpacing / 100.0f : 0.0f;
     const bool wrap = text.wordWrap && rect.width() > 0;
-    std::vector<Line> lines = BreakLines(items, spacing, wrap, rect.width() / text.fontSize);
-    if (!Emit(text, rect, bucket, *primary, items, lines, out)) {
+    float em = text.fontSize;
+    std::vector<Line> lines = BreakLines(items, spacing, wrap, rect.width() / em);
+    // A text that may shrink does, a few hundredths at a time, until it fits.
+    const bool shrinks = text.fontSizeMin > 0 && text.fontSizeMin < em && rect.width() > 0 && rect.height() > 0;
+    while (shrinks && em > text.fontSizeMin && !Fits(text, em, rect, *primary, lines)) {
+        em = std::max(text.fontSizeMin, em * 0.97f);
+        lines = BreakLines(items, spacing, wrap, rect.width() / em);
+    }
+    const int bucket = GlyphAtlas::PixelBucket(em * pixelsPerUnit);
+    if (!Emit(text, em, rect, bucket, *primary, items, lines, out)) {
         // The atlas is full at its largest: start it afresh for this text (texts
         // laid out before now must be laid out again; their epoch is stale).
         GlyphAtlas::Shared().Clear();
-        Emit(text, rect, bucket, *primary, items, lines, out);
+        Emit(text, em, rect, bucket, *primary, items, lines, out);
     }
     out.missingGlyphs = missing;
+    out.fontSize = em;
     return out;
 }
 
@@ -289,7 +309,7 @@ TextLayoutResult Shape(const Text& text, const Rect& rect, int bucket) {
 
 struct CacheKey {
     std::string text, font;
-    float fontSize, characterSpacing, lineSpacing;
+    float fontSize, fontSizeMin, characterSpacing, lineSpacing;
     Rect rect;
     int bucket;
     Text::HorizontalAlignment horizontal;
@@ -303,8 +323,8 @@ struct CacheKeyHash {
         size_t h = std::hash<std::string>{}(k.text);
         auto mix = [&h](size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
         mix(std::hash<std::string>{}(k.font));
-        for (float f :
-             {k.fontSize, k.characterSpacing, k.lineSpacing, k.rect.min.x, k.rect.min.y, k.rect.max.x, k.rect.max.y}) {
+        for (float f : {k.fontSize, k.fontSizeMin, k.characterSpacing, k.lineSpacing, k.rect.min.x, k.rect.min.y,
+                        k.rect.max.x, k.rect.max.y}) {
             const float positiveZero = f + 0.0f;  // -0 equals 0, so it must hash alike
             uint32_t bits;
             std::memcpy(&bits, &positiveZero, sizeof bits);
@@ -368,23 +388,16 @@ LayoutCache& Cache() {
 TextLayoutResult LayoutText(const Text& text, const Rect& rect, float pixelsPerUnit) {
     if (!(pixelsPerUnit > 0) || !std::isfinite(pixelsPerUnit)) pixelsPerUnit = 1;
     const int bucket = GlyphAtlas::PixelBucket(text.fontSize * pixelsPerUnit);
-    CacheKey key{text.text,
-                 text.font,
-                 text.fontSize,
-                 text.characterSpacing,
-                 text.lineSpacing,
-                 rect,
-                 bucket,
-                 text.horizontalAlignment,
-                 text.verticalAlignment,
+    CacheKey key{text.text,        text.font, text.fontSize, text.fontSizeMin,         text.characterSpacing,
+                 text.lineSpacing, rect,      bucket,        text.horizontalAlignment, text.verticalAlignment,
                  text.wordWrap};
     // NaN never equals itself: such a key could never be found again.
-    for (float f :
-         {text.fontSize, text.characterSpacing, text.lineSpacing, rect.min.x, rect.min.y, rect.max.x, rect.max.y})
-        if (!std::isfinite(f)) return Shape(text, rect, bucket);
+    for (float f : {text.fontSize, text.fontSizeMin, text.characterSpacing, text.lineSpacing, rect.min.x, rect.min.y,
+                    rect.max.x, rect.max.y})
+        if (!std::isfinite(f)) return Shape(text, rect, pixelsPerUnit);
     LayoutCache& cache = Cache();
     if (const TextLayoutResult* hit = cache.Find(key, GlyphAtlas::Shared().epoch())) return *hit;
-    TextLayoutResult result = Shape(text, rect, bucket);
+    TextLayoutResult result = Shape(text, rect, pixelsPerUnit);
     cache.Put(std::move(key), result, GlyphAtlas::Shared().epoch());
     return result;
 }

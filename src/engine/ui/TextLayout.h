@@ -32,6 +32,7 @@ struct TextLayoutResult {
     std::vector<TextLineBox> lineBoxes;
     // Characters no face has a glyph for (drawn as the face's .notdef box).
     int missingGlyphs = 0;
+    float fontSize = 0;  // the size it was laid out at (below the Text's when it shrank to fit)
 };
 
 // Shapes a Text inside its rectangle: line breaks ("\n", and word wrap at
@@ -47,7 +48,8 @@ struct TextLayoutResult {
 // Lines are the face's line height apart plus lineSpacing/100 em; the block is
 // lines * height + (lines - 1) * extra tall. Combining marks (U+0300..U+036F)
 // do not advance and sit centred over the character before. A rectangle with
-// no width does not wrap.
+// no width does not wrap. A Text with a fontSizeMin shrinks, down to that size,
+// until no line is wider than its rectangle and the block no taller.
 //
 // Results are cached by everything they depend on, so laying out an unchanged
 // text every frame is a lookup. If the atlas's epoch() changed while a frame's

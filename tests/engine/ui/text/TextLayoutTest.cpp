@@ -179,6 +179,39 @@ TEST_F(TextLayout, AWordLongerThanTheRectangleBreaksWhereItOverflows) {
     EXPECT_EQ(quads, 20);
 }
 
+// A text with a smallest size shrinks until it fits its rectangle (no word cut,
+// the block no taller), never below that size; one that fits keeps its size.
+TEST_F(TextLayout, ATextThatMayShrinkFitsItsRectangle) {
+    const float oneLine = 40 * kLineHeight;
+    const struct {
+        const char* what;
+        const char* text;
+        Rect rect;
+        float fontSizeMin;
+        bool shrinks;
+        int lines;
+    } cases[] = {
+        {"fits as it is", "GO", {{0, 0}, {400, oneLine}}, 24, false, 1},
+        {"two lines in a one-line box", "PICK A SURVIVOR", {{0, 0}, {250, oneLine}}, 12, true, 1},
+        {"a word too long for the width", "SUPERCALIFRAGILISTIC", {{0, 0}, {300, 400}}, 4, true, 1},
+        {"stops at its smallest size", "SUPERCALIFRAGILISTIC", {{0, 0}, {300, 400}}, 30, true, 2},
+        {"no smallest size: as before", "PICK A SURVIVOR", {{0, 0}, {250, oneLine}}, 0, false, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Text t = MakeText(c.text);
+        t.fontSizeMin = c.fontSizeMin;
+        const TextLayoutResult r = Layout(t, c.rect);
+        EXPECT_EQ(r.fontSize < 40, c.shrinks);
+        EXPECT_GE(r.fontSize, c.fontSizeMin);
+        EXPECT_EQ(r.lines, c.lines);
+        if (c.shrinks && c.lines == 1) {
+            EXPECT_LE(r.size.x, c.rect.width() + kEps);
+            EXPECT_LE(r.size.y, c.rect.height() + kEps);
+        }
+    }
+}
+
 TEST_F(TextLayout, NewlinesBreakLines) {
     const struct {
         const char* text;
