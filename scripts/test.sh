@@ -9,7 +9,9 @@ bash scripts/install-deps.sh test
 jobs=$(nproc)
 # ccache keeps the compiler's work between runs of every build below.
 if command -v ccache >/dev/null 2>&1; then
-  export CMAKE_CXX_COMPILER_LAUNCHER=ccache CMAKE_C_COMPILER_LAUNCHER=ccache CCACHE_BASEDIR=$PWD
+  # (Paths relative to the checkout, and debug info not tied to its folder, so a
+  # fresh clone anywhere finds what an earlier one compiled.)
+  export CMAKE_CXX_COMPILER_LAUNCHER=ccache CMAKE_C_COMPILER_LAUNCHER=ccache CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
 fi
 
 # The window and renderer tests need a display: a virtual X server with
