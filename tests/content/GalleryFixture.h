@@ -15,6 +15,7 @@
 #include "game/core/ShellFixture.h"
 #include "game/core/gv.h"
 #include "game/effects/TutorialManager.h"
+#include "game/level/ClearStreet.h"
 
 namespace ravel::game::test {
 
@@ -51,6 +52,15 @@ protected:
         Platform* p = platform.get();
         engine->SetRenderer(
             std::make_unique<GlRenderer>([p](const char* n) { return p->GetGlProcAddress(n); }, false, kW, kH));
+    }
+    // The street cleared, its complete screen collected, and home open with its
+    // survivors run in. False if the street could not be cleared or collected.
+    bool ClearToHome() {
+        if (!ClearStreet(*engine)) return false;
+        Seconds(2);
+        if (!TapButton("collect")) return false;
+        Seconds(2.5f);
+        return true;
     }
     void Shoot(const std::string& file) {
         Frames(1);

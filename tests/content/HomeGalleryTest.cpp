@@ -25,10 +25,7 @@ TEST_F(HomeGallery, DISABLED_Pictures) {
         SCOPED_TRACE(lang);
         Start();
         Localizer::ParseXML(lang);
-        ASSERT_TRUE(ClearStreet(*engine));
-        Seconds(2);
-        ASSERT_TRUE(TapButton("collect"));
-        Seconds(2.5f);
+        ASSERT_TRUE(ClearToHome());
         Shoot(std::string("home-") + lang + ".png");
         if (std::string(lang) == "eng") core->GiveReward("savePersonReward", true);
         else ASSERT_TRUE(TapButton("homeChoice0"));
@@ -46,10 +43,7 @@ TEST_F(HomeGallery, DISABLED_Pictures) {
 
 TEST_F(HomeGallery, DISABLED_FacesOverTheVisits) {
     Start();
-    ASSERT_TRUE(ClearStreet(*engine));
-    Seconds(2);
-    ASSERT_TRUE(TapButton("collect"));
-    Seconds(2.5f);
+    ASSERT_TRUE(ClearToHome());
     for (int visit = 2; visit <= 6; ++visit) {
         core->home->Close();
         core->EnterHome();

@@ -69,10 +69,7 @@ TEST_F(LanguagesGallery, DISABLED_Pictures) {
         // The longest of the lines said at home, after the first pick.
         Start();
         gv::SetLanguage(code);
-        ASSERT_TRUE(ClearStreet(*engine));
-        Seconds(2);
-        ASSERT_TRUE(TapButton("collect"));
-        Seconds(2.5f);
+        ASSERT_TRUE(ClearToHome());
         core->home->jokeCount = 1;
         ASSERT_TRUE(TapButton("homeChoice0"));
         Seconds(0.3f);
