@@ -7,23 +7,21 @@
 
 namespace ravel::kit {
 
-namespace {
-
-// One stroke or blob of an icon: a shape of size (w, h) at (x, y), turned by
-// degrees, all as fractions of the icon's size.
-Image* Piece(Object* icon, float size, Image::Shape shape, const Color& color, float x, float y, float w, float h,
-             float degrees = 0) {
-    auto* image = Object::Create("Piece", icon)->AddComponent<Image>();
+Image* Piece(Object* parent, float size, Image::Shape shape, const Color& color, float x, float y, float w, float h,
+             float degrees, float roundness) {
+    auto* image = Object::Create("Piece", parent)->AddComponent<Image>();
     image->shape = shape;
     image->color = color;
     image->raycastTarget = false;
     image->rect().size = {w * size, h * size};
-    image->cornerRadius = std::min(w, h) * size * 0.5f;
+    image->cornerRadius = std::min(w, h) * size * roundness;
     image->ringThickness = size * 0.12f;
     image->transform().SetLocalPosition({x * size, y * size, 0});
     image->transform().SetLocalEulerAngles({0, 0, degrees});
     return image;
 }
+
+namespace {
 
 constexpr auto kBar = Image::Shape::RoundedRectangle;
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "content/kit/Palette.h"
+#include "engine/ui/Image.h"
 
 namespace ravel {
 class Object;
@@ -19,6 +20,12 @@ enum class Icon {
     Gear,     // settings
     Grenade,  // the grenade button
 };
+
+// One stroke or blob of a drawn picture (an icon, a face): a shape of size
+// (w, h) at (x, y), turned by degrees, all as fractions of the picture's size;
+// its corners rounded by roundness of its shorter side.
+Image* Piece(Object* parent, float size, Image::Shape shape, const Color& color, float x, float y, float w, float h,
+             float degrees = 0, float roundness = 0.5f);
 
 // The icon, size canvas units (or scene units) square, centred on its object,
 // which is returned and named after the icon.
