@@ -767,7 +767,7 @@ void LevelRunner::TargetDestroyed() {
     isHitting = false;
     if (rescueState == 1) return;
     aliveZombies -= 1;
-    pd::saveData().killedCount += 1;
+    gv::CountUp(pd::saveData().killedCount);
     if (SimpleLevelBar* bar = LevelBar()) {
         bar->current += 1;
         bar->SetBar();
@@ -832,7 +832,7 @@ void LevelRunner::VerifyZombiesDead() {
 }
 
 int LevelRunner::KillAtOnce(Zombie& z) {
-    pd::saveData().gold += 1;
+    gv::AddGold(1);
     z.isDestroyed = true;
     Destroy(&z.object());
     TargetDestroyed();

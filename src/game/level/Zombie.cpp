@@ -245,9 +245,8 @@ void Zombie::ExplodeMe() {
     }
     if (explode) explode->object().SetParent(object().parent());
 
-    SaveData& sd = pd::saveData();
     const bool elite = eliteIcon && eliteIcon->activeSelf();
-    sd.gold += elite ? 25 : 1;
+    gv::AddGold(elite ? 25 : 1);
     if (gv::core) gv::core->UpdateCoins();
     if (eliteIcon) eliteIcon->SetActive(false);
 
