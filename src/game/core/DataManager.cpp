@@ -407,9 +407,9 @@ void DataManager::VerifyData() {
     Hold(r.savedCount, 0, kMaxInt, "savedCount");
     Hold(r.killedCount, 0, kMaxInt, "killedCount");
     Hold(r.roadsFinished, 0, kMaxInt, "roadsFinished");
-    // Above 2 a boss street is due; any count past 3 means no more than 3 does.
+    // Above 2 a boss street is due; a count above 3 means what 3 does.
     Hold(r.bossCounter, 0, 3, "bossCounter");
-    // The offer shows once the count is past 5 (999 after a retry): below 0 it would stay away for ever.
+    // The offer shows once the count reaches 5 (999 after a retry): below 0 it would stay away for ever.
     Hold(r.offeredCount, 0, kMaxInt, "offeredCount");
 
     // The town names and terrains of the city are the city's own to count
