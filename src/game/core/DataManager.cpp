@@ -374,6 +374,17 @@ void HoldEach(IntList& list, int32_t lo, int32_t hi, int32_t fallback, const cha
         Repaired(field, "(" + std::to_string(changed) + " of its entries)", std::to_string(fallback) + " there");
 }
 
+// A list with one entry per person of names: each person without an entry
+// gets fill, and entries past the last person, who belong to nobody, go; so
+// that the next person added lines up with their own entries again.
+void Parallel(const StringList& names, IntList& list, int32_t fill, const char* field) {
+    const int people = names.Count();
+    if (list.Count() == people) return;
+    Repaired(field, "(" + std::to_string(list.Count()) + " entries)", std::to_string(people) + ", one for each person");
+    while (list.Count() > people) list.RemoveAt(list.Count() - 1);
+    while (list.Count() < people) list.Add(fill);
+}
+
 void HoldFraction(float& value, float lo, float hi, const char* field) {
     const float held = std::isnan(value) ? 0.0f : std::clamp(value, lo, hi);
     if (held == value) return;
@@ -393,7 +404,8 @@ void DataManager::VerifyData() {
     // Every value the game indexes a table with, or counts on, is brought into
     // range here, once: a save edited by hand or damaged on the disk then plays
     // like one the game wrote, and nothing later has to check again. Values no
-    // rule reads are left as they are, and so are the lists' lengths.
+    // rule reads are left as they are, and so is every list's length but that
+    // of the lists with an entry for each person.
     if (r.gold < 0) {
         Repaired("gold", std::to_string(r.gold), "0");
         r.gold = 0;
@@ -438,21 +450,30 @@ void DataManager::VerifyData() {
     Hold(r.upgrade1, 0, kMaxInt, "upgrade1");
     Hold(r.upgrade2, 0, kMaxInt, "upgrade2");
     Hold(r.cashBoxCash, 0, gv::GetCashValue(), "cashBoxCash");
-    // A resident's job is one of the ten; one the table does not know becomes the first basic job.
+    // A resident's job is one of the ten; one the table does not know, or a
+    // resident without one, gets the first basic job.
     HoldEach(r.jobsTracker, 0, 9, 1, "jobsTracker");
-    // Looks are palette and hair-variant indexes, -1 for none; the figures
-    // treat one past their palette as none too.
-    for (auto [list, field] : {std::pair{&r.safeHousePeopleHair, "safeHousePeopleHair"},
-                               {&r.safeHousePeopleDress, "safeHousePeopleDress"},
-                               {&r.safeHousePeopleHat, "safeHousePeopleHat"},
-                               {&r.safeHousePeoplePants, "safeHousePeoplePants"},
-                               {&r.safeHousePeopleShirt, "safeHousePeopleShirt"},
-                               {&r.safeHousePeoplePreHair, "safeHousePeoplePreHair"},
-                               {&r.safeHousePeoplePreDress, "safeHousePeoplePreDress"},
-                               {&r.safeHousePeoplePreHat, "safeHousePeoplePreHat"},
-                               {&r.safeHousePeoplePrePants, "safeHousePeoplePrePants"},
-                               {&r.safeHousePeoplePreShirt, "safeHousePeoplePreShirt"}})
-        HoldEach(*list, -1, kMaxInt, -1, field);
+    Parallel(r.safeHousePeople, r.jobsTracker, 1, "jobsTracker");
+    // Looks are palette and hair-variant indexes, -1 for none (the figures
+    // treat one past their palette as none too), one for each person.
+    struct Looks {
+        const StringList& people;
+        IntList& list;
+        const char* field;
+    };
+    for (const Looks& looks : {Looks{r.safeHousePeople, r.safeHousePeopleHair, "safeHousePeopleHair"},
+                               Looks{r.safeHousePeople, r.safeHousePeopleDress, "safeHousePeopleDress"},
+                               Looks{r.safeHousePeople, r.safeHousePeopleHat, "safeHousePeopleHat"},
+                               Looks{r.safeHousePeople, r.safeHousePeoplePants, "safeHousePeoplePants"},
+                               Looks{r.safeHousePeople, r.safeHousePeopleShirt, "safeHousePeopleShirt"},
+                               Looks{r.safeHousePeoplePre, r.safeHousePeoplePreHair, "safeHousePeoplePreHair"},
+                               Looks{r.safeHousePeoplePre, r.safeHousePeoplePreDress, "safeHousePeoplePreDress"},
+                               Looks{r.safeHousePeoplePre, r.safeHousePeoplePreHat, "safeHousePeoplePreHat"},
+                               Looks{r.safeHousePeoplePre, r.safeHousePeoplePrePants, "safeHousePeoplePrePants"},
+                               Looks{r.safeHousePeoplePre, r.safeHousePeoplePreShirt, "safeHousePeoplePreShirt"}}) {
+        HoldEach(looks.list, -1, kMaxInt, -1, looks.field);
+        Parallel(looks.people, looks.list, -1, looks.field);
+    }
 
     // The moral bars fill from 0 to 1 (the bad one is read by its size).
     HoldFraction(r.moralGood, 0, 1, "moralGood");

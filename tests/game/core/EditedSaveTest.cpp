@@ -62,12 +62,22 @@ void ExpectInRange(const SaveData& r) {
     EXPECT_GE(r.gold, 0);
     EXPECT_GE(r.cashBoxCash, 0);
     EXPECT_LE(r.cashBoxCash, gv::GetCashValue());
+    // One job for each resident, one of each look for each person.
+    ASSERT_EQ(r.jobsTracker.Count(), r.safeHousePeople.Count());
     for (int i = 0; i < r.jobsTracker.Count(); ++i) {
         EXPECT_GE(r.jobsTracker.Get(i), 0) << "jobsTracker " << i;
         EXPECT_LE(r.jobsTracker.Get(i), 9) << "jobsTracker " << i;
     }
-    for (const IntList* looks : {&r.safeHousePeopleHair, &r.safeHousePeopleDress, &r.safeHousePeoplePreShirt})
+    for (const IntList* looks : {&r.safeHousePeopleHair, &r.safeHousePeopleDress, &r.safeHousePeopleHat,
+                                 &r.safeHousePeoplePants, &r.safeHousePeopleShirt}) {
+        EXPECT_EQ(looks->Count(), r.safeHousePeople.Count());
         for (int i = 0; i < looks->Count(); ++i) EXPECT_GE(looks->Get(i), -1) << "look " << i;
+    }
+    for (const IntList* looks : {&r.safeHousePeoplePreHair, &r.safeHousePeoplePreDress, &r.safeHousePeoplePreHat,
+                                 &r.safeHousePeoplePrePants, &r.safeHousePeoplePreShirt}) {
+        EXPECT_EQ(looks->Count(), r.safeHousePeoplePre.Count());
+        for (int i = 0; i < looks->Count(); ++i) EXPECT_GE(looks->Get(i), -1) << "look " << i;
+    }
     EXPECT_GE(r.moralGood, 0);
     EXPECT_LE(r.moralGood, 1);
     EXPECT_GE(r.moralBad, -1);  // NaN fails both
@@ -102,8 +112,9 @@ TEST_F(EditedSaveTest, EveryFieldAtItsExtremesLoadsInRangeAndPlays) {
         WriteSave(edited);
         Launch();
         ExpectInRange(pd::saveData());
-        EXPECT_EQ(pd::saveData().safeHousePeople.Count(), edited.safeHousePeople.Count());  // nobody dropped
-        EXPECT_EQ(pd::saveData().jobsTracker.Count(), edited.jobsTracker.Count());
+        // Nobody is dropped.
+        EXPECT_EQ(pd::saveData().safeHousePeople.Count(), edited.safeHousePeople.Count());
+        EXPECT_EQ(pd::saveData().safeHousePeoplePre.Count(), edited.safeHousePeoplePre.Count());
         Frames(300);
 
         AutoPlayer player(*engine, 1, [](const std::string&) {});
