@@ -101,13 +101,13 @@ struct gv {
     static int32_t GetCashValue();              // upgrade2 * 10 + 50, the cash box's capacity
     static int32_t GetIsBossLevel();            // 1 when bossCounter is above 2, else 0
     static int32_t GetLevelMaxXP(int32_t lvl);  // lvl * 50 + 100
+    static int32_t GetGunID();                  // the lent gun if any, else the selected one
+    static bool isNoAds();                      // the remove-adverts purchase was made
 
     // ---- money and counters of the save record: they stop at the most their
     // field can hold instead of wrapping round
     static void AddGold(int64_t amount);    // gold + amount, held within the 64-bit range
     static void CountUp(int32_t& counter);  // counter + 1, held at the 32-bit maximum
-    static int32_t GetGunID();              // the lent gun if any, else the selected one
-    static bool isNoAds();                  // the remove-adverts purchase was made
 
     // ---- timers
     static void ResetStartTime();
