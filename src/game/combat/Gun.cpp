@@ -289,6 +289,11 @@ void Gun::ReenableTarget() {
 
 void Gun::DelayedReenableLine() { Show(gunLine, true); }
 
+void Gun::CancelReenable() {
+    CancelInvoke(&Gun::ReenableTarget);
+    CancelInvoke(&Gun::DelayedReenableLine);
+}
+
 void Gun::ToggleBlocker(bool on) {
     Show(blockSymbol, on);
     Show(gunTarget, !on);

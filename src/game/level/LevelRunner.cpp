@@ -797,7 +797,10 @@ void LevelRunner::TargetDestroyed() {
 
     CancelInvoke("MoveManLeft");
     CancelInvoke("MoveManRight");
-    if (gun) gun->Unfire();
+    if (gun) {
+        gun->Unfire();
+        gun->CancelReenable();  // a reload's or a throw's: the aim stays away through the grab
+    }
     HideAim();
 
     if (HasSurvivor()) {
@@ -906,6 +909,7 @@ void LevelRunner::CatchPlayer() {
         z->CaughtPlayer();
     }
     if (zombieCar) zombieCar->CaughtPlayer();
+    if (gun) gun->CancelReenable();
     Invoke("DelayedEnd", 1.5f);
 }
 
@@ -939,6 +943,7 @@ void LevelRunner::ExplodeCar() {
         Tweens::MoveLocalY(car, roadY_ + 18.319f, 0.3f).SetEase(Ease::OutQuad);
         Tweens::MoveLocalY(car, roadY_ + 5.409f, 0.3f).SetEase(Ease::InQuad).SetDelay(0.3f);
     }
+    if (gun) gun->CancelReenable();
     Show(gunRotator, false);
     Show(mainChar0, false);
     MoveCamera({-9.17f, 13.67f, -17.55f}, {-2.502f, 117.797f, 40.615f}, 0.4f, true);

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "engine/core/Templates.h"
+#include "game/combat/Grenade.h"
 #include "game/combat/Gun.h"
+#include "game/combat/Reloader.h"
 #include "game/combat/TouchDragger.h"
 #include "game/core/LevelManager.h"
 #include "game/core/MainUI.h"
@@ -224,6 +226,49 @@ TEST_F(StreetEndTest, CaughtOrWreckedThenRetry) {
         EXPECT_TRUE(gv::didRetry);
         EXPECT_FALSE(Standing(Street()).empty());
         EXPECT_EQ(pd::saveData().hiddenLevelID, 6);
+    }
+}
+
+// A reload or a throw hides the aim line and its marker for two seconds. A
+// street whose fight ends inside them (cleared, the survivor caught, the
+// vehicle wrecked) keeps them hidden: through the grab and the screens after.
+TEST_F(StreetEndTest, TheAimStaysAwayOnceTheFightIsOver) {
+    enum class End { Cleared, Caught, Wrecked };
+    const struct {
+        bool reload;  // else a grenade throw
+        End end;
+    } cases[] = {
+        {true, End::Cleared},
+        {false, End::Cleared},
+        {false, End::Caught},
+        {false, End::Wrecked},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.reload << " " << static_cast<int>(c.end));
+        LevelRunner& street = LaunchStreet(6, c.end == End::Caught ? "RunningMan" : "");
+        street.ClearZombies();
+        street.aliveZombies = 0;
+        street.sendMoreCounter = 0;
+        street.hasSentExtras = true;  // this one zombie is the last
+        Zombie* z = Place(c.end == End::Cleared ? -32.0f : Zombie::kRunnerZone + 0.1f);
+        Gun& gun = *street.gun;
+        if (c.reload) {
+            gv::bulletCount = 1;
+            gun.Fire(false);
+            ASSERT_TRUE(Shown(core->mainUI->reloader.get()));
+        } else {
+            street.grenadeExplode->MaxBomb();
+            ASSERT_TRUE(TapButton("throwBomb"));
+        }
+        Frames(2);
+        ASSERT_FALSE(gun.gunLine->activeSelf());
+        if (c.end == End::Cleared) z->ExplodeMe();
+        else street.deathCounter = 0;
+        Seconds(3);  // the blast's slow-motion dip takes some of it
+        EXPECT_EQ(street.rescueState == 1, c.end == End::Cleared);
+        EXPECT_FALSE(street.target->activeSelf());
+        EXPECT_FALSE(gun.gunLine->activeSelf());
+        EXPECT_FALSE(gun.gunTarget->activeSelf());
     }
 }
 
