@@ -777,10 +777,10 @@ void LevelRunner::TargetDestroyed() {
         return;
     }
     if (!isBoss && pd::saveData().hiddenLevelID >= 1 && grenadeExplode) grenadeExplode->FillBomb();
+    // A street already lost stays lost and sends nothing more; a kill from the
+    // clear's own sweep (or the uncounted exploding zombie's) does not clear it again.
+    if (isLost || isCleared) return;
     if (aliveZombies > 0 || isBoss || !SendExtras()) return;
-    // A street already lost stays lost; a kill from the clear's own sweep (or
-    // the uncounted exploding zombie's) does not clear it again.
-    if (isCleared || caughtPlayer || carDestroyed) return;
     isCleared = true;
 
     VerifyZombiesDead();
@@ -894,9 +894,16 @@ void LevelRunner::SplitZombie(Zombie& zomb) {
     }
 }
 
+void LevelRunner::StopSending() {
+    isLost = true;
+    for (const char* sender : {"SendMoreMain", "SendMoreZombie", "SendWaveZombie", "SendWindowZombie", "SendHanger"})
+        CancelInvoke(sender);
+}
+
 void LevelRunner::CatchPlayer() {
     if (caughtPlayer) return;
     caughtPlayer = true;
+    StopSending();
     CancelInvoke("MoveManLeft");
     CancelInvoke("MoveManRight");
     if (runningMan) {
@@ -922,6 +929,7 @@ void LevelRunner::DelayedEnd() {
 void LevelRunner::ExplodeCar() {
     if (carDestroyed) return;  // several zombies, or steps of one frame, may report it
     carDestroyed = true;
+    StopSending();
     Core* core = gv::core;
     if (explodeCar) explodeCar->Play();
     deathCounter = deathCounterMax;
@@ -932,6 +940,7 @@ void LevelRunner::ExplodeCar() {
     if (grenadeExplode) Show(grenadeExplode->bomb, false);
     if (Runner_SceneManager* scenery = Scenery()) scenery->TweenSpeed(0, 0.5f);
     ClearZombies();
+    if (zombieCar) zombieCar->CaughtPlayer();  // the truck stops where it is, and goes with the street
     ToggleCrowd(false);
 
     if (tractor) {

@@ -272,6 +272,38 @@ TEST_F(StreetEndTest, TheAimStaysAwayOnceTheFightIsOver) {
     }
 }
 
+// A caught survivor or a wrecked vehicle ends the fight: the group on its way
+// and the truck come no further, and a kill after it sends nothing; behind the
+// retry screen the street stands empty.
+TEST_F(StreetEndTest, ALostStreetSendsNothingMore) {
+    for (const char* survivor : {"RunningMan", ""}) {
+        SCOPED_TRACE(survivor);
+        LevelRunner& street = LaunchStreet(6, survivor);
+        street.ClearZombies();
+        street.aliveZombies = 0;
+        street.sendMoreCounter = 2;
+        street.SendMoreMain();        // eight, 0.3 s apart
+        street.SendVehicleZombies();  // far down the road
+        ZombieCar* truck = street.zombieCar.get();
+        ASSERT_TRUE(truck);
+        Place(Zombie::kRunnerZone + 0.1f);
+        street.deathCounter = 0;
+        Seconds(0.1f);
+        ASSERT_TRUE(street.caughtPlayer || street.carDestroyed);
+        const float truckX = truck->transform().localPosition().x;
+        Seconds(1);
+        if (street.zombieCar) EXPECT_FLOAT_EQ(street.zombieCar->transform().localPosition().x, truckX);
+        Seconds(4);
+        ASSERT_TRUE(Shown(core->retry.get()));
+        EXPECT_FALSE(street.zombieCar);
+        street.aliveZombies = 1;
+        street.TargetDestroyed();  // the last one to kill, the truck gone
+        EXPECT_EQ(street.sendMoreCounter, 1);
+        Seconds(3);
+        EXPECT_TRUE(street.zombieHolder->GetComponentsInChildren<Zombie>().empty());
+    }
+}
+
 // Street after street through the screens' buttons: a first street won
 // without a survivor, level complete, home, a second street with the free
 // survivor picked there, won through the grab; that street ends the road of
