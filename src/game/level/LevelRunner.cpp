@@ -927,7 +927,9 @@ void LevelRunner::DelayedEnd() {
 }
 
 void LevelRunner::ExplodeCar() {
-    if (carDestroyed) return;  // several zombies, or steps of one frame, may report it
+    // Several zombies, or steps of one frame, may report it; and a street that
+    // is lost (or was skipped since) is not lost again.
+    if (carDestroyed || isLost) return;
     carDestroyed = true;
     StopSending();
     Core* core = gv::core;

@@ -304,6 +304,39 @@ TEST_F(StreetEndTest, ALostStreetSendsNothingMore) {
     }
 }
 
+// A lost street skipped for an advert ends as won, without its ammunition
+// meter, and stays won: neither a truck still down the road nor a group on its
+// way wrecks the vehicle again and opens the retry screen over the screens that
+// follow, on the next street's count.
+TEST_F(StreetEndTest, ASkippedStreetIsNotLostAgain) {
+    const struct {
+        const char* survivor;  // caught; none: the vehicle is wrecked
+        bool truck;            // on its way; else a wave
+    } cases[] = {{"", true}, {"", false}, {"RunningMan", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.survivor << " " << c.truck);
+        LevelRunner& street = LaunchStreet(6, c.survivor);
+        street.ClearZombies();
+        street.aliveZombies = 0;
+        if (c.truck) street.SendVehicleZombies();
+        else street.SendWave();
+        Place(Zombie::kRunnerZone + 0.1f);
+        street.deathCounter = 0;
+        Seconds(1.7f);
+        ASSERT_TRUE(street.isLost);
+        ASSERT_TRUE(Shown(core->retry.get()));
+        Log::Clear();
+        core->retry->Skipped();
+        EXPECT_FALSE(Shown(core->mainUI->bullets.get()));
+        for (int i = 0; i < 15 * 60 && core->levelRunner.get() == &street; ++i) {
+            Frames(1);
+            ASSERT_FALSE(Shown(core->retry.get()) || core->retry->IsInvoking("Open")) << "after " << i << " frames";
+        }
+        EXPECT_FALSE(street.carDestroyed);
+        for (const Log::Line& l : Log::Lines()) EXPECT_EQ(l.text.find("LEVEL FAIL"), std::string::npos) << l.text;
+    }
+}
+
 // Street after street through the screens' buttons: a first street won
 // without a survivor, level complete, home, a second street with the free
 // survivor picked there, won through the grab; that street ends the road of

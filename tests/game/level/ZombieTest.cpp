@@ -469,6 +469,7 @@ TEST_F(ZombieTest, AtTheRunnerAZombieHurtsThenCatches) {
         SCOPED_TRACE(std::to_string(c.level) + " " + std::to_string(c.deathCounter));
         pd::saveData().hiddenLevelID = c.level;
         street->caughtPlayer = false;
+        street->isLost = false;
         street->isHitting = false;
         street->deathCounter = c.deathCounter;
         RunningMan* man = c.survivor ? Object::Create("Survivor")->AddComponent<RunningMan>() : nullptr;
