@@ -9,7 +9,11 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UIDrawItem.h"
 #include "game/combat/Grenade.h"
 #include "game/combat/GrenadeBlast.h"
 #include "game/combat/GrenadeExploder.h"
@@ -63,6 +67,17 @@ protected:
         return static_cast<int>(under.GetComponentsInChildren<GrenadePiece>().size());
     }
     bool ButtonShown() const { return core->bombButton->activeSelf(); }
+    // The middle of the grenade button on the screen.
+    Vec2 ButtonMiddle() {
+        for (Canvas* canvas : Canvas::Prepare(engine->world()))
+            for (const UIDrawItem& item : canvas->DrawList())
+                if (&item.graphic->object() == core->bombButton.get()) {
+                    const Vec3 c = (item.corners[0] + item.corners[2]) * 0.5f;
+                    return {c.x, c.y};
+                }
+        ADD_FAILURE() << "the grenade button is not drawn";
+        return {};
+    }
     Object& Crosshair() const { return *core->touchDragger->dragRef; }
 
     LevelRunner* street = nullptr;
@@ -72,8 +87,10 @@ protected:
 constexpr int kBasic = 0;
 constexpr int kExploder = ZombieTypes::kExploder;
 
-// Seven kills charge it: the cover empties by a seventh a kill, the seventh
-// shows the button, the bomb's sparkles and its pulse; a throw ends the charging.
+// Seven kills charge it: from the first the button shows, its cover emptying
+// by a seventh a kill, and a press on it is aim for the street behind; the
+// seventh readies the button, the bomb's sparkles and its pulse; a throw ends
+// the charging.
 TEST_F(GrenadeTest, SevenKillsReadyTheGrenadeAndAThrowEndsTheCharging) {
     LaunchStreet();
     ASSERT_TRUE(grenade->bombFill);
@@ -81,12 +98,17 @@ TEST_F(GrenadeTest, SevenKillsReadyTheGrenadeAndAThrowEndsTheCharging) {
     EXPECT_FALSE(ButtonShown());
     for (int i = 0; i < 6; ++i) grenade->FillBomb();
     EXPECT_NEAR(grenade->bombFill->fillAmount, 1.0f / 7, 1e-6f);
-    EXPECT_FALSE(ButtonShown());
+    EXPECT_TRUE(ButtonShown());
     EXPECT_FALSE(grenade->sparkles->isPlaying());
+    EXPECT_FALSE(TapButton("throwBomb"));
+    EXPECT_EQ(EventSystem::Raycast(engine->world(), ButtonMiddle()), &core->touchDragger->object());
+    Frames(2);
+    EXPECT_FALSE(grenade->bombUsed);
 
     grenade->FillBomb();
     EXPECT_FLOAT_EQ(grenade->bombFill->fillAmount, 0);
     EXPECT_TRUE(ButtonShown());
+    EXPECT_EQ(EventSystem::Raycast(engine->world(), ButtonMiddle()), core->bombButton.get());
     EXPECT_TRUE(grenade->bomb->activeSelf());
     EXPECT_TRUE(grenade->sparkles->isPlaying());
     EXPECT_TRUE(grenade->IsInvoking("Pulse"));
