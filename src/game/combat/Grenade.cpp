@@ -15,6 +15,7 @@
 #include "game/core/Util.h"
 #include "game/core/gv.h"
 #include "game/core/pd.h"
+#include "game/effects/TutorialManager.h"
 #include "game/level/LevelRunner.h"
 #include "game/level/ZombieCar.h"
 #include "game/services/GA.h"
@@ -40,6 +41,9 @@ void ShowButton(bool shown, bool ready) {
 }
 
 TouchDragger* Aim() { return gv::core ? gv::core->touchDragger.get() : nullptr; }
+
+TutorialManager* Hint() { return gv::core ? gv::core->tutorialManager.get() : nullptr; }
+constexpr const char* kHintType = "bomb";
 
 // The crosshair with the touch aimer's whole field, so the finger cannot aim
 // while the hint waits for the throw.
@@ -136,6 +140,7 @@ void Grenade::ShowTutorial() {
         gun->DisableTargetFull();
     }
     PulseArrow();
+    if (TutorialManager* hint = Hint()) hint->ShowTutorial(kHintType);  // what to do, in words
 }
 
 void Grenade::PulseArrow() {
@@ -151,6 +156,7 @@ void Grenade::EndTutorial() {
     if (!bombTutorial || !bombTutorial->object().activeSelf()) return;
     Time::timeScale = 1;
     bombTutorial->object().SetActive(false);
+    if (TutorialManager* hint = Hint(); hint && hint->activeTutorial == kHintType) hint->CloseTutorial();
     ShowCrosshair(true);
     if (TouchDragger* aim = Aim()) aim->ResetTarget();
 }
