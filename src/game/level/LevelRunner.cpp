@@ -896,6 +896,7 @@ void LevelRunner::SplitZombie(Zombie& zomb) {
 
 void LevelRunner::StopSending() {
     isLost = true;
+    if (grenadeExplode) grenadeExplode->EndTutorial();  // the hint's slow motion ends with the fight
     for (const char* sender : {"SendMoreMain", "SendMoreZombie", "SendWaveZombie", "SendWindowZombie", "SendHanger"})
         CancelInvoke(sender);
 }

@@ -235,7 +235,7 @@ private:
     int KillAtOnce(Zombie& z);
     void HideAim();  // target and the gun's marker
     // The street is lost: the zombies on their way (reinforcements, a wave,
-    // window jumpers, hanging groups) are not sent.
+    // window jumpers, hanging groups) are not sent, and the grenade's hint ends.
     void StopSending();
     // The camera rig to a local pose over seconds; cancelFirst: its tweens cancelled first.
     void MoveCamera(const Vec3& position, const Vec3& rotation, float seconds, bool cancelFirst,

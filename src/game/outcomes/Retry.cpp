@@ -39,6 +39,7 @@ void Retry::Open() {
     HideCrosshairAndMoney();
     if (LevelRunner* street = LevelRunner::Current(); street && street->grenadeExplode && street->grenadeExplode->bomb)
         street->grenadeExplode->bomb->SetActive(false);
+    if (gv::core && gv::core->bombButton) gv::core->bombButton->SetActive(false);  // charged or charging
     GA::LogLevelFail(pd::saveData().hiddenLevelID);
     if (titleTxt) ScreenMotion::PopIn(titleTxt->object(), ScreenMotion::kTextScale, 0.4f);
     Ads::LogRewarded("skip", "Suggested");

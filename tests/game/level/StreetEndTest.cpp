@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Templates.h"
+#include "engine/core/Time.h"
 #include "game/combat/Grenade.h"
 #include "game/combat/Gun.h"
 #include "game/combat/Reloader.h"
@@ -301,6 +302,33 @@ TEST_F(StreetEndTest, ALostStreetSendsNothingMore) {
         EXPECT_EQ(street.sendMoreCounter, 1);
         Seconds(3);
         EXPECT_TRUE(street.zombieHolder->GetComponentsInChildren<Zombie>().empty());
+    }
+}
+
+// A street lost while the grenade's hint waits for the throw ends the hint
+// with it: full speed behind the retry screen, and neither the pointer nor its
+// words carried on to the next street; the retry screen hides the button.
+TEST_F(StreetEndTest, ALostStreetEndsTheGrenadeHint) {
+    for (const char* survivor : {"RunningMan", ""}) {
+        SCOPED_TRACE(survivor);
+        LevelRunner& street = LaunchStreet(6, survivor);
+        street.ClearZombies();
+        street.aliveZombies = 0;
+        pd::saveData().bombTutorial = 0;
+        Place(Zombie::kRunnerZone + 0.1f);
+        Frames(2);
+        Grenade& grenade = *street.grenadeExplode;
+        ASSERT_TRUE(grenade.bombTutorial->object().activeSelf());
+        ASSERT_FLOAT_EQ(Time::timeScale, Grenade::kTutorialTimeScale);
+        street.deathCounter = 0;
+        Frames(3);
+        ASSERT_TRUE(street.isLost);
+        EXPECT_FLOAT_EQ(Time::timeScale, 1);
+        EXPECT_FALSE(grenade.bombTutorial->object().activeSelf());
+        EXPECT_FALSE(core->tutorialManager->TutorialBomb->activeInHierarchy());
+        Seconds(1.7f);
+        ASSERT_TRUE(Shown(core->retry.get()));
+        EXPECT_FALSE(core->bombButton->activeSelf());
     }
 }
 
