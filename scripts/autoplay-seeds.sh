@@ -10,8 +10,9 @@
 #                   of scripts/play.sh is brought up to date and played)
 # Extra arguments after -- go to every game (for example -- --ads-fill 0).
 # A seed fails when its player does not exit 0 (stuck, or the game could not
-# go on); the seeds that won in the end but lost a street on the way are
-# listed too. Exit 0 when no seed failed, 1 otherwise.
+# go on; a game still running after 15 minutes is stopped, exit 124); the
+# seeds that won in the end but lost a street on the way are listed too.
+# Exit 0 when no seed failed, 1 otherwise.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,7 +25,7 @@ while (($#)); do
     --keep) keep=$2; shift 2 ;;
     --game) game=$(realpath "$2"); shift 2 ;;
     --) shift; break ;;
-    -h|--help) sed -n '2,14p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '2,15p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "autoplay-seeds: unknown option $1 (--help lists them)" >&2; exit 2 ;;
   esac
 done
@@ -53,7 +54,7 @@ extra=("$@")
 play_seed() {
   local seed=$1; shift
   local data=$work/data-$seed out=$work/out-$seed.txt code=0 lost
-  "$game" --headless --autoplay --streets "$streets" --seed "$seed" --data-dir "$data" "$@" \
+  timeout --kill-after=10 900 "$game" --headless --autoplay --streets "$streets" --seed "$seed" --data-dir "$data" "$@" \
     >"$out" 2>&1 || code=$?
   lost=$(grep -c ', lost,' "$out" || true)
   if ((code == 0 && lost == 0)); then

@@ -367,11 +367,11 @@ BoxHitter* AutoPlayer::ChooseTarget(const Object* aimedAt) {
         return !(zombie && zombie->isDestroyed) && Drawn(camera, *box, screen);
     };
     // The one to shoot: among the bodies shown (the heads' owners when no body is).
-    const BoxHitter* chosen = nullptr;
+    BoxHitter* chosen = nullptr;
     float best = 0;
     auto consider = [&](const std::vector<Ref<BoxHitter>>& boxes) {
         for (const Ref<BoxHitter>& ref : boxes) {
-            const BoxHitter* box = ref.get();
+            BoxHitter* box = ref.get();
             if (!standing(box)) continue;
             const Object* owner = OwnerOf(*box);
             float x =
@@ -391,7 +391,7 @@ BoxHitter* AutoPlayer::ChooseTarget(const Object* aimedAt) {
     const Object* owner = OwnerOf(*chosen);
     for (const Ref<BoxHitter>& ref : core.touchDragger->heads)
         if (standing(ref.get()) && OwnerOf(*ref) == owner) return ref.get();
-    return const_cast<BoxHitter*>(chosen);
+    return chosen;
 }
 
 // ---- screens
