@@ -35,6 +35,10 @@ namespace ravel::game {
 namespace {
 
 bool RescueOpen() { return gv::core && gv::core->rescue; }
+// The rescue scene whose own zombie this is, while it is open.
+Rescue* RescueOf(const Zombie& z) {
+    return RescueOpen() && gv::core->rescue->zomb.get() == &z ? gv::core->rescue.get() : nullptr;
+}
 bool OfferShown() { return gv::core && gv::core->offer && gv::core->offer->object().activeInHierarchy(); }
 
 constexpr int kFragments = 30;
@@ -287,7 +291,9 @@ void Zombie::ExplodeMe() {
     Invoke(&Zombie::DelayedDestroy, 4);
     isDestroyed = true;
 
-    if (street) {
+    if (Rescue* rescue = RescueOf(*this)) {
+        rescue->TargetDestroyed();  // the rescue scene's own zombie is no kill of the street's
+    } else if (street) {
         if (street->zombieCar && street->zombieCar->isDestroyed) return;  // a wrecked truck's riders count no more
         street->TargetDestroyed();
         if (myType._path == "king" && street->zombieCar) street->zombieCar->ExplodeCar();

@@ -98,9 +98,17 @@ protected:
         return false;
     }
     // The finger stays off the street: the zombies reach the survivor, who is
-    // caught, and the retry screen comes up.
+    // caught, and the retry screen comes up. (The grenade's hint, which the
+    // first zombie to reach the survivor brings, is answered: the game waits
+    // for that tap.)
     bool LetTheSurvivorBeCaught() {
-        return Until([&] { return Shown(core->retry.get()); }, 60) && Street().caughtPlayer;
+        return Until(
+                   [&] {
+                       if (core->bombButton->activeInHierarchy()) TapButton("throwBomb");
+                       return Shown(core->retry.get());
+                   },
+                   60) &&
+               Street().caughtPlayer;
     }
     // The survivor's grab, tapped as the player watches the meter: while its
     // marker is in the window, once the button is there to tap. The look of the
