@@ -464,9 +464,10 @@ void AutoPlayer::WatchStreet() {
     LevelRunner* runner = LevelRunner::Current();
     if (runner && runner->rescueState == 0) streetIsBoss_ = runner->isBoss;
     // A street counts as won once the game has gone all the way round: the
-    // streets counter advanced, and the next street has been built (its pay
-    // collected and saved on the way).
-    if (pd::saveData().hiddenLevelID > lastLevelID_) wonPending_ = true;
+    // streets counter advanced (or the street-complete screen showed, for a
+    // counter already at its limit), and the next street has been built (its
+    // pay collected and saved on the way).
+    if (pd::saveData().hiddenLevelID > lastLevelID_ || Find("collect")) wonPending_ = true;
     Object* street = runner && !runner->isInit ? &runner->object() : nullptr;
     if (wonPending_ && street && street != street_.get()) {
         Report("won");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/Time.h"
 #include "engine/sdk/AdNetwork.h"
 #include "game/combat/Grenade.h"
@@ -116,6 +118,16 @@ TEST_F(AutoPlayerTest, PlaysARoadToItsStop) {
     EXPECT_NE(player.Summary().find(", stops 1, "), std::string::npos) << player.Summary();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_NE(lines[1].find("street 2, hiddenLevelID 1, won"), std::string::npos) << lines[1];
+}
+
+// A save whose street counter is already at its limit: the counter cannot
+// rise, so the won street is known by its street-complete screen.
+TEST_F(AutoPlayerTest, CountsAWonStreetWithTheCounterAtItsLimit) {
+    LaunchStreet(std::numeric_limits<int>::max());
+    AutoPlayer player = Player(1);
+    ASSERT_TRUE(PlayUntil(player, 60 * 120, [&] { return player.done(); })) << player.OpenScreen();
+    EXPECT_EQ(pd::saveData().hiddenLevelID, std::numeric_limits<int>::max());
+    EXPECT_NE(player.Summary().find("streets 1, "), std::string::npos) << player.Summary();
 }
 
 // The rescue scene opened over the first street: the player shoots its
