@@ -44,6 +44,9 @@ TEST_F(OutcomesGallery, DISABLED_Pictures) {
     Seconds(1.5f);
     Shoot("end-complete-survivor.png");
     ASSERT_TRUE(TapButton("collect"));
+    Seconds(1.8f);  // the survivor's question
+    ASSERT_TRUE(TapButton("saveQuestion0"));
+    Seconds(3.5f);
     Seconds(1.7f);  // the road's end: its stop, and on
     // The third: a grab off the mark.
     ASSERT_TRUE(ClearStreet(*engine));

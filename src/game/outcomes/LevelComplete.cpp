@@ -81,7 +81,6 @@ void AdvanceRoad(SaveData& sd, bool& didComplete) {
 
 void LevelComplete::Open() {
     if (object().activeSelf()) return;
-    standin::Say("LevelComplete", "Open");
     Core* core = gv::core;
     SaveData& sd = pd::saveData();
     LevelRunner* street = LevelRunner::Current();
@@ -204,7 +203,13 @@ void LevelComplete::CheckProgress() {
     core->saveQuestion->Open();
 }
 
-void LevelComplete::Collect() { Close(); }
+void LevelComplete::Collect() {
+    if (!object().activeSelf()) return;
+    // The bar's hand-over now instead of at its end, and only once.
+    CancelInvoke("FinishBar");
+    if (collectBtn) collectBtn->SetActive(false);
+    CheckProgress();
+}
 
 void LevelComplete::Close() {
     CancelInvoke("FinishClose");

@@ -46,7 +46,8 @@ public:
     // survivor, else Close.
     void CheckProgress();
     void FinishBar();  // CheckProgress
-    // "collect": Close.
+    // "collect": what the bar's end does (CheckProgress), at once; the bar's
+    // end then does nothing more, and "collect" hides.
     void Collect();
     // Hides "collect" (one close per street) and asks for an interstitial; home after 0.3 s (FinishClose) when none opened,
     // else when the advert ends (Core.PostInterstitial calls Close again).

@@ -108,6 +108,34 @@ TEST_F(StreetEndScreensTest, TheRescuedSurvivorIsBookedSpeaksAndIsAsked) {
     }
 }
 
+// "collect" in the bar's first seconds hands over at once, as the bar's end
+// would: to the question when a survivor was saved, else home; the bar's end
+// then starts nothing again.
+TEST_F(StreetEndScreensTest, CollectHandsOverAtOnceAndOnlyOnce) {
+    for (const char* survivor : {"RunningMan", ""}) {
+        SCOPED_TRACE(survivor);
+        const bool saved = *survivor != 0;
+        LaunchStreet(1, survivor);
+        WinStreet();
+        ASSERT_TRUE(TapButton("collect"));
+        Frames(2);
+        EXPECT_EQ(Shown(core->saveQuestion.get()), saved);
+        EXPECT_FALSE(core->levelComplete->IsInvoking("FinishBar"));
+        EXPECT_FALSE(core->levelComplete->collectBtn->activeSelf());
+        Seconds(0.4f);
+        EXPECT_FALSE(Shown(core->levelComplete.get()));
+        EXPECT_EQ(Shown(core->home.get()), !saved);
+        if (saved) {
+            Seconds(1.8f);
+            ASSERT_TRUE(TapButton("saveQuestion0"));
+            Seconds(3.5f);  // the answer, its closing, home
+            EXPECT_TRUE(Shown(core->home.get()));
+            EXPECT_FALSE(Shown(core->saveQuestion.get()));
+            EXPECT_EQ(pd::saveData().questionLoc, 1);  // asked once
+        }
+    }
+}
+
 // The lent gun's last street: the offer (after a street) comes first and the
 // screen stays for it; without a survivor or a lent gun it closes and goes home.
 TEST_F(StreetEndScreensTest, TheLentGunsLastStreetOffersItBeforeHome) {
