@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "engine/render/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/SaveData.h"
@@ -19,6 +21,7 @@
 #include "game/outcomes/NextPopup.h"
 #include "game/outcomes/Retry.h"
 #include "game/outcomes/SaveQuestion.h"
+#include "game/safehouse/RunningMan.h"
 
 namespace ravel::game::test {
 namespace {
@@ -133,6 +136,33 @@ TEST_F(StreetEndScreensTest, CollectHandsOverAtOnceAndOnlyOnce) {
             EXPECT_FALSE(Shown(core->saveQuestion.get()));
             EXPECT_EQ(pd::saveData().questionLoc, 1);  // asked once
         }
+    }
+}
+
+// A grab in the window: the survivor leaps aboard, rising above where the
+// leap starts and ends, and every kind has the leap to play.
+TEST_F(StreetEndScreensTest, TheSurvivorLeapsAboard) {
+    for (const char* kind : {"RunningMan", "RunningWomanBaby", "RunningKid", "RunningDog", "RunningKitten"}) {
+        SCOPED_TRACE(kind);
+        LevelRunner& street = LaunchStreet(1, kind);
+        ASSERT_TRUE(ClearStreet(*engine));
+        ASSERT_TRUE(GrabInTime());
+        Animator* animator = street.runningMan->object().GetComponent<Animator>();
+        ASSERT_NE(animator, nullptr);
+        for (int i = 0; i < 90 && !animator->IsPlaying("Jump"); ++i) Frames(1);
+        ASSERT_TRUE(animator->IsPlaying("Jump"));
+        const Object* body = street.runningMan->object().Find("Rig/Hips");
+        if (!body) body = street.runningMan->object().Find("Rig/Body");
+        ASSERT_NE(body, nullptr);
+        const float start = body->transform().position().y;
+        float top = start;
+        for (int i = 0; i < 28; ++i) {  // the leap's half second
+            Frames(1);
+            top = std::max(top, body->transform().position().y);
+        }
+        const float end = body->transform().position().y;
+        EXPECT_GT(top, std::max(start, end) + 0.2f);  // an arc, not a slide
+        EXPECT_EQ(Log::Count("no state named"), 0);
     }
 }
 
