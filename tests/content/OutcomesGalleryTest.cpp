@@ -17,7 +17,7 @@
 //   RAVEL_GALLERY=/tmp xvfb-run -a ravel_tests --gtest_also_run_disabled_tests --gtest_filter='*OutcomesGallery*'
 // writes end-complete.png, end-home.png, end-grab.png, end-jump.png,
 // end-complete-survivor.png, end-second-chance.png, end-wreck.png and
-// end-retry.png there.
+// end-retry.png and street-danger.png there.
 namespace ravel::game::test {
 namespace {
 
@@ -58,6 +58,9 @@ TEST_F(OutcomesGallery, DISABLED_Pictures) {
 
     Start();
     Seconds(1);
+    core->levelRunner->deathCounter = core->levelRunner->deathCounterMax / 3;
+    core->damageFader->SetFade();
+    Shoot("street-danger.png");
     core->levelRunner->ExplodeCar();
     Seconds(0.45f);
     Shoot("end-wreck.png");

@@ -217,7 +217,24 @@ TEST_F(StreetEndScreensTest, TheVignetteFollowsTheRunnersHealth) {
         EXPECT_NEAR(fader.damageLeft->color.a, c.alpha, 1e-4f);
         EXPECT_NEAR(fader.damageRight->color.a, c.alpha, 1e-4f);
         EXPECT_EQ(fader.dangerTxt->object().activeSelf(), c.danger);
+        // A soft edge: its colour fades inward from the screen's edge.
+        for (const Image* edge : {fader.damageLeft.get(), fader.damageRight.get()}) {
+            float outer = edge->color.a;
+            ASSERT_GT(edge->object().childCount(), 4);
+            for (int i = 0; i < edge->object().childCount(); ++i) {
+                const float a = edge->object().GetChild(i)->GetComponent<Image>()->color.a;
+                if (c.alpha > 0) EXPECT_LT(a, outer);
+                else EXPECT_EQ(a, 0);
+                outer = a;
+            }
+        }
     }
+    // Under the HUD: the money and the ammunition draw over it.
+    const int under = fader.object().GetSiblingIndex();
+    ASSERT_EQ(core->mainUI->money->object().parent(), fader.object().parent());
+    ASSERT_EQ(core->mainUI->bullets->object().parent(), fader.object().parent());
+    EXPECT_LT(under, core->mainUI->money->object().GetSiblingIndex());
+    EXPECT_LT(under, core->mainUI->bullets->object().GetSiblingIndex());
     core->levelComplete->object().SetActive(true);
     fader.SetFade();
     EXPECT_FALSE(Shown(&fader));
