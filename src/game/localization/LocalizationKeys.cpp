@@ -212,6 +212,8 @@ const std::vector<std::string_view>& LocalizationKeys::All() {
         // The cash-box reminder notification: its title and text.
         "reminderTitle",
         "reminderText",
+        // Street won: the word before what the street earned.
+        "earned",
     };
     return keys;
 }

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "engine/render/Animator.h"
@@ -76,6 +78,30 @@ TEST_F(StreetEndScreensTest, TheRoadsLastStreetChoosesWhereItEnds) {
         EXPECT_EQ(gv::isGunShop + gv::isSafeHouse + gv::isStorage + gv::isBoss, 1);
         EXPECT_EQ(pd::saveData().mysteryRewardLoc, c.nextLoc);
     }
+}
+
+// The screen counts up what the street earned: its kills' gold and the
+// chosen survivor's cash (none for a skipped street), never below 0 nor past
+// the 64-bit range.
+TEST_F(StreetEndScreensTest, TheStreetsEarningsAreCountedUp) {
+    for (const bool survivor : {true, false}) {
+        SCOPED_TRACE(survivor);
+        LevelRunner& street = LaunchStreet(1, survivor ? "RunningMan" : "");
+        core->home->savedMoneyAmount = survivor ? 100 : 0;
+        const int64_t atStart = street.goldAtStart;
+        EXPECT_EQ(atStart, pd::saveData().gold);
+        WinStreet();
+        const Text& earned = *core->levelComplete->earnedTxt;
+        Seconds(2);
+        const int64_t gained = pd::saveData().gold - atStart;
+        EXPECT_GT(gained, survivor ? 100 : 0);
+        EXPECT_EQ(earned.text, "+$" + std::to_string(gained));
+    }
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max(), kMin = std::numeric_limits<int64_t>::min();
+    const struct {
+        int64_t now, atStart, reward, earned;
+    } cases[] = {{57, 7, 100, 150}, {5, 9, 0, 0}, {kMax, kMin, 0, kMax}, {kMax - 1, 0, 300, kMax}, {3, 0, -5, 3}};
+    for (const auto& c : cases) EXPECT_EQ(LevelComplete::Earned(c.now, c.atStart, c.reward), c.earned);
 }
 
 // A rescued survivor is booked with its look (an animal with hair -1), says
