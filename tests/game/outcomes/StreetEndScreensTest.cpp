@@ -5,17 +5,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
 
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Animator.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/SaveData.h"
 #include "game/core/gv.h"
 #include "game/core/pd.h"
 #include "game/level/ClearStreet.h"
+#include "game/level/Runner_Chunk.h"
+#include "game/level/Runner_SceneManager.h"
 #include "game/level/StreetFixture.h"
 #include "game/outcomes/DamageFader.h"
 #include "game/outcomes/Home.h"
@@ -189,6 +194,43 @@ TEST_F(StreetEndScreensTest, TheSurvivorLeapsAboard) {
         const float end = body->transform().position().y;
         EXPECT_GT(top, std::max(start, end) + 0.2f);  // an arc, not a slide
         EXPECT_EQ(Log::Count("no state named"), 0);
+    }
+}
+
+// From the street's end to the choice at home, straight or by the
+// survivor's question, the camera never stands inside a building.
+TEST_F(StreetEndScreensTest, TheCameraStaysOutOfTheBuildingsOnItsWayHome) {
+    for (const char* survivor : {"", "RunningMan"}) {
+        SCOPED_TRACE(survivor);
+        LaunchStreet(1, survivor);
+        WinStreet();
+        const auto inside = [&] {
+            const Vec3 eye = Camera::main()->transform().position();
+            for (const BoxCollider* box : core->sceneManager->object().GetComponentsInChildren<BoxCollider>()) {
+                if (box->object().layer() != Runner_Chunk::kBuildingLayer) continue;
+                const Vec3 p = box->transform().InverseTransformPoint(eye) - box->centre;
+                if (std::abs(p.x) < box->size.x / 2 && std::abs(p.y) < box->size.y / 2 &&
+                    std::abs(p.z) < box->size.z / 2)
+                    return true;
+            }
+            return false;
+        };
+        int framesInside = 0;
+        const auto watch = [&](float seconds) {
+            for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+                Frames(1);
+                framesInside += inside();
+            }
+        };
+        ASSERT_TRUE(TapButton("collect"));
+        if (*survivor) {
+            watch(1.8f);
+            ASSERT_TRUE(TapButton("saveQuestion0"));
+            watch(3.2f);
+        }
+        watch(2.5f);
+        ASSERT_TRUE(Shown(core->home.get()));
+        EXPECT_EQ(framesInside, 0);
     }
 }
 
