@@ -214,6 +214,8 @@ const std::vector<std::string_view>& LocalizationKeys::All() {
         "reminderText",
         // Street won: the word before what the street earned.
         "earned",
+        // Settings: the words before the number of streets cleared.
+        "streetsCleared",
     };
     return keys;
 }
