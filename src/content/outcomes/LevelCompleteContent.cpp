@@ -93,7 +93,7 @@ void BuildLevelComplete(MainSceneLayers& scene) {
     bottom->transform().SetLocalPosition({0, -0.3f, 0});
     screen->bottomContent = bottom;
     // What the street earned, over the button that collects it.
-    Image* earnings = kit::Panel("Earnings", bottom, {0.6f, 0.1f}, kit::palette::kPanel, {0, 0.02f});
+    Image* earnings = kit::Panel("Earnings", bottom, {0.6f, 0.1f}, kit::palette::kPanel, {0, -0.02f});
     // The word to the left of the middle, the coin and the amount to its right.
     Text* label = SceneText("Label", &earnings->object(), "earned", 0, 0.27f, 0.9f);
     label->horizontalAlignment = Text::HorizontalAlignment::Right;
@@ -109,7 +109,7 @@ void BuildLevelComplete(MainSceneLayers& scene) {
     screen->earnings = &earnings->object();
     screen->earnedTxt = amount;
     ButtonCore* collect = kit::Button("Collect", bottom, "collect", {0.6f, 0.13f}, kit::palette::kButton);
-    collect->transform().SetLocalPosition({0, -0.13f, 0});
+    collect->transform().SetLocalPosition({0, -0.16f, 0});
     kit::Caption(&collect->object(), "", 0.05f)->object().AddComponent<FastLocalize>()->key = "collect";
     screen->collectBtn = &collect->object();
 
