@@ -71,8 +71,9 @@ void AdvanceRoad(SaveData& sd, bool& didComplete) {
             gv::isBoss = 1;
         } else {
             int32_t* destinations[] = {&gv::isGunShop, &gv::isSafeHouse, &gv::isStorage};
-            *destinations[((sd.mysteryRewardLoc % 3) + 3) % 3] = 1;
-            sd.mysteryRewardLoc = (sd.mysteryRewardLoc + 1) % 3;
+            const int32_t at = ((sd.mysteryRewardLoc % 3) + 3) % 3;
+            *destinations[at] = 1;
+            sd.mysteryRewardLoc = (at + 1) % 3;
         }
     }
     Log::Info("STREET PROGRESS " + std::to_string(gv::streetProgress));
@@ -116,7 +117,7 @@ void LevelComplete::Open() {
     if (core && core->touchDragger) core->touchDragger->object().SetActive(false);
     if (street && street->standingMan) street->standingMan->object().SetActive(true);
 
-    sd.hiddenLevelID += 1;
+    gv::CountUp(sd.hiddenLevelID);
     AnimateBar(gv::streetProgress);
     Invoke("FinishBar", kFinishBar);
     didComplete = false;
@@ -135,14 +136,14 @@ void LevelComplete::Open() {
     if (roadBarContainer) ScreenMotion::PopIn(*roadBarContainer, 1, 0.3f);
 
     if (street && street->sittingMan) {
-        sd.savedCount += 1;
+        gv::CountUp(sd.savedCount);
         street->sittingMan->SetSitting();
         Invoke("SpeakCharacter", 1);
         BookSurvivor(sd, *street->sittingMan);
     }
     const int64_t reward = core && core->home ? core->home->savedMoneyAmount : 0;
     ShowEarnings(Earned(sd.gold, street ? street->goldAtStart : sd.gold, reward));
-    sd.gold += reward;
+    gv::AddGold(reward);
     if (core) core->UpdateCoins();
     gv::savedHairID = -1;
     gv::savedClothes0 = -1;
@@ -178,7 +179,7 @@ int64_t LevelComplete::Earned(int64_t goldNow, int64_t goldAtStart, int64_t rewa
     return kills > kMax - reward ? kMax : kills + reward;
 }
 
-// Counted up from 0 as the bar moves, with a little pop at the end.
+// Popped in, then counted up from 0 as the bar moves.
 void LevelComplete::ShowEarnings(int64_t earned) {
     if (!earnedTxt) return;
     earnedTxt->text = "+$0";
