@@ -24,6 +24,9 @@ public:
     static constexpr float kClosedShadowDistance = 21.2f;
     static constexpr float kPromptScale = 0.01500001f;  // pickTxt at rest
     static constexpr int kSurveyAfterLevel = 99998;     // the survey asks above this hiddenLevelID
+    static constexpr float kInsideBuildingLine = 13;    // camera rig x, either side of the road
+    static constexpr float kHubMoveSeconds = 0.5f;      // the camera's whole way to the hub
+    static constexpr float kStepIn = 0.15f;             // of which the step into the street
 
     // The survivor kinds offered in turn: free (the record's rescueLoc) and for
     // an advert (rescueRewardLoc). The two rotate independently.
@@ -58,12 +61,9 @@ public:
     // buildings cleared for its view): the buildings then show behind it and
     // never around it.
     void RiseOverHub();
-    static constexpr float kInsideBuildingLine = 13;  // camera rig x, either side of the road
-    static constexpr float kHubMoveSeconds = 0.5f;    // the camera's whole way to the hub
-    static constexpr float kStepIn = 0.15f;           // of which the step into the street
-    void BeginChoices();                              // slow motion, the panel shown, the pulses
-    void Pulse();                                     // the prompt's beat, every 0.5 s
-    void Pulse0();                                    // the buttons' beats, the right one 0.07 s behind
+    void BeginChoices();  // slow motion, the panel shown, the pulses
+    void Pulse();         // the prompt's beat, every 0.5 s
+    void Pulse0();        // the buttons' beats, the right one 0.07 s behind
     void Pulse1();
     void KillPulse();
     // The free survivor ("homeChoice0"); a press once a choice is made does nothing.

@@ -156,6 +156,7 @@ TEST_F(StreetEndScreensTest, CollectHandsOverAtOnceAndOnlyOnce) {
         EXPECT_EQ(Shown(core->saveQuestion.get()), saved);
         EXPECT_FALSE(core->levelComplete->IsInvoking("FinishBar"));
         EXPECT_FALSE(core->levelComplete->collectBtn->activeSelf());
+        EXPECT_EQ(Log::Count("stand-in: LevelComplete"), 0);  // a real screen, not logged as a stand-in
         Seconds(0.4f);
         EXPECT_FALSE(Shown(core->levelComplete.get()));
         EXPECT_EQ(Shown(core->home.get()), !saved);
