@@ -131,6 +131,7 @@ void LevelRunner::InitMe(bool isBoss_, bool isInit_) {
     }
     Core* core = gv::core;
     SaveData& sd = pd::saveData();
+    goldAtStart = sd.gold;  // what the street earns shows at its end
     SimpleLevelBar* bar = core && core->mainUI ? core->mainUI->levelBar.get() : nullptr;
     if (bar) bar->object().SetActive(true);
     isBoss = isBoss_;

@@ -99,6 +99,7 @@ public:
     bool isHitting = false;       // a zombie is at the runner; cleared by each kill
     int deathCounter = 0;         // the runner's health in physics steps
     int deathCounterMax = 500;    // InitMe sets 750
+    int64_t goldAtStart = 0;      // the player's gold when InitMe set the street up
     std::vector<Ref<ZombieHangers>> hangers;  // hanging groups sent
     std::shared_ptr<LevelDetail> lvlDetails;  // the street's definition (the shared, cached one)
     float fireRate = 0;                       // physics steps until the next automatic shot

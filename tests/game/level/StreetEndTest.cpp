@@ -30,6 +30,7 @@
 #include "game/outcomes/LevelComplete.h"
 #include "game/outcomes/Retry.h"
 #include "game/outcomes/RetryReward.h"
+#include "game/outcomes/SaveQuestion.h"
 #include "game/safehouse/RunningMan.h"
 
 namespace ravel::game::test {
@@ -396,6 +397,13 @@ TEST_F(StreetEndTest, WonStreetsLeadToTheNextThroughTheScreens) {
         EXPECT_EQ(gv::streetProgress, s.streetProgress);
 
         ASSERT_TRUE(TapButton("collect"));
+        if (s.survivor) {  // the rescued survivor's question comes first
+            Frames(2);
+            ASSERT_TRUE(Shown(core->saveQuestion.get()));
+            Seconds(1.8f);  // its answers slide in
+            ASSERT_TRUE(TapButton("saveQuestion0"));
+            Seconds(3);
+        }
         Seconds(0.4f);
         ASSERT_TRUE(Shown(core->home.get()));
         const LevelRunner* before = &Street();
