@@ -245,9 +245,8 @@ void Zombie::ExplodeMe() {
     }
     if (explode) explode->object().SetParent(object().parent());
 
-    SaveData& sd = pd::saveData();
     const bool elite = eliteIcon && eliteIcon->activeSelf();
-    sd.gold += elite ? 25 : 1;
+    gv::AddGold(elite ? 25 : 1);
     if (gv::core) gv::core->UpdateCoins();
     if (eliteIcon) eliteIcon->SetActive(false);
 
@@ -401,7 +400,17 @@ void Zombie::DropHanging() {
 }
 
 void Zombie::Chunked() {
-    if (myType.isFlying) Tweens::MoveLocalY(object(), -1.94f, 0.3f).SetEase(Ease::InQuad);
+    if (!myType.isFlying) return;
+    // Down onto the road under it: the street's ground (kZombieY in the street
+    // frame), seen from the street piece that now carries it.
+    LevelRunner* street = LevelRunner::Current();
+    const Object* piece = object().parent();
+    if (!street || !street->zombieHolder || !piece) return;
+    const Transform& holder = street->zombieHolder->transform();
+    Vec3 ground = holder.InverseTransformPoint(transform().position());
+    ground.y = LevelRunner::kZombieY;
+    const float y = piece->transform().InverseTransformPoint(holder.TransformPoint(ground)).y;
+    Tweens::MoveLocalY(object(), y, 0.3f).SetEase(Ease::InQuad);
 }
 
 void Zombie::DelayedDestroy() { Destroy(&object()); }

@@ -115,7 +115,7 @@ void Rescue::FixedUpdate() {
 void Rescue::TargetDestroyed() {
     isHitting = false;
     --aliveZombies;
-    ++pd::saveData().killedCount;
+    gv::CountUp(pd::saveData().killedCount);
     if (aliveZombies > 0) return;
     deathCounter = deathCounterMax;
     ShowAmmo(false);

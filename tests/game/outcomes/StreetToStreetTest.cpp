@@ -14,6 +14,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/CanvasScale.h"
 #include "game/autoplay/AutoPlayer.h"
+#include "game/core/ButtonCore.h"
 #include "game/core/Core.h"
 #include "game/core/MainUI.h"
 #include "game/core/SaveData.h"
@@ -75,7 +76,9 @@ protected:
                 Frames(1);
                 return true;
             }
-            if (core->bombButton && core->bombButton->activeInHierarchy()) {
+            // The grenade once charged: its button takes the press only then.
+            const ButtonCore* bomb = core->bombButton ? core->bombButton->GetComponent<ButtonCore>() : nullptr;
+            if (bomb && bomb->isActiveAndEnabled()) {
                 lift();
                 Frames(1);
                 if (TapButton("throwBomb")) continue;
