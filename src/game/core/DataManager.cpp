@@ -249,8 +249,14 @@ Found ReadRecord(const std::string& path, SaveData& out, std::string& why) {
         why = SystemErrorText(fault);
         return Found::Unreadable;
     }
+    // Far too large to be a save: damaged, like any other file that is no save.
+    if (struct stat st{}; ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+                          static_cast<uintmax_t>(st.st_size) > SaveCodec::kMaxFileBytes) {
+        why = "it is " + std::to_string(st.st_size) + " bytes, far more than a save";
+        return Found::Damaged;
+    }
     std::vector<uint8_t> bytes;
-    switch (DataFolder::ReadFile(path, bytes, &why)) {
+    switch (DataFolder::ReadFile(path, SaveCodec::kMaxFileBytes, bytes, &why)) {
         case DataFolder::ReadResult::Missing:
             return Found::Missing;
         case DataFolder::ReadResult::Failed:

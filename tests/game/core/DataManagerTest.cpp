@@ -251,6 +251,7 @@ TEST_F(DataManagerTest, DamagedSaveIsMovedAsideAndTheBackupSavedAtOnce) {
         {"another format", {'h', 'e', 'l', 'l', 'o', '\n'}, "(offset 0: expected "},
         {"empty", {}, "(offset 0: expected "},
         {"cut short", cutShort, "(offset "},
+        {"far larger than a save", std::vector<uint8_t>(SaveCodec::kMaxFileBytes + 1, 0), "(it is 16777217 bytes"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
