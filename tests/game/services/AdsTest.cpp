@@ -55,21 +55,22 @@ protected:
     bool Interstitial() {
         ads->ShowInterstitial("");
         const bool opened = ads->interstitialOpen;
-        if (opened) CloseAdvert(true);
+        if (opened) CloseAdvert();
         return opened;
     }
-    // Runs the advert on screen to the end of its countdown (or not), taps
-    // its close button and lets the network's callbacks arrive.
-    void CloseAdvert(bool waitForCountdown) {
+    // Runs the advert on screen to the end of its countdown (neither kind can
+    // be closed before), taps its close button and lets the network's
+    // callbacks arrive.
+    void CloseAdvert() {
         Frames(2);
-        if (waitForCountdown) Seconds(1.1f);
+        Seconds(1.1f);
         ASSERT_TRUE(AdOverlay::CanClose());
         ASSERT_TRUE(TapButton("adClose"));
         Frames(2);
     }
-    void Rewarded(const std::string& type, bool earned) {
+    void Rewarded(const std::string& type) {
         ads->ShowReward(type);
-        CloseAdvert(earned);
+        CloseAdvert();
     }
 
     // Design events in the order sent.
@@ -116,9 +117,14 @@ TEST_F(AdsTest, TheGateKeepsItsPauses) {
         LaunchWithAdverts();
         At(50);
         if (c.before == Before::Interstitial) ASSERT_TRUE(Interstitial());
-        if (c.before == Before::EarnedReward || c.before == Before::EarnedRewardThenInterstitial)
-            Rewarded("skip", true);
-        if (c.before == Before::EarlyClosedReward) Rewarded("skip", false);
+        if (c.before == Before::EarnedReward || c.before == Before::EarnedRewardThenInterstitial) Rewarded("skip");
+        if (c.before == Before::EarlyClosedReward) {
+            // Our network never closes a rewarded advert unearned; the gate's
+            // rule for one that did is taken straight from its close.
+            ads->ShowReward("skip");
+            ads->RewardedVideoAdClosedEvent();
+            CloseAdvert();
+        }
         if (c.before == Before::EarnedRewardThenInterstitial) {
             At(81);
             ASSERT_TRUE(Interstitial());
@@ -132,22 +138,29 @@ TEST_F(AdsTest, TheGateKeepsItsPauses) {
 }
 
 // An advert stops the game: game time stands still until it closes; the
-// black cover is up meanwhile.
+// black cover is up meanwhile. Neither kind shows its close before its
+// countdown ends: a rewarded one has then earned its reward.
 TEST_F(AdsTest, GameTimeStandsStillUnderAnAdvert) {
-    LaunchWithAdverts();
-    At(50);
-    ads->ShowInterstitial("");
-    Frames(1);
-    const double before = Time::time;
-    Seconds(0.5f);
-    EXPECT_EQ(Time::time, before);
-    EXPECT_TRUE(core->blackness->activeSelf());
-    EXPECT_FALSE(AdOverlay::CanClose());  // an interstitial closes after its countdown
-    EXPECT_FALSE(TapButton("adClose"));
-    CloseAdvert(true);
-    EXPECT_FALSE(core->blackness->activeSelf());
-    Seconds(0.5f);
-    EXPECT_GT(Time::time, before);
+    for (const bool rewarded : {false, true}) {
+        SCOPED_TRACE(rewarded ? "rewarded" : "interstitial");
+        LaunchWithAdverts();
+        At(50);
+        if (rewarded) ads->ShowReward("skip");
+        else ads->ShowInterstitial("");
+        Frames(1);
+        const double before = Time::time;
+        Seconds(0.5f);
+        EXPECT_EQ(Time::time, before);
+        EXPECT_TRUE(core->blackness->activeSelf());
+        EXPECT_FALSE(AdOverlay::CanClose());
+        EXPECT_FALSE(TapButton("adClose"));
+        EXPECT_FALSE(ads->gotReward);
+        CloseAdvert();
+        EXPECT_EQ(ads->gotReward, rewarded);
+        EXPECT_FALSE(core->blackness->activeSelf());
+        Seconds(0.5f);
+        EXPECT_GT(Time::time, before);
+    }
 }
 
 // Each reward type pays through its screen exactly once, and saves; an
@@ -180,7 +193,7 @@ TEST_F(AdsTest, EachRewardedAdvertPaysItsScreenOnce) {
         core->gunMenu = kit::Part<GunsMenu>(main);
         core->vehicleMenu = kit::Part<VehicleMenu>(main);
         Log::Clear();
-        Rewarded(c.type, true);
+        Rewarded(c.type);
         ads->RewardedVideoAdClosedEvent();  // a second hidden event for the same advert
         Lines paid, lines = Trace();
         for (const Log::Line& l : Log::Lines()) lines.push_back(l.text);
@@ -203,7 +216,7 @@ TEST_F(AdsTest, ARewardedAdvertReportsEachStepInOrder) {
     ads->ShowReward("storageReward");
     Frames(2);
     ASSERT_TRUE(TapButton("adClick"));
-    CloseAdvert(true);
+    CloseAdvert();
     EXPECT_EQ(DesignEvents(),
               (Lines{"Rewarded:storageReward:Opened:7", "Rewarded:storageReward:Clicked:7",
                      "Rewarded:storageReward:Taken:7", "Reward:storageReward", "Rewarded:storageReward:Closed:7"}));
@@ -260,7 +273,7 @@ TEST_F(AdsTest, RemovedAdvertsLeaveOnlyRewardedOnes) {
     At(500);
     EXPECT_FALSE(Interstitial());
     EXPECT_EQ(EventLog::Count("ads", "showInterstitial"), 0);
-    Rewarded("skip", true);
+    Rewarded("skip");
     EXPECT_EQ(Log::Count("STREET SKIPPED"), 1);
 }
 
@@ -298,7 +311,7 @@ TEST_F(AdsTest, CollectingAWonStreetShowsAnInterstitialBeforeHome) {
     EXPECT_TRUE(AdOverlay::IsAdvertUp());
     Seconds(1);
     EXPECT_FALSE(core->home->object().activeInHierarchy());
-    CloseAdvert(true);
+    CloseAdvert();
     Seconds(0.5f);
     EXPECT_FALSE(core->levelComplete->object().activeInHierarchy());
     EXPECT_TRUE(core->home->object().activeInHierarchy());
