@@ -222,6 +222,9 @@ TEST_F(AdsTest, ARewardedAdvertReportsEachStepInOrder) {
                      "Rewarded:storageReward:Taken:7", "Reward:storageReward", "Rewarded:storageReward:Closed:7"}));
     EXPECT_EQ(SocialEvents(), (Lines{"RewardedOpened(storageReward)", "RewardedClicked(storageReward)",
                                      "RewardedTaken(storageReward)", "RewardedClosed(storageReward)"}));
+    // The advert's own steps write no log line; the payment's event does.
+    EXPECT_EQ(Log::Count("**** GA **** :: Rewarded:"), 0);
+    EXPECT_EQ(Log::Count("**** GA **** :: Reward:storageReward"), 1);
 }
 
 // No rewarded advert to show: the notice, nothing paid; one that fails to
