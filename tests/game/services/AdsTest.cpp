@@ -10,6 +10,7 @@
 
 #include "content/kit/Widgets.h"
 #include "engine/core/Time.h"
+#include "engine/platform/AudioSource.h"
 #include "engine/sdk/AdNetwork.h"
 #include "engine/sdk/EventLog.h"
 #include "game/city/VehicleMenu.h"
@@ -225,6 +226,30 @@ TEST_F(AdsTest, ARewardedAdvertReportsEachStepInOrder) {
     // The advert's own steps write no log line; the payment's event does.
     EXPECT_EQ(Log::Count("**** GA **** :: Rewarded:"), 0);
     EXPECT_EQ(Log::Count("**** GA **** :: Reward:storageReward"), 1);
+}
+
+// After either kind of advert the music goes on from where it was, never
+// from its start: an interstitial pauses it and resumes the same play, a
+// rewarded one leaves it playing. With sound off it stays off.
+TEST_F(AdsTest, TheMusicGoesOnAfterAnAdvert) {
+    for (const bool rewarded : {false, true})
+        for (const bool soundOn : {true, false}) {
+            SCOPED_TRACE(std::string(rewarded ? "rewarded" : "interstitial") + (soundOn ? ", sound on" : ", off"));
+            LaunchWithAdverts();
+            pd::saveData().audioEnabled = soundOn;
+            if (!soundOn) core->music->Stop();
+            else if (!core->music->isPlaying()) core->music->Play();
+            const auto& voices = static_cast<NullAudioBackend&>(engine->audio()).voices();
+            const size_t plays = voices.size();
+            At(50);
+            if (rewarded) ads->ShowReward("continue");
+            else ads->ShowInterstitial("");
+            Frames(2);
+            EXPECT_EQ(core->music->isPlaying(), soundOn && rewarded);
+            CloseAdvert();
+            EXPECT_EQ(core->music->isPlaying(), soundOn);
+            EXPECT_EQ(voices.size(), plays);  // no new play of the music
+        }
 }
 
 // No rewarded advert to show: the notice, nothing paid; one that fails to
