@@ -385,12 +385,15 @@ const Table& ClickTable() {
     return table;
 }
 
-void Dispatch(const Table& table, const std::string& type, Core& core, ButtonCore* button) {
+// clicked: a click (not a press or release), which sounds the button's click,
+// unless it is on the advert network's own buttons.
+void Dispatch(const Table& table, const std::string& type, Core& core, ButtonCore* button, bool clicked = false) {
     const auto row = table.find(type);
     if (row == table.end()) return;
     const Press& press = row->second;
     if (press.condition && !press.condition(core, button)) return;
     if (press.selectionHaptic) Util::Vibrate(HapticType::Selection);
+    if (clicked && type != "adClose" && type != "adClick") gv::PlaySFX(Sfx::Button, 1);
     press.action(core, button);
 }
 
@@ -412,7 +415,7 @@ void Core::ButtonUp(const std::string& type, ButtonCore* button) {
 
 void Core::ButtonClick(const std::string& type, ButtonCore* button) {
     Log::Info("Button Clicked: " + type);
-    Dispatch(ClickTable(), type, *this, button);
+    Dispatch(ClickTable(), type, *this, button, true);
 }
 
 }  // namespace ravel::game

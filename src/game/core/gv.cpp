@@ -9,6 +9,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "game/core/Core.h"
+#include "game/core/SoundEffects.h"
 #include "game/core/Util.h"
 #include "game/core/pd.h"
 #include "game/level/LevelRunner.h"
@@ -72,6 +73,10 @@ void gv::PlaySFX(AudioSource* source, float pitch) {
     if (pitch == -1) pitch = Random::Range(0.8f, 1.0f);
     source->SetPitch(pitch);
     source->Play();
+}
+
+void gv::PlaySFX(Sfx sound, float pitch) {
+    if (SoundEffects* effects = core ? core->soundEffects.get() : nullptr) PlaySFX(effects->Source(sound), pitch);
 }
 
 void gv::Flash(float amt, float spd) {

@@ -918,6 +918,7 @@ void LevelRunner::DelayedEnd() {
 void LevelRunner::ExplodeCar() {
     if (carDestroyed) return;  // several zombies, or steps of one frame, may report it
     carDestroyed = true;
+    gv::PlaySFX(Sfx::Explosion);
     Core* core = gv::core;
     if (explodeCar) explodeCar->Play();
     deathCounter = deathCounterMax;
