@@ -47,6 +47,7 @@
 #include "game/safehouse/SafeHouseLiveUI.h"
 #include "game/safehouse/SafeHouseUI.h"
 #include "game/safehouse/UpgradeIdleBtn.h"
+#include "game/services/AdOverlay.h"
 #include "game/services/Ads.h"
 #include "game/services/GA.h"
 #include "game/services/GoogReview.h"
@@ -120,6 +121,8 @@ bool CityMenuUnlocked(Core& c, size_t index) {
     const CityMenuBtn* button = c.cityUI->cityMenuBtns[index].get();
     return button && !(button->locked && button->locked->activeSelf());
 }
+
+bool AdvertTakesClick(Core&, ButtonCore*) { return AdOverlay::TakesClick(); }
 
 void SelectChest(Core& c, ButtonCore* b) {
     if (const ChestBtn* chest = OnParent<ChestBtn>(b); chest && c.storageShop)
@@ -297,8 +300,9 @@ Table MakeClickTable() {
         // Adverts, store, rating, notifications, survey and settings
         {"okNoAds", {kSelection, nullptr, On<&Core::noRewards, &NoRewardAvailablePopup::Close>}},
         // The full-screen advert's close button and its picture (a click on the advert).
-        {"adClose", {kNoHaptic, nullptr, [](Core&, ButtonCore*) { AdNetwork::Close(); }}},
-        {"adClick", {kNoHaptic, nullptr, [](Core&, ButtonCore*) { AdNetwork::Click(); }}},
+        // Each takes only a press that began on the advert once it was up.
+        {"adClose", {kNoHaptic, AdvertTakesClick, [](Core&, ButtonCore*) { AdNetwork::Close(); }}},
+        {"adClick", {kNoHaptic, AdvertTakesClick, [](Core&, ButtonCore*) { AdNetwork::Click(); }}},
         {"removeAds", {kSelection, nullptr, [](Core&, ButtonCore*) { StoreCore::BuyItem("qzo_remove_ads"); }}},
         {"discountYes",
          {kSelection, nullptr,

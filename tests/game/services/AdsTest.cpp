@@ -252,6 +252,33 @@ TEST_F(AdsTest, TheMusicGoesOnAfterAnAdvert) {
         }
 }
 
+// An advert that comes up while a finger is down on the street (firing)
+// takes nothing of that finger: neither its release over the advert nor a tap
+// that follows the lift at once. A tap once a frame has seen the finger up is
+// a click.
+TEST_F(AdsTest, AnAdvertTakesOnlyPressesThatBeginOnItOnceUp) {
+    LaunchWithAdverts();
+    const Vec2 street{621, 1044};  // the street's middle, and the advert's picture once up
+    HeadlessDriver finger(*engine);
+    finger.PointerDown(street);
+    Frames(5);
+    At(50);
+    ads->ShowInterstitial("");
+    Frames(2);
+    ASSERT_TRUE(AdOverlay::IsAdvertUp());
+    finger.PointerMove(street + Vec2{30, 60});
+    Frames(2);
+    finger.PointerUp(street);
+    finger.PointerDown(street);  // the lift and a press again, within one frame
+    Frames(1);
+    finger.PointerUp(street);
+    Frames(2);
+    EXPECT_EQ(EventLog::Count("ads", "click"), 0);
+    finger.Tap(street);
+    Frames(2);
+    EXPECT_EQ(EventLog::Count("ads", "click"), 1);
+}
+
 // No rewarded advert to show: the notice, nothing paid; one that fails to
 // display: the Failed events, the cover down, nothing paid, no notice.
 TEST_F(AdsTest, NoAdvertOrAFailedOnePaysNothing) {
