@@ -9,7 +9,7 @@ using namespace ravel;
 
 namespace {
 
-const std::vector<NullAudioBackend::Voice>& Voices(Engine& engine) {
+std::vector<NullAudioBackend::Voice> Voices(Engine& engine) {
     return static_cast<NullAudioBackend&>(engine.audio()).voices();
 }
 
@@ -56,4 +56,25 @@ TEST(AudioSource, PlaysOverlapUpToItsVoices) {
         EXPECT_EQ(Sounding(engine), 0);
         EXPECT_FALSE(source->isPlaying());
     }
+}
+
+// Headless, where nothing ever ends by itself, a long run's record stays
+// small: the stopped plays are forgotten, the music still plays.
+TEST(AudioSource, ALongSilentRunKeepsItsRecordSmall) {
+    Engine engine;
+    auto* music = Object::Create("Music")->AddComponent<AudioSource>();
+    music->clip = "music";
+    music->loop = true;
+    music->Play();
+    auto* gun = Object::Create("Gun")->AddComponent<AudioSource>();
+    gun->clip = "shot";
+    gun->voices = 4;
+    for (int i = 0; i < 20000; ++i) gun->Play();
+    EXPECT_LE(Voices(engine).size(), NullAudioBackend::kKept);
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_EQ(Sounding(engine), 5);
+    music->Pause();
+    EXPECT_FALSE(music->isPlaying());
+    music->UnPause();
+    EXPECT_TRUE(music->isPlaying());
 }

@@ -155,8 +155,9 @@ TEST_F(GameSoundTest, EachBlastSoundsOneExplosion) {
         Launch();
         Frames(2);
         ASSERT_TRUE(core->levelRunner);
-        const auto& voices = static_cast<NullAudioBackend&>(engine->audio()).voices();
+        const auto& audio = static_cast<NullAudioBackend&>(engine->audio());
         const auto explosions = [&] {
+            const auto voices = audio.voices();
             return std::count_if(voices.begin(), voices.end(), [](const auto& v) { return v.clip == "explosion"; });
         };
         const auto before = explosions();

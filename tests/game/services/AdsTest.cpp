@@ -239,8 +239,8 @@ TEST_F(AdsTest, TheMusicGoesOnAfterAnAdvert) {
             pd::saveData().audioEnabled = soundOn;
             if (!soundOn) core->music->Stop();
             else if (!core->music->isPlaying()) core->music->Play();
-            const auto& voices = static_cast<NullAudioBackend&>(engine->audio()).voices();
-            const size_t plays = voices.size();
+            const auto& audio = static_cast<NullAudioBackend&>(engine->audio());
+            const size_t plays = audio.voices().size();
             At(50);
             if (rewarded) ads->ShowReward("continue");
             else ads->ShowInterstitial("");
@@ -248,7 +248,7 @@ TEST_F(AdsTest, TheMusicGoesOnAfterAnAdvert) {
             EXPECT_EQ(core->music->isPlaying(), soundOn && rewarded);
             CloseAdvert();
             EXPECT_EQ(core->music->isPlaying(), soundOn);
-            EXPECT_EQ(voices.size(), plays);  // no new play of the music
+            EXPECT_EQ(audio.voices().size(), plays);  // no new play of the music
         }
 }
 
