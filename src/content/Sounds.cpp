@@ -377,9 +377,9 @@ struct Level {
     float volume;
     int voices;  // plays that may sound at once
 };
-constexpr Level kMusic{"music", 0.55f, 1};
+constexpr Level kMusic{"music", 0.45f, 1};
 constexpr Level kShot{"shot", 0.32f, 4};
-constexpr Level kHit{"hit", 0.75f, 4};
+constexpr Level kHit{"hit", 0.6f, 4};
 constexpr Level kExplosion{"explosion", 0.8f, 2};
 constexpr Level kReload{"reload", 0.8f, 1};
 constexpr Level kButton{"button", 0.3f, 2};

@@ -70,7 +70,12 @@ void gv::SetZombieColor(int32_t id) {
 
 void gv::PlaySFX(AudioSource* source, float pitch) {
     if (!source || !pd::saveData().audioEnabled) return;
-    if (pitch == -1) pitch = Random::Range(0.8f, 1.0f);
+    if (pitch == -1) {
+        pitchRandom ^= pitchRandom << 13;
+        pitchRandom ^= pitchRandom >> 17;
+        pitchRandom ^= pitchRandom << 5;
+        pitch = 0.8f + 0.2f * static_cast<float>(pitchRandom >> 8) / 16777215.0f;
+    }
     source->SetPitch(pitch);
     source->Play();
 }
