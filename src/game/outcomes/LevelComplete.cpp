@@ -65,8 +65,9 @@ void AdvanceRoad(SaveData& sd, bool& didComplete) {
             gv::isBoss = 1;
         } else {
             int32_t* destinations[] = {&gv::isGunShop, &gv::isSafeHouse, &gv::isStorage};
-            *destinations[((sd.mysteryRewardLoc % 3) + 3) % 3] = 1;
-            sd.mysteryRewardLoc = (sd.mysteryRewardLoc + 1) % 3;
+            const int32_t at = ((sd.mysteryRewardLoc % 3) + 3) % 3;
+            *destinations[at] = 1;
+            sd.mysteryRewardLoc = (at + 1) % 3;
         }
     }
     Log::Info("STREET PROGRESS " + std::to_string(gv::streetProgress));
@@ -111,7 +112,7 @@ void LevelComplete::Open() {
     if (core && core->touchDragger) core->touchDragger->object().SetActive(false);
     if (street && street->standingMan) street->standingMan->object().SetActive(true);
 
-    sd.hiddenLevelID += 1;
+    gv::CountUp(sd.hiddenLevelID);
     AnimateBar(gv::streetProgress);
     Invoke("FinishBar", kFinishBar);
     didComplete = false;
@@ -130,12 +131,12 @@ void LevelComplete::Open() {
     if (roadBarContainer) ScreenMotion::PopIn(*roadBarContainer, 1, 0.3f);
 
     if (street && street->sittingMan) {
-        sd.savedCount += 1;
+        gv::CountUp(sd.savedCount);
         street->sittingMan->SetSitting();
         Invoke("SpeakCharacter", 1);
         BookSurvivor(sd, *street->sittingMan);
     }
-    sd.gold += core && core->home ? core->home->savedMoneyAmount : 0;
+    gv::AddGold(core && core->home ? core->home->savedMoneyAmount : 0);
     if (core) core->UpdateCoins();
     gv::savedHairID = -1;
     gv::savedClothes0 = -1;

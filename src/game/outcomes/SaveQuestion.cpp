@@ -156,7 +156,7 @@ void SaveQuestion::SelectAnswer1() {
     Answered(answer0.get(), sadResponses, "dogSad", "catSad", 3);
     SaveData& sd = pd::saveData();
     if (sd.hiddenLevelID == 2) GA::LogCustom("SaveQuestionFirst_Bad", -1);
-    sd.gold += getGold;
+    gv::AddGold(getGold);
     if (gv::core) gv::core->UpdateCoins();
     sd.moralBad = std::min(1.0f, sd.moralBad + kStep);
     GA::LogCustom("SaveQuestion_Bad", -1);

@@ -217,8 +217,10 @@ TEST_F(DataManagerTest, FirstLaunchGivesTheNewPlayerRecordSilently) {
 }
 
 TEST_F(DataManagerTest, SavedRecordLoadsBackFieldByField) {
-    const SaveData written = Filled();
-    pd::SetSaveData(written);
+    // As the game holds a record: its values brought into range.
+    pd::SetSaveData(Filled());
+    DataManager::VerifyData();
+    const SaveData written = pd::saveData();
     DataManager::Save();
     const SaveData& read = Loaded();
 #define RAVEL_COMPARE(name) EXPECT_EQ(Show(read.name), Show(written.name)) << #name;

@@ -98,7 +98,7 @@ TEST_F(PromptsTest, TheReminderSpeaksTheDevicesLanguage) {
     auto pending = Notifications::Pending();
     ASSERT_EQ(pending.size(), 1u);
     EXPECT_EQ(pending[0].title, "Kasse voll!");
-    EXPECT_EQ(pending[0].text, "Hol dir dein Geld ab, es ist bereit! :D");
+    EXPECT_EQ(pending[0].text, "Hol dir dein Geld, es liegt bereit! :D");
 }
 
 // A damaged reminders file costs one log line; the launch goes on and leaves a good file.
