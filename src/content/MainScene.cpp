@@ -1,6 +1,7 @@
 #include "content/MainScene.h"
 
 #include "content/MainSceneLayers.h"
+#include "content/Sounds.h"
 #include "content/TemplateRegistry.h"
 #include "content/city/CityContent.h"
 #include "content/combat/CombatContent.h"
@@ -14,7 +15,6 @@
 #include "content/safehouse/SafehouseContent.h"
 #include "content/services/ServicesContent.h"
 #include "engine/core/Object.h"
-#include "engine/platform/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/Core.h"
@@ -42,10 +42,7 @@ Object* BuildMainScene() {
     core->cameraMover = cameraMover;
     core->mainCamera = cameraObject->AddComponent<Camera>();
 
-    auto* music = Object::Create("Music", main)->AddComponent<AudioSource>();
-    music->clip = "music";
-    music->loop = true;
-    core->music = music;
+    BuildSoundSources(*main, *core);
 
     content::MainSceneLayers scene{
         .main = *main,

@@ -5,7 +5,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "engine/platform/AudioClipLibrary.h"
+#include "engine/platform/AudioSource.h"
+#include "game/core/Core.h"
+#include "game/core/SoundEffects.h"
 
 namespace ravel {
 
@@ -358,6 +362,50 @@ std::vector<AudioClip> SynthesiseGameSounds() {
 
 void RegisterGameSounds() {
     for (AudioClip& clip : SynthesiseGameSounds()) AudioClipLibrary::Shared().Register(std::move(clip));
+}
+
+namespace {
+
+// The mix, set by ear and by the loudness of each clip's middle and highs
+// (what a phone's speaker gives back): the music sits under the street; the
+// shot, which comes several times a second while the finger is down, stays a
+// little above the music and level with a hit on a zombie, so every hit is
+// heard through the gunfire; an explosion stands out; the reload's clack and
+// the button's click are clear but small.
+struct Level {
+    const char* clip;
+    float volume;
+    int voices;  // plays that may sound at once
+};
+constexpr Level kMusic{"music", 0.45f, 1};
+constexpr Level kShot{"shot", 0.32f, 4};
+constexpr Level kHit{"hit", 0.6f, 4};
+constexpr Level kExplosion{"explosion", 0.8f, 2};
+constexpr Level kReload{"reload", 0.8f, 1};
+constexpr Level kButton{"button", 0.3f, 2};
+
+AudioSource* Source(Object& parent, const char* name, const Level& level) {
+    auto* source = Object::Create(name, &parent)->AddComponent<AudioSource>();
+    source->clip = level.clip;
+    source->volume = level.volume;
+    source->voices = level.voices;
+    return source;
+}
+
+}  // namespace
+
+void BuildSoundSources(Object& parent, game::Core& core) {
+    AudioSource* music = Source(parent, "Music", kMusic);
+    music->loop = true;
+    core.music = music;  // started at launch when sound is on
+    Object* sounds = Object::Create("SoundEffects", &parent);
+    auto* effects = sounds->AddComponent<game::SoundEffects>();
+    effects->shot = Source(*sounds, "Shot", kShot);
+    effects->hit = Source(*sounds, "Hit", kHit);
+    effects->explosion = Source(*sounds, "Explosion", kExplosion);
+    effects->reload = Source(*sounds, "Reload", kReload);
+    effects->button = Source(*sounds, "Button", kButton);
+    core.soundEffects = effects;
 }
 
 }  // namespace ravel

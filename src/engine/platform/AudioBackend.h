@@ -1,4 +1,6 @@
 #pragma once
+#include <climits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,8 +21,13 @@ public:
 };
 
 // No sound at all; remembers what it was asked, for tests and headless play.
+// A play never ends by itself here, so once more than kKept plays are on
+// record the stopped ones are forgotten: a long headless run keeps only what
+// still "sounds".
 class NullAudioBackend final : public AudioBackend {
 public:
+    static constexpr size_t kKept = 1024;
+
     struct Voice {
         std::string clip;
         float volume = 1, pitch = 1;
@@ -28,30 +35,43 @@ public:
     };
 
     int Play(const std::string& clip, float volume, float pitch, bool loop) override {
-        voices_.push_back({clip, volume, pitch, loop, false, false});
-        return static_cast<int>(voices_.size()) - 1;
+        if (voices_.size() >= kKept) std::erase_if(voices_, [](const auto& v) { return v.second.stopped; });
+        voices_[next_] = {clip, volume, pitch, loop, false, false};
+        return next_ < INT_MAX ? next_++ : next_;
     }
     void Pause(int v) override {
-        if (Valid(v)) voices_[v].paused = true;
+        if (Voice* voice = Find(v)) voice->paused = true;
     }
     void Resume(int v) override {
-        if (Valid(v)) voices_[v].paused = false;
+        if (Voice* voice = Find(v)) voice->paused = false;
     }
     void Stop(int v) override {
-        if (Valid(v)) voices_[v].stopped = true;
+        if (Voice* voice = Find(v)) voice->stopped = true;
     }
     void SetPitch(int v, float p) override {
-        if (Valid(v)) voices_[v].pitch = p;
+        if (Voice* voice = Find(v)) voice->pitch = p;
     }
     void SetVolume(int v, float vol) override {
-        if (Valid(v)) voices_[v].volume = vol;
+        if (Voice* voice = Find(v)) voice->volume = vol;
     }
-    bool IsPlaying(int v) const override { return Valid(v) && !voices_[v].paused && !voices_[v].stopped; }
-    const std::vector<Voice>& voices() const { return voices_; }
+    bool IsPlaying(int v) const override {
+        auto it = voices_.find(v);
+        return it != voices_.end() && !it->second.paused && !it->second.stopped;
+    }
+    // The plays on record, oldest first.
+    std::vector<Voice> voices() const {
+        std::vector<Voice> out;
+        for (const auto& [id, v] : voices_) out.push_back(v);
+        return out;
+    }
 
 private:
-    bool Valid(int v) const { return v >= 0 && v < static_cast<int>(voices_.size()); }
-    std::vector<Voice> voices_;
+    Voice* Find(int v) {
+        auto it = voices_.find(v);
+        return it != voices_.end() ? &it->second : nullptr;
+    }
+    std::map<int, Voice> voices_;
+    int next_ = 0;
 };
 
 }  // namespace ravel

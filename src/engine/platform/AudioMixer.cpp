@@ -36,7 +36,9 @@ int AudioMixer::Play(std::shared_ptr<const AudioClip> clip, float volume, float 
     if (!clip || clip->samples.empty() || clip->sampleRate <= 0) return -1;
     int slot = -1;
     for (size_t i = 0; i < voices_.size() && slot < 0; ++i)
-        if (!voices_[i].active) slot = static_cast<int>(i);
+        if (!voices_[i].active && !voices_[i].releasing) slot = static_cast<int>(i);
+    for (size_t i = 0; i < voices_.size() && slot < 0; ++i)
+        if (!voices_[i].active) slot = static_cast<int>(i);  // one fading out
     if (slot < 0) {
         for (size_t i = 0; i < voices_.size(); ++i) {
             const Voice& v = voices_[i];
@@ -69,13 +71,17 @@ void AudioMixer::Resume(int voice) {
 void AudioMixer::Stop(int voice) {
     if (Voice* v = Find(voice)) {
         v->active = false;
-        v->clip.reset();
+        // A paused voice is silent already; a sounding one fades out in Mix,
+        // which keeps its clip until the slot is used again.
+        v->releasing = !v->paused;
+        v->releaseLeft = -1;
+        if (!v->releasing) v->clip.reset();
     }
 }
 
 void AudioMixer::StopAll() {
     for (Voice& v : voices_) {
-        v.active = false;
+        v.active = v.releasing = false;
         v.clip.reset();
     }
 }
@@ -102,8 +108,27 @@ void AudioMixer::Mix(float* stereoOut, int frames, int outputRate) {
     std::fill(stereoOut, stereoOut + 2 * static_cast<size_t>(frames), 0.0f);
     if (outputRate <= 0) return;
     for (Voice& v : voices_)
-        if (v.active && !v.paused) MixVoice(v, stereoOut, frames, outputRate);
-    for (int i = 0; i < 2 * frames; ++i) stereoOut[i] = std::clamp(stereoOut[i], -1.0f, 1.0f);
+        if ((v.active && !v.paused) || v.releasing) MixVoice(v, stereoOut, frames, outputRate);
+    // The limiter: its gain drops at once to what keeps the frame's louder side
+    // at full scale, holds there for kLimiterHoldSeconds (so the next peaks of
+    // the same sound are not flattened) and then recovers towards 1.
+    const float recover = static_cast<float>(std::exp(-1.0 / (kLimiterReleaseSeconds * outputRate)));
+    const int hold = static_cast<int>(kLimiterHoldSeconds * outputRate);
+    float gain = limiterGain_;
+    for (int i = 0; i < frames; ++i) {
+        float& left = stereoOut[2 * i];
+        float& right = stereoOut[2 * i + 1];
+        if (limiterHold_ > 0) --limiterHold_;
+        else gain = 1 - (1 - gain) * recover;
+        const float peak = std::max(std::fabs(left), std::fabs(right));
+        if (peak * gain > 1) {
+            gain = 1 / peak;
+            limiterHold_ = hold;
+        }
+        left = std::clamp(left * gain, -1.0f, 1.0f);
+        right = std::clamp(right * gain, -1.0f, 1.0f);
+    }
+    limiterGain_ = std::isfinite(gain) ? gain : 1;
 }
 
 void AudioMixer::MixVoice(Voice& v, float* stereoOut, int frames, int outputRate) {
@@ -114,18 +139,28 @@ void AudioMixer::MixVoice(Voice& v, float* stereoOut, int frames, int outputRate
     const double length = static_cast<double>(n);
     const double step = static_cast<double>(v.pitch) * v.clip->sampleRate / outputRate;
     double pos = v.position;
+    if (v.releasing && v.releaseLeft < 0)
+        v.releaseLeft = v.releaseFrames = static_cast<int>(kReleaseSeconds * outputRate);
     for (int i = 0; i < frames; ++i) {
+        float gain = v.volume;
+        if (v.releasing) {
+            if (v.releaseLeft <= 0) {
+                v.releasing = false;
+                return;
+            }
+            gain *= static_cast<float>(v.releaseLeft--) / static_cast<float>(v.releaseFrames + 1);
+        }
         const size_t at = static_cast<size_t>(pos);
         const float frac = static_cast<float>(pos - static_cast<double>(at));
         const float a = s[at];
         const float b = at + 1 < n ? s[at + 1] : (v.loop ? s[0] : 0.0f);
-        const float value = (a + (b - a) * frac) * v.volume;
+        const float value = (a + (b - a) * frac) * gain;
         stereoOut[2 * i] += value;
         stereoOut[2 * i + 1] += value;
         pos += step;
         if (pos >= length) {
             if (!v.loop) {
-                v.active = false;
+                v.active = v.releasing = false;
                 return;
             }
             pos = std::fmod(pos, length);

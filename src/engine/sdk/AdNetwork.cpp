@@ -95,7 +95,7 @@ void Show(AdNetwork::Format format, const std::string& unit) {
         Later(unit, "onDisplayFailed", &AdNetwork::Handlers::displayFailed);
         return;
     }
-    s.showing = {format, unit, static_cast<float>(s.settings.seconds), format == AdNetwork::Format::Rewarded, false};
+    s.showing = {format, unit, static_cast<float>(s.settings.seconds), false, false};
     s.overtime = 0;
     Time::paused = true;
     Later(unit, "onDisplayed", &AdNetwork::Handlers::displayed);
@@ -209,8 +209,7 @@ void AdNetwork::Update(float realSeconds) {
     std::vector<std::function<void()>> due = std::move(s.pending);
     s.pending.clear();
     if (Showing& on = s.showing; on.format != Format::None) {
-        const bool ended = on.format == Format::Rewarded ? on.earned : on.closable;
-        if (!ended) {
+        if (!on.closable) {
             on.secondsLeft -= realSeconds;
             if (on.secondsLeft <= 0) {
                 on.secondsLeft = 0;

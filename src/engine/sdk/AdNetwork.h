@@ -18,9 +18,9 @@ namespace ravel {
 // advert is used up and the next one loads.
 //
 // While a full-screen advert shows, game time stands still (Time::paused) and
-// its countdown runs in real time. An interstitial can be closed once its
-// countdown ends; a rewarded advert at any time, and it earns its reward when
-// the countdown ends. With closesByItself (runs without a player) an advert
+// its countdown runs in real time. Either kind can be closed only once its
+// countdown ends: a rewarded advert earns its reward then, so it is never
+// closed unearned. With closesByItself (runs without a player) an advert
 // closes kLingerSeconds after its countdown.
 class AdNetwork {
 public:

@@ -43,6 +43,7 @@ void GrenadeBlast::Flash() {
 }
 
 void GrenadeBlast::Burst(ParticleSystem* particles, Object* groundMarker) {
+    gv::PlaySFX(Sfx::Explosion);
     if (particles) particles->Play();
     if (!groundMarker) return;
     groundMarker->SetActive(true);

@@ -118,6 +118,7 @@ void Gun::SpendBullet() {
 }
 
 void Gun::ShotEffects() {
+    gv::PlaySFX(Sfx::Shot);
     Util::Vibrate(HapticType::MediumImpact);
     if (activeGun) activeGun->PlayGunAnim();
     FlashMe();

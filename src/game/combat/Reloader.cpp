@@ -56,6 +56,7 @@ void Reloader::Close() {
 }
 
 void Reloader::FinishReload() {
+    gv::PlaySFX(Sfx::Reload, 1);
     Close();
     gv::bulletCount = gv::bulletMax;
     if (BulletMeter* meter = Meter()) meter->SetCount(gv::bulletCount);

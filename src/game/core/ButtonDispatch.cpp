@@ -47,6 +47,7 @@
 #include "game/safehouse/SafeHouseLiveUI.h"
 #include "game/safehouse/SafeHouseUI.h"
 #include "game/safehouse/UpgradeIdleBtn.h"
+#include "game/services/AdOverlay.h"
 #include "game/services/Ads.h"
 #include "game/services/GA.h"
 #include "game/services/GoogReview.h"
@@ -120,6 +121,8 @@ bool CityMenuUnlocked(Core& c, size_t index) {
     const CityMenuBtn* button = c.cityUI->cityMenuBtns[index].get();
     return button && !(button->locked && button->locked->activeSelf());
 }
+
+bool AdvertTakesClick(Core&, ButtonCore*) { return AdOverlay::TakesClick(); }
 
 void SelectChest(Core& c, ButtonCore* b) {
     if (const ChestBtn* chest = OnParent<ChestBtn>(b); chest && c.storageShop)
@@ -297,8 +300,9 @@ Table MakeClickTable() {
         // Adverts, store, rating, notifications, survey and settings
         {"okNoAds", {kSelection, nullptr, On<&Core::noRewards, &NoRewardAvailablePopup::Close>}},
         // The full-screen advert's close button and its picture (a click on the advert).
-        {"adClose", {kNoHaptic, nullptr, [](Core&, ButtonCore*) { AdNetwork::Close(); }}},
-        {"adClick", {kNoHaptic, nullptr, [](Core&, ButtonCore*) { AdNetwork::Click(); }}},
+        // Each takes only a press that began on the advert once it was up.
+        {"adClose", {kNoHaptic, AdvertTakesClick, [](Core&, ButtonCore*) { AdNetwork::Close(); }}},
+        {"adClick", {kNoHaptic, AdvertTakesClick, [](Core&, ButtonCore*) { AdNetwork::Click(); }}},
         {"removeAds", {kSelection, nullptr, [](Core&, ButtonCore*) { StoreCore::BuyItem("qzo_remove_ads"); }}},
         {"discountYes",
          {kSelection, nullptr,
@@ -385,12 +389,15 @@ const Table& ClickTable() {
     return table;
 }
 
-void Dispatch(const Table& table, const std::string& type, Core& core, ButtonCore* button) {
+// clicked: a click (not a press or release), which sounds the button's click,
+// unless it is on the advert network's own buttons.
+void Dispatch(const Table& table, const std::string& type, Core& core, ButtonCore* button, bool clicked = false) {
     const auto row = table.find(type);
     if (row == table.end()) return;
     const Press& press = row->second;
     if (press.condition && !press.condition(core, button)) return;
     if (press.selectionHaptic) Util::Vibrate(HapticType::Selection);
+    if (clicked && type != "adClose" && type != "adClick") gv::PlaySFX(Sfx::Button, 1);
     press.action(core, button);
 }
 
@@ -412,7 +419,7 @@ void Core::ButtonUp(const std::string& type, ButtonCore* button) {
 
 void Core::ButtonClick(const std::string& type, ButtonCore* button) {
     Log::Info("Button Clicked: " + type);
-    Dispatch(ClickTable(), type, *this, button);
+    Dispatch(ClickTable(), type, *this, button, true);
 }
 
 }  // namespace ravel::game

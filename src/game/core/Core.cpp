@@ -128,6 +128,8 @@ void Core::LoadData() {
     UpdateCoins();
     isLoaded = true;
     if (sd.removedAds) DestroyAds();
+    // The music from launch, unless the player switched sound off.
+    if (sd.audioEnabled && music) music->Play();
     Log::Info("CHECK STATE " + std::to_string(sd.currentLevel) + "  " + (sd.firstOpen ? "True" : "False"));
     BeginMenu();
     sd.firstOpen = false;

@@ -61,6 +61,7 @@ class LanguageSelect;
 class CamShakeSimple;
 class BlackFader;
 class ButtonCore;
+class SoundEffects;
 
 // The one game controller. It lives from launch to exit, holds every screen and
 // service (gv::core reaches it from anywhere), runs start-up, starts streets,
@@ -94,6 +95,7 @@ public:
     Ref<Image> Flash;              // full-screen white image for gv::Flash
     Ref<SettingsPopup> settingsPopup;
     Ref<AudioSource> music;
+    Ref<SoundEffects> soundEffects;  // the shot, hit, explosion, reload and button sounds
     Ref<RatePopupChecker> ratePopup;
     Ref<Object> cameraMover;  // the camera rig: screens tween its local position and rotation
     Ref<TutorialManager> tutorialManager;

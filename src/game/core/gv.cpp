@@ -9,6 +9,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "game/core/Core.h"
+#include "game/core/SoundEffects.h"
 #include "game/core/Util.h"
 #include "game/core/pd.h"
 #include "game/level/LevelRunner.h"
@@ -89,9 +90,18 @@ void gv::SetZombieColor(int32_t id) {
 
 void gv::PlaySFX(AudioSource* source, float pitch) {
     if (!source || !pd::saveData().audioEnabled) return;
-    if (pitch == -1) pitch = Random::Range(0.8f, 1.0f);
+    if (pitch == -1) {
+        pitchRandom ^= pitchRandom << 13;
+        pitchRandom ^= pitchRandom >> 17;
+        pitchRandom ^= pitchRandom << 5;
+        pitch = 0.8f + 0.2f * static_cast<float>(pitchRandom >> 8) / 16777215.0f;
+    }
     source->SetPitch(pitch);
     source->Play();
+}
+
+void gv::PlaySFX(Sfx sound, float pitch) {
+    if (SoundEffects* effects = core ? core->soundEffects.get() : nullptr) PlaySFX(effects->Source(sound), pitch);
 }
 
 void gv::Flash(float amt, float spd) {

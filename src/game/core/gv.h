@@ -16,6 +16,9 @@ namespace ravel::game {
 
 class Core;
 
+// The game's sound effects, each a source of the main scene's SoundEffects.
+enum class Sfx { Shot, Hit, Explosion, Reload, Button };
+
 // One field of gv and its launch value, written once: the field, and the
 // way back to that value that gv::Reset runs.
 // clang-format off
@@ -126,8 +129,11 @@ struct gv {
     static void ResetClothesSafe();
     // -1: a random skin of the current street's zombie skins (logged); else that index.
     static void SetZombieColor(int32_t id);
-    // Plays the source at the pitch (-1: random in [0.8, 1]) if sound is on.
+    // Plays the source at the pitch (-1: random in [0.8, 1], drawn apart from
+    // the game's random source) if sound is on.
     static void PlaySFX(AudioSource* source, float pitch);
+    // The same with the scene's source of that sound; nothing while there is none.
+    static void PlaySFX(Sfx sound, float pitch = -1);
     // The white flash over the screen: alpha from amt down to 0 over spd seconds.
     static void Flash(float amt, float spd);
 
@@ -135,6 +141,9 @@ struct gv {
 
 private:
     RAVEL_GV(TimePoint, startTime);  // when the current street started
+    // The sounds' own random pitches: a street plays out the same from a seed
+    // whether its sounds play or not.
+    RAVEL_GV(uint32_t, pitchRandom, 0x2545F491u);
 };
 
 }  // namespace ravel::game

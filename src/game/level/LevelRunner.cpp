@@ -933,6 +933,7 @@ void LevelRunner::ExplodeCar() {
     // is lost (or was skipped since) is not lost again.
     if (carDestroyed || isLost) return;
     carDestroyed = true;
+    gv::PlaySFX(Sfx::Explosion);
     StopSending();
     Core* core = gv::core;
     if (explodeCar) explodeCar->Play();

@@ -196,6 +196,7 @@ void Zombie::TriggerKill() {
 void Zombie::HitMe(float x, float y, float z, bool isHead) {
     if (isDestroyed) return;
     Log::Info("HIT ME HIT ME!");
+    gv::PlaySFX(Sfx::Hit);
     const Vec3 point{x, y, z};
     if (explode) explode->transform().SetPosition(point);
     // The spray goes where this hit struck, not where the last one did.

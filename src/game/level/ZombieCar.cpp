@@ -5,6 +5,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
+#include "game/core/gv.h"
 #include "game/level/ChunkSticker.h"
 #include "game/level/LevelRunner.h"
 #include "game/level/WhiteFlash.h"
@@ -107,6 +108,7 @@ void ZombieCar::HitCar() {
 void ZombieCar::ExplodeCar() {
     if (isDestroyed) return;
     isDestroyed = true;
+    gv::PlaySFX(Sfx::Explosion);
     if (zombieKing) {
         // Marked dead, so a later shot at the falling king pays nothing.
         zombieKing->isDestroyed = true;

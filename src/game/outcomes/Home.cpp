@@ -204,9 +204,7 @@ void Home::ContinueChoice() {
         if (street->choiceMan1) choice1Btn->ShowFace(street->choiceMan1.get());
     }
     Invoke("BeginChoices", 1.5f);
-    const int level = pd::saveData().hiddenLevelID;
-    GA::LogCustom("Rewarded:savePersonReward:Suggested:" + std::to_string(level), -1);
-    FBook::LogRewardedEvent("RewardedSuggested", "savePersonReward");
+    Ads::LogRewarded("savePersonReward", "Suggested");
 }
 
 void Home::RiseOverHub() {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/sdk/AdNetwork.h"
+#include "engine/ui/EventSystem.h"
 #include "game/localization/Localizer.h"
 
 namespace ravel::game {
@@ -17,15 +18,24 @@ bool AdOverlay::IsAdvertUp() { return AdNetwork::showing().format != AdNetwork::
 
 bool AdOverlay::CanClose() { return IsAdvertUp() && AdNetwork::showing().closable; }
 
+bool AdOverlay::TakesClick() { return IsAdvertUp() && freeOfFingers_; }
+
 void AdOverlay::Update() {
     if (banner && banner->activeSelf() != AdNetwork::IsBannerShown()) banner->SetActive(AdNetwork::IsBannerShown());
     const AdNetwork::Showing& on = AdNetwork::showing();
     const bool up = on.format != AdNetwork::Format::None;
     if (fullScreen && fullScreen->activeSelf() != up) fullScreen->SetActive(up);
+    // A press that began before this frame's look went elsewhere, or is the
+    // finger that was down when the advert came up.
+    const bool fingerDown = EventSystem::Current().pressed();
     if (!up) {
         shownSeconds_ = -1;
+        wasUp_ = freeOfFingers_ = false;
         return;
     }
+    if (!wasUp_) freeOfFingers_ = !fingerDown;
+    else if (!fingerDown) freeOfFingers_ = true;
+    wasUp_ = true;
     if (closeBtn && closeBtn->activeSelf() != on.closable) closeBtn->SetActive(on.closable);
     const int seconds = static_cast<int>(std::ceil(on.secondsLeft));
     if (!countdownTxt || (seconds == shownSeconds_ && on.earned == shownEarned_)) return;

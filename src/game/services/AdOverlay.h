@@ -9,6 +9,11 @@ namespace ravel::game {
 // countdown, its close button ("adClose", once the advert may be closed) and
 // its body, which counts a tap as a click ("adClick"). It follows the network
 // every frame, in real time, also while game time stands still under it.
+//
+// The advert takes only presses that begin on it once it is on screen: a
+// finger that was down on the street when it came up (firing, mostly) counts
+// for nothing until a frame has seen it lifted, so neither that press nor a
+// tap that follows its lift at once becomes a click.
 class AdOverlay : public Component {
     RAVEL_COMPONENT(AdOverlay)
 public:
@@ -25,10 +30,15 @@ public:
     // now (the built-in player taps "adClose" then).
     static bool IsAdvertUp();
     static bool CanClose();
+    // Whether the press now ending began on the advert after it was up.
+    static bool TakesClick();
 
 private:
     int shownSeconds_ = -1;  // the whole seconds the countdown text says; -1 none yet
     bool shownEarned_ = false;
+    bool wasUp_ = false;
+    // Set once a frame has seen no finger down since the advert came up.
+    static inline bool freeOfFingers_ = false;
 };
 
 }  // namespace ravel::game

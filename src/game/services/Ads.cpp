@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "engine/sdk/Analytics.h"
 #include "game/core/Core.h"
 #include "game/core/pd.h"
 #include "game/services/FBook.h"
@@ -64,7 +65,8 @@ bool Ads::GetInterstitialAvailable(bool /*tryLoad*/) const { return MaxMediation
 void Ads::LogRewarded(const std::string& step) const { LogRewarded(rewardType, step); }
 
 void Ads::LogRewarded(const std::string& type, const std::string& step) {
-    GA::LogCustom("Rewarded:" + type + ":" + step + ":" + std::to_string(pd::saveData().hiddenLevelID), -1);
+    // Straight to the analytics service: these steps write no log line of their own.
+    Analytics::DesignEvent("Rewarded:" + type + ":" + step + ":" + std::to_string(pd::saveData().hiddenLevelID));
     FBook::LogRewardedEvent("Rewarded" + step, type);
 }
 

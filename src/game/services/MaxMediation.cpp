@@ -119,13 +119,14 @@ void MaxMediation::GiveConsent() { AdNetwork::SetHasUserConsent(true); }
 
 void MaxMediation::RevokeConsent() { AdNetwork::SetHasUserConsent(false); }
 
-void MaxMediation::EndFullScreen(bool resumeMusic) {
+void MaxMediation::EndFullScreen() {
     Core* core = gv::core;
     if (!core) return;
     if (core->blackness) core->blackness->SetActive(false);
-    if (!core->music || !pd::saveData().audioEnabled) return;
-    if (resumeMusic) core->music->UnPause();
-    else core->music->Play();
+    AudioSource* music = core->music.get();
+    if (!music || !pd::saveData().audioEnabled || music->isPlaying()) return;
+    music->UnPause();  // from where an interstitial paused it
+    if (!music->isPlaying()) music->Play();
 }
 
 void MaxMediation::OnInterstitialLoadFailed() { Invoke(&MaxMediation::LoadInterstitial, kReloadDelay); }
@@ -143,18 +144,18 @@ void MaxMediation::OnRewardReceived() {
 }
 
 void MaxMediation::OnInterstitialDisplayFailed() {
-    EndFullScreen(true);
+    EndFullScreen();
     if (gv::core) gv::core->PostInterstitial();
 }
 
 void MaxMediation::OnInterstitialHidden() {
     if (gv::core && gv::core->adsRef) gv::core->adsRef->InterstitialAdClosedEvent();
-    EndFullScreen(true);
+    EndFullScreen();
     if (gv::core) gv::core->PostInterstitial();
 }
 
 void MaxMediation::OnRewardedHidden() {
-    EndFullScreen(false);
+    EndFullScreen();
     Ads* ads = gv::core ? gv::core->adsRef.get() : nullptr;
     if (!ads) return;
     ads->RewardedVideoAdClosedEvent();

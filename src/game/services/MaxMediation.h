@@ -61,9 +61,10 @@ private:
     void OnInterstitialDisplayFailed();
     void OnRewardedHidden();
     void OnRewardedDisplayFailed();
-    // Cover off and, when sound is on, the music again: resumed where an
-    // interstitial paused it, or played (a rewarded advert never paused it).
-    void EndFullScreen(bool resumeMusic);
+    // Cover off and, when sound is on, the music again: left playing if it
+    // plays (a rewarded advert does not pause it), else resumed where it was
+    // paused, else started.
+    void EndFullScreen();
 };
 
 }  // namespace ravel::game

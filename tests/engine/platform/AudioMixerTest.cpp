@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -91,7 +92,7 @@ TEST_F(AudioMixerTest, ResamplesByPitchAndRateAndLoops) {
     }
 }
 
-TEST_F(AudioMixerTest, VolumesSumAndTheOutputIsClamped) {
+TEST_F(AudioMixerTest, VolumesSumAndTheOutputIsLimited) {
     AudioMixer m;
     m.Play(ramp, 0.5f, 1, false);
     m.Play(ramp, 2, 1, false);
@@ -101,9 +102,32 @@ TEST_F(AudioMixerTest, VolumesSumAndTheOutputIsClamped) {
     AudioMixer loud;
     loud.Play(Clip({0.8f, -0.8f}), 1, 1, false);
     loud.Play(Clip({0.8f, -0.8f}), 1, 1, false);
-    ExpectSamples(Mix(loud, 2), {1.0f, -1.0f});  // 1.6 and -1.6 clamped
+    ExpectSamples(Mix(loud, 2), {1.0f, -1.0f});  // 1.6 and -1.6 brought to full scale
 }
 
+// Past full scale the whole mix is turned down, not its peaks flattened: a
+// sine twice too loud keeps its shape at half its size, and once it has gone
+// a quiet sound comes back to its own level within a fraction of a second.
+TEST_F(AudioMixerTest, ALoudMomentTurnsTheMixDownAndItComesBack) {
+    constexpr int kRate = 48000;
+    std::vector<float> sine(kRate / 10);
+    for (size_t i = 0; i < sine.size(); ++i) sine[i] = 2 * std::sin(6.2831853f * 440 * i / kRate);
+    AudioMixer m;
+    m.Play(Clip(sine, kRate), 1, 1, false);
+    const std::vector<float> out = Mix(m, kRate / 10, kRate);
+    // Past the rise to the very first peak (a quarter of a cycle), the sine at half its size.
+    size_t misshapen = 0;
+    for (size_t i = 0; i < out.size(); ++i) {
+        EXPECT_LE(std::fabs(out[i]), 1.0f);
+        misshapen += i > 27 && std::fabs(out[i] - sine[i] / 2) > 0.01f;
+    }
+    EXPECT_EQ(misshapen, 0u);
+
+    m.Play(Clip(std::vector<float>(kRate, 0.5f), kRate), 1, 1, false);
+    const std::vector<float> after = Mix(m, kRate, kRate);
+    EXPECT_LT(after.front(), 0.3f);
+    EXPECT_NEAR(after.back(), 0.5f, 1e-3f);
+}
 TEST_F(AudioMixerTest, PauseHoldsThePlaceAndStopEndsTheVoice) {
     AudioMixer m;
     const int v = m.Play(ramp, 1, 1, true);
@@ -123,6 +147,28 @@ TEST_F(AudioMixerTest, PauseHoldsThePlaceAndStopEndsTheVoice) {
     EXPECT_FALSE(m.IsPlaying(v));
     EXPECT_EQ(m.activeVoices(), 0);
     ExpectSamples(Mix(m, 2), {0, 0});
+}
+
+// A voice stopped while it sounds fades out over a few milliseconds instead
+// of breaking off with a click; one stopped while paused is simply gone.
+TEST_F(AudioMixerTest, AStoppedVoiceFadesOutInsteadOfClicking) {
+    constexpr int kRate = 48000;
+    const auto level = Clip(std::vector<float>(kRate, 0.5f), kRate);
+    AudioMixer m;
+    const int v = m.Play(level, 1, 1, true);
+    Mix(m, 10, kRate);
+    m.Stop(v);
+    EXPECT_FALSE(m.IsPlaying(v));
+    const std::vector<float> out = Mix(m, kRate / 100, kRate);
+    const int fade = static_cast<int>(AudioMixer::kReleaseSeconds * kRate);
+    EXPECT_GT(out[0], 0.45f);
+    for (int i = 1; i < fade; ++i) EXPECT_LT(out[i], out[i - 1]) << "frame " << i;
+    for (size_t i = static_cast<size_t>(fade); i < out.size(); ++i) EXPECT_EQ(out[i], 0) << "frame " << i;
+
+    const int paused = m.Play(level, 1, 1, true);
+    m.Pause(paused);
+    m.Stop(paused);
+    ExpectSamples(Mix(m, 3, kRate), {0, 0, 0});
 }
 
 TEST_F(AudioMixerTest, AnOldVoiceIdNeverReachesTheVoiceThatTookItsSlot) {

@@ -65,8 +65,14 @@ TEST_F(AdNetworkTest, ARewardedAdvertLoadsShowsEarnsAndClosesInOrderAndNeverInsi
     EXPECT_TRUE(heard.empty());
     EXPECT_TRUE(Time::paused);  // game time stands still under the advert
     EXPECT_FALSE(AdNetwork::IsReady("reward"));
-    EXPECT_TRUE(AdNetwork::showing().closable);  // a rewarded advert may be closed early
-    Run(5.2f);
+    // A rewarded advert shows its close only once the reward is earned.
+    Run(4.9f);
+    AdNetwork::Close();
+    EXPECT_EQ(AdNetwork::showing().format, AdNetwork::Format::Rewarded);
+    EXPECT_FALSE(AdNetwork::showing().closable);
+    EXPECT_FALSE(AdNetwork::showing().earned);
+    Run(0.3f);
+    EXPECT_TRUE(AdNetwork::showing().closable);
     EXPECT_TRUE(AdNetwork::showing().earned);
     AdNetwork::Close();
     EXPECT_FALSE(Time::paused);

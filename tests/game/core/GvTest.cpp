@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/platform/AudioSource.h"
 #include "engine/ui/Image.h"
 #include "game/core/Core.h"
@@ -146,6 +147,12 @@ TEST_F(GvTest, PlaySoundAtAGivenOrRandomPitch) {
     EXPECT_LE(high, 1.0f);
     EXPECT_LT(low, 0.85f);  // and it does spread over the range
     EXPECT_GT(high, 0.95f);
+    // Drawn apart from the game's random source: a street plays out alike with sound on or off.
+    Random::InitState(7);
+    const uint32_t next = Random::NextUInt();
+    Random::InitState(7);
+    for (int i = 0; i < 10; ++i) gv::PlaySFX(source, -1);
+    EXPECT_EQ(Random::NextUInt(), next);
 
     const float last = source->pitch();
     pd::saveData().audioEnabled = false;

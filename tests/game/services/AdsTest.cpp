@@ -10,6 +10,7 @@
 
 #include "content/kit/Widgets.h"
 #include "engine/core/Time.h"
+#include "engine/platform/AudioSource.h"
 #include "engine/sdk/AdNetwork.h"
 #include "engine/sdk/EventLog.h"
 #include "game/city/VehicleMenu.h"
@@ -55,21 +56,22 @@ protected:
     bool Interstitial() {
         ads->ShowInterstitial("");
         const bool opened = ads->interstitialOpen;
-        if (opened) CloseAdvert(true);
+        if (opened) CloseAdvert();
         return opened;
     }
-    // Runs the advert on screen to the end of its countdown (or not), taps
-    // its close button and lets the network's callbacks arrive.
-    void CloseAdvert(bool waitForCountdown) {
+    // Runs the advert on screen to the end of its countdown (neither kind can
+    // be closed before), taps its close button and lets the network's
+    // callbacks arrive.
+    void CloseAdvert() {
         Frames(2);
-        if (waitForCountdown) Seconds(1.1f);
+        Seconds(1.1f);
         ASSERT_TRUE(AdOverlay::CanClose());
         ASSERT_TRUE(TapButton("adClose"));
         Frames(2);
     }
-    void Rewarded(const std::string& type, bool earned) {
+    void Rewarded(const std::string& type) {
         ads->ShowReward(type);
-        CloseAdvert(earned);
+        CloseAdvert();
     }
 
     // Design events in the order sent.
@@ -116,9 +118,14 @@ TEST_F(AdsTest, TheGateKeepsItsPauses) {
         LaunchWithAdverts();
         At(50);
         if (c.before == Before::Interstitial) ASSERT_TRUE(Interstitial());
-        if (c.before == Before::EarnedReward || c.before == Before::EarnedRewardThenInterstitial)
-            Rewarded("skip", true);
-        if (c.before == Before::EarlyClosedReward) Rewarded("skip", false);
+        if (c.before == Before::EarnedReward || c.before == Before::EarnedRewardThenInterstitial) Rewarded("skip");
+        if (c.before == Before::EarlyClosedReward) {
+            // Our network never closes a rewarded advert unearned; the gate's
+            // rule for one that did is taken straight from its close.
+            ads->ShowReward("skip");
+            ads->RewardedVideoAdClosedEvent();
+            CloseAdvert();
+        }
         if (c.before == Before::EarnedRewardThenInterstitial) {
             At(81);
             ASSERT_TRUE(Interstitial());
@@ -132,22 +139,29 @@ TEST_F(AdsTest, TheGateKeepsItsPauses) {
 }
 
 // An advert stops the game: game time stands still until it closes; the
-// black cover is up meanwhile.
+// black cover is up meanwhile. Neither kind shows its close before its
+// countdown ends: a rewarded one has then earned its reward.
 TEST_F(AdsTest, GameTimeStandsStillUnderAnAdvert) {
-    LaunchWithAdverts();
-    At(50);
-    ads->ShowInterstitial("");
-    Frames(1);
-    const double before = Time::time;
-    Seconds(0.5f);
-    EXPECT_EQ(Time::time, before);
-    EXPECT_TRUE(core->blackness->activeSelf());
-    EXPECT_FALSE(AdOverlay::CanClose());  // an interstitial closes after its countdown
-    EXPECT_FALSE(TapButton("adClose"));
-    CloseAdvert(true);
-    EXPECT_FALSE(core->blackness->activeSelf());
-    Seconds(0.5f);
-    EXPECT_GT(Time::time, before);
+    for (const bool rewarded : {false, true}) {
+        SCOPED_TRACE(rewarded ? "rewarded" : "interstitial");
+        LaunchWithAdverts();
+        At(50);
+        if (rewarded) ads->ShowReward("skip");
+        else ads->ShowInterstitial("");
+        Frames(1);
+        const double before = Time::time;
+        Seconds(0.5f);
+        EXPECT_EQ(Time::time, before);
+        EXPECT_TRUE(core->blackness->activeSelf());
+        EXPECT_FALSE(AdOverlay::CanClose());
+        EXPECT_FALSE(TapButton("adClose"));
+        EXPECT_FALSE(ads->gotReward);
+        CloseAdvert();
+        EXPECT_EQ(ads->gotReward, rewarded);
+        EXPECT_FALSE(core->blackness->activeSelf());
+        Seconds(0.5f);
+        EXPECT_GT(Time::time, before);
+    }
 }
 
 // Each reward type pays through its screen exactly once, and saves; an
@@ -180,7 +194,7 @@ TEST_F(AdsTest, EachRewardedAdvertPaysItsScreenOnce) {
         core->gunMenu = kit::Part<GunsMenu>(main);
         core->vehicleMenu = kit::Part<VehicleMenu>(main);
         Log::Clear();
-        Rewarded(c.type, true);
+        Rewarded(c.type);
         ads->RewardedVideoAdClosedEvent();  // a second hidden event for the same advert
         Lines paid, lines = Trace();
         for (const Log::Line& l : Log::Lines()) lines.push_back(l.text);
@@ -203,12 +217,66 @@ TEST_F(AdsTest, ARewardedAdvertReportsEachStepInOrder) {
     ads->ShowReward("storageReward");
     Frames(2);
     ASSERT_TRUE(TapButton("adClick"));
-    CloseAdvert(true);
+    CloseAdvert();
     EXPECT_EQ(DesignEvents(),
               (Lines{"Rewarded:storageReward:Opened:7", "Rewarded:storageReward:Clicked:7",
                      "Rewarded:storageReward:Taken:7", "Reward:storageReward", "Rewarded:storageReward:Closed:7"}));
     EXPECT_EQ(SocialEvents(), (Lines{"RewardedOpened(storageReward)", "RewardedClicked(storageReward)",
                                      "RewardedTaken(storageReward)", "RewardedClosed(storageReward)"}));
+    // The advert's own steps write no log line; the payment's event does.
+    EXPECT_EQ(Log::Count("**** GA **** :: Rewarded:"), 0);
+    EXPECT_EQ(Log::Count("**** GA **** :: Reward:storageReward"), 1);
+}
+
+// After either kind of advert the music goes on from where it was, never
+// from its start: an interstitial pauses it and resumes the same play, a
+// rewarded one leaves it playing. With sound off it stays off.
+TEST_F(AdsTest, TheMusicGoesOnAfterAnAdvert) {
+    for (const bool rewarded : {false, true})
+        for (const bool soundOn : {true, false}) {
+            SCOPED_TRACE(std::string(rewarded ? "rewarded" : "interstitial") + (soundOn ? ", sound on" : ", off"));
+            LaunchWithAdverts();
+            pd::saveData().audioEnabled = soundOn;
+            if (!soundOn) core->music->Stop();
+            else if (!core->music->isPlaying()) core->music->Play();
+            const auto& audio = static_cast<NullAudioBackend&>(engine->audio());
+            const size_t plays = audio.voices().size();
+            At(50);
+            if (rewarded) ads->ShowReward("continue");
+            else ads->ShowInterstitial("");
+            Frames(2);
+            EXPECT_EQ(core->music->isPlaying(), soundOn && rewarded);
+            CloseAdvert();
+            EXPECT_EQ(core->music->isPlaying(), soundOn);
+            EXPECT_EQ(audio.voices().size(), plays);  // no new play of the music
+        }
+}
+
+// An advert that comes up while a finger is down on the street (firing)
+// takes nothing of that finger: neither its release over the advert nor a tap
+// that follows the lift at once. A tap once a frame has seen the finger up is
+// a click.
+TEST_F(AdsTest, AnAdvertTakesOnlyPressesThatBeginOnItOnceUp) {
+    LaunchWithAdverts();
+    const Vec2 street{621, 1044};  // the street's middle, and the advert's picture once up
+    HeadlessDriver finger(*engine);
+    finger.PointerDown(street);
+    Frames(5);
+    At(50);
+    ads->ShowInterstitial("");
+    Frames(2);
+    ASSERT_TRUE(AdOverlay::IsAdvertUp());
+    finger.PointerMove(street + Vec2{30, 60});
+    Frames(2);
+    finger.PointerUp(street);
+    finger.PointerDown(street);  // the lift and a press again, within one frame
+    Frames(1);
+    finger.PointerUp(street);
+    Frames(2);
+    EXPECT_EQ(EventLog::Count("ads", "click"), 0);
+    finger.Tap(street);
+    Frames(2);
+    EXPECT_EQ(EventLog::Count("ads", "click"), 1);
 }
 
 // No rewarded advert to show: the notice, nothing paid; one that fails to
@@ -260,7 +328,7 @@ TEST_F(AdsTest, RemovedAdvertsLeaveOnlyRewardedOnes) {
     At(500);
     EXPECT_FALSE(Interstitial());
     EXPECT_EQ(EventLog::Count("ads", "showInterstitial"), 0);
-    Rewarded("skip", true);
+    Rewarded("skip");
     EXPECT_EQ(Log::Count("STREET SKIPPED"), 1);
 }
 
@@ -298,7 +366,7 @@ TEST_F(AdsTest, CollectingAWonStreetShowsAnInterstitialBeforeHome) {
     EXPECT_TRUE(AdOverlay::IsAdvertUp());
     Seconds(1);
     EXPECT_FALSE(core->home->object().activeInHierarchy());
-    CloseAdvert(true);
+    CloseAdvert();
     Seconds(0.5f);
     EXPECT_FALSE(core->levelComplete->object().activeInHierarchy());
     EXPECT_TRUE(core->home->object().activeInHierarchy());

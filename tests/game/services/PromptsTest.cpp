@@ -113,10 +113,11 @@ TEST_F(PromptsTest, ADamagedRemindersFileIsReplacedAtLaunch) {
 }
 
 // The switches show the stored settings after a relaunch: black, dimmed to half
-// when off, the knob to the left. Sound off pauses the music at once and on resumes the same voice.
+// when off, the knob to the left. Sound off pauses the music at once, keeps it
+// off on the next launch, and on resumes the same voice.
 TEST_F(PromptsTest, SettingsSwitchesAfterARelaunch) {
     LaunchToCity();
-    core->music->Play();
+    EXPECT_TRUE(core->music->isPlaying());  // from launch, sound on
     Tap("settings");
     SettingsPopup& settings = *core->settingsPopup;
     ASSERT_TRUE(settings.object().activeSelf());
@@ -147,7 +148,7 @@ TEST_F(PromptsTest, SettingsSwitchesAfterARelaunch) {
     Launch();
     pd::saveData().hiddenLevelID = 41;  // the street number the popup shows
     Frames(10);
-    core->music->Play();
+    EXPECT_FALSE(core->music->isPlaying());  // sound was switched off: no music at launch
     Tap("settings");
     SettingsPopup& again = *core->settingsPopup;
     EXPECT_EQ(again.note->color, Color(0, 0, 0, 0.5f));
