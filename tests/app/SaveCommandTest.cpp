@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -85,17 +86,29 @@ TEST_F(SaveCommandTest, RewriteWritesTheSameRecordInPlace) {
     const std::vector<uint8_t> original = RecordWithGold(4321);
     Put(root + "/in.gd", original);
     Put(root + "/out.gd", {'o', 'l', 'd'});
+    Put(root + "/out.gd.tmp", {'m', 'i', 'n', 'e'});  // not the command's to take
     const Outcome o = Run({"save", "rewrite", root + "/in.gd", root + "/out.gd"});
     EXPECT_EQ(o.code, 0) << o.err;
     EXPECT_EQ(o.out, "ravelwick: wrote " + root + "/out.gd (" + std::to_string(original.size()) + " bytes)\n");
     // The game's own bytes come back unchanged.
     EXPECT_EQ(Bytes(root + "/out.gd"), original);
-    EXPECT_FALSE(fs::exists(root + "/out.gd.tmp"));
+    EXPECT_EQ(Bytes(root + "/out.gd.tmp"), (std::vector<uint8_t>{'m', 'i', 'n', 'e'}));
+
+    // Through a symbolic link: the file it names is written, the link stays.
+    fs::create_symlink("out.gd", root + "/link.gd");
+    Put(root + "/out.gd", {'o', 'l', 'd'});
+    EXPECT_EQ(Run({"save", "rewrite", root + "/in.gd", root + "/link.gd"}).code, 0);
+    EXPECT_TRUE(fs::is_symlink(root + "/link.gd"));
+    EXPECT_EQ(Bytes(root + "/out.gd"), original);
 }
 
 TEST_F(SaveCommandTest, ProblemsGiveOneLineAndAnExitCode) {
     Put(root + "/junk.gd", {'j', 'u', 'n', 'k'});
     Put(root + "/good.gd", RecordWithGold(1));
+    // Neither is waited on, nor replaced by a file.
+    ASSERT_EQ(::mkfifo((root + "/fifo").c_str(), 0600), 0);
+    fs::create_symlink("/dev/full", root + "/device.gd");
+    fs::create_symlink(root + "/gone.gd", root + "/dangling.gd");
     struct Case {
         std::vector<std::string> args;
         int code;
@@ -112,6 +125,23 @@ TEST_F(SaveCommandTest, ProblemsGiveOneLineAndAnExitCode) {
         {{"save", "rewrite", root + "/good.gd", root + "/no/out.gd"},
          1,
          "ravelwick: " + root + "/no/out.gd: cannot write it: No such file or directory\n"},
+        {{"save", "show", root + "/fifo"},
+         2,
+         "ravelwick: " + root + "/fifo: cannot read it: it is a FIFO, not a file\n"},
+        {{"save", "rewrite", root + "/good.gd", root + "/fifo"},
+         2,
+         "ravelwick: " + root + "/fifo: cannot write it: it is a FIFO, not a file\n"},
+        {{"save", "rewrite", root + "/good.gd", root + "/device.gd"},
+         2,
+         "ravelwick: " + root +
+             "/device.gd: cannot write it: it is a symbolic link to a character device, not to a file\n"},
+        {{"save", "rewrite", root + "/good.gd", root + "/dangling.gd"},
+         2,
+         "ravelwick: " + root + "/dangling.gd: cannot write it: it is a symbolic link to " + root +
+             "/gone.gd, which is not there\n"},
+        {{"save", "rewrite", root + "/good.gd", root},
+         2,
+         "ravelwick: " + root + ": cannot write it: it is a folder, not a file\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.err);
@@ -126,6 +156,9 @@ TEST_F(SaveCommandTest, ProblemsGiveOneLineAndAnExitCode) {
         }
     }
     EXPECT_FALSE(fs::exists(root + "/out.gd"));
+    EXPECT_FALSE(fs::exists(root + "/gone.gd"));
+    EXPECT_EQ(fs::status(root + "/fifo").type(), fs::file_type::fifo);
+    EXPECT_EQ(fs::status("/dev/full").type(), fs::file_type::character);
 }
 
 }  // namespace
