@@ -212,6 +212,8 @@ const std::vector<std::string_view>& LocalizationKeys::All() {
         // The cash-box reminder notification: its title and text.
         "reminderTitle",
         "reminderText",
+        // The notice that the player's progress could not be saved.
+        "saveFailed",
     };
     return keys;
 }
