@@ -20,6 +20,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The node build's file system makes a FIFO as a plain file and has no
+// devices: what needs the real ones is left out there.
+#ifdef __EMSCRIPTEN__
+constexpr bool kSpecialFiles = false;
+#else
+constexpr bool kSpecialFiles = true;
+#endif
+
 struct Outcome {
     int code;
     std::string out, err;
@@ -105,16 +113,13 @@ TEST_F(SaveCommandTest, RewriteWritesTheSameRecordInPlace) {
 TEST_F(SaveCommandTest, ProblemsGiveOneLineAndAnExitCode) {
     Put(root + "/junk.gd", {'j', 'u', 'n', 'k'});
     Put(root + "/good.gd", RecordWithGold(1));
-    // Neither is waited on, nor replaced by a file.
-    ASSERT_EQ(::mkfifo((root + "/fifo").c_str(), 0600), 0);
-    fs::create_symlink("/dev/full", root + "/device.gd");
     fs::create_symlink(root + "/gone.gd", root + "/dangling.gd");
     struct Case {
         std::vector<std::string> args;
         int code;
         std::string err;  // the whole line, or its start when it ends in "..."
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {{"save", "show", root + "/none.gd"}, 2, "ravelwick: " + root + "/none.gd: no such file\n"},
         {{"save", "show"}, 2, "ravelwick: " + root + "/data/coresaverRawFinal23d694295797zz.gd: no such file\n"},
         {{"save", "show", root + "/junk.gd"}, 2, "ravelwick: " + root + "/junk.gd: offset 0: expected ..."},
@@ -125,16 +130,6 @@ TEST_F(SaveCommandTest, ProblemsGiveOneLineAndAnExitCode) {
         {{"save", "rewrite", root + "/good.gd", root + "/no/out.gd"},
          1,
          "ravelwick: " + root + "/no/out.gd: cannot write it: No such file or directory\n"},
-        {{"save", "show", root + "/fifo"},
-         2,
-         "ravelwick: " + root + "/fifo: cannot read it: it is a FIFO, not a file\n"},
-        {{"save", "rewrite", root + "/good.gd", root + "/fifo"},
-         2,
-         "ravelwick: " + root + "/fifo: cannot write it: it is a FIFO, not a file\n"},
-        {{"save", "rewrite", root + "/good.gd", root + "/device.gd"},
-         2,
-         "ravelwick: " + root +
-             "/device.gd: cannot write it: it is a symbolic link to a character device, not to a file\n"},
         {{"save", "rewrite", root + "/good.gd", root + "/dangling.gd"},
          2,
          "ravelwick: " + root + "/dangling.gd: cannot write it: it is a symbolic link to " + root +
@@ -143,6 +138,25 @@ TEST_F(SaveCommandTest, ProblemsGiveOneLineAndAnExitCode) {
          2,
          "ravelwick: " + root + ": cannot write it: it is a folder, not a file\n"},
     };
+    // Neither is waited on, nor replaced by a file.
+    if (kSpecialFiles) {
+        ASSERT_EQ(::mkfifo((root + "/fifo").c_str(), 0600), 0);
+        fs::create_symlink("/dev/full", root + "/device.gd");
+        cases.insert(
+            cases.end(),
+            {
+                {{"save", "show", root + "/fifo"},
+                 2,
+                 "ravelwick: " + root + "/fifo: cannot read it: it is a FIFO, not a file\n"},
+                {{"save", "rewrite", root + "/good.gd", root + "/fifo"},
+                 2,
+                 "ravelwick: " + root + "/fifo: cannot write it: it is a FIFO, not a file\n"},
+                {{"save", "rewrite", root + "/good.gd", root + "/device.gd"},
+                 2,
+                 "ravelwick: " + root +
+                     "/device.gd: cannot write it: it is a symbolic link to a character device, not to a file\n"},
+            });
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.err);
         const Outcome o = Run(c.args);
@@ -157,8 +171,10 @@ TEST_F(SaveCommandTest, ProblemsGiveOneLineAndAnExitCode) {
     }
     EXPECT_FALSE(fs::exists(root + "/out.gd"));
     EXPECT_FALSE(fs::exists(root + "/gone.gd"));
-    EXPECT_EQ(fs::status(root + "/fifo").type(), fs::file_type::fifo);
-    EXPECT_EQ(fs::status("/dev/full").type(), fs::file_type::character);
+    if (kSpecialFiles) {
+        EXPECT_EQ(fs::status(root + "/fifo").type(), fs::file_type::fifo);
+        EXPECT_EQ(fs::status("/dev/full").type(), fs::file_type::character);
+    }
 }
 
 }  // namespace

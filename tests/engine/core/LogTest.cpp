@@ -53,6 +53,9 @@ TEST_F(LogFileTest, TheFileKeepsToItsLimit) {
 
 // A full disk: said once on stderr, and the lines go on there, none lost.
 TEST_F(LogFileTest, AFailingFileIsSaidOnceAndTheLinesGoOnToStderr) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the node build has no /dev/full, and cannot take stderr over";
+#endif
     if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
     ASSERT_TRUE(Log::SetFile("/dev/full"));
     ::testing::internal::CaptureStderr();

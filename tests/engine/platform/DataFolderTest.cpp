@@ -18,6 +18,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The node build's file system makes a FIFO as a plain file and has no
+// devices: what needs the real ones is left out there.
+#ifdef __EMSCRIPTEN__
+constexpr bool kSpecialFiles = false;
+#else
+constexpr bool kSpecialFiles = true;
+#endif
+
 // Sets an environment variable for one scope (unset for nullopt), then puts it back.
 class ScopedEnv {
 public:
@@ -133,28 +141,26 @@ TEST_F(DataFolderTest, ReadFileTellsMissingFromUnreadable) {
 // What is there but is no file is unreadable, and never waited on: a FIFO
 // with no writer would hold open() for ever.
 TEST_F(DataFolderTest, ReadFileRefusesWhatIsNoFileAtOnce) {
-    ASSERT_EQ(::mkfifo((root + "/fifo").c_str(), 0600), 0);
-    fs::create_symlink(root + "/fifo", root + "/to-fifo");
     fs::create_symlink(root + "/gone", root + "/dangling");
     fs::create_symlink(root + "/loop2", root + "/loop1");
     fs::create_symlink(root + "/loop1", root + "/loop2");
-    const std::pair<std::string, std::string> cases[] = {
-        {"/fifo", "it is a FIFO, not a file"},
-        {"/to-fifo", "it is a FIFO, not a file"},
+    std::vector<std::pair<std::string, std::string>> cases = {
         {"/dangling", "it is a symbolic link to " + root + "/gone, which is not there"},
         {"/loop1", "it is a loop of symbolic links"},
     };
+    if (kSpecialFiles) {
+        ASSERT_EQ(::mkfifo((root + "/fifo").c_str(), 0600), 0);
+        fs::create_symlink(root + "/fifo", root + "/to-fifo");
+        cases.push_back({"/fifo", "it is a FIFO, not a file"});
+        cases.push_back({"/to-fifo", "it is a FIFO, not a file"});
+        cases.push_back({"/dev/zero", "it is a character device, not a file"});
+    }
     for (const auto& [name, why] : cases) {
         std::vector<uint8_t> bytes;
         std::string error;
-        EXPECT_EQ(DataFolder::ReadFile(root + name, bytes, &error), DataFolder::ReadResult::Failed) << name;
+        const std::string path = name.starts_with("/dev/") ? name : root + name;
+        EXPECT_EQ(DataFolder::ReadFile(path, bytes, &error), DataFolder::ReadResult::Failed) << name;
         EXPECT_EQ(error, why);
-    }
-    if (fs::exists("/dev/zero")) {
-        std::vector<uint8_t> bytes;
-        std::string error;
-        EXPECT_EQ(DataFolder::ReadFile("/dev/zero", bytes, &error), DataFolder::ReadResult::Failed);
-        EXPECT_EQ(error, "it is a character device, not a file");
     }
 }
 
@@ -173,10 +179,8 @@ TEST_F(DataFolderTest, ReplacingWriteGoesThroughLinksAndRefusesWhatIsNoFile) {
     ::chmod((root + "/sub/real").c_str(), 0640);
     fs::create_symlink("sub/real", root + "/link");  // relative, from the link's folder
     put("/new.tmp", "someone's");                    // a name the write must not take
-    ASSERT_EQ(::mkfifo((root + "/fifo").c_str(), 0600), 0);
     fs::create_symlink(root + "/gone", root + "/dangling");
     fs::create_symlink(root + "/sub/dir", root + "/to-dir");
-    fs::create_symlink("/dev/full", root + "/to-device");
     int observed = 0;
     DataFolder::SetWriteObserver([&observed] { ++observed; });
 
@@ -184,15 +188,19 @@ TEST_F(DataFolderTest, ReplacingWriteGoesThroughLinksAndRefusesWhatIsNoFile) {
         std::string name;
         std::string refusal;  // empty: written
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"/link", ""},
         {"/new", ""},
-        {"/fifo", "it is a FIFO, not a file"},
         {"/dangling", "it is a symbolic link to " + root + "/gone, which is not there"},
         {"/sub/dir", "it is a folder, not a file"},
         {"/to-dir", "it is a symbolic link to a folder, not to a file"},
-        {"/to-device", "it is a symbolic link to a character device, not to a file"},
     };
+    if (kSpecialFiles) {
+        ASSERT_EQ(::mkfifo((root + "/fifo").c_str(), 0600), 0);
+        fs::create_symlink("/dev/full", root + "/to-device");
+        cases.push_back({"/fifo", "it is a FIFO, not a file"});
+        cases.push_back({"/to-device", "it is a symbolic link to a character device, not to a file"});
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::string error;
@@ -211,9 +219,11 @@ TEST_F(DataFolderTest, ReplacingWriteGoesThroughLinksAndRefusesWhatIsNoFile) {
     EXPECT_EQ(st.st_mode & 0777, 0640u);  // a replaced file keeps its permissions
     EXPECT_EQ(text("/new"), "new");
     EXPECT_EQ(text("/new.tmp"), "someone's");
-    EXPECT_EQ(fs::status(root + "/fifo").type(), fs::file_type::fifo);
     EXPECT_FALSE(fs::exists(root + "/gone"));
-    EXPECT_EQ(fs::status("/dev/full").type(), fs::file_type::character);
+    if (kSpecialFiles) {
+        EXPECT_EQ(fs::status(root + "/fifo").type(), fs::file_type::fifo);
+        EXPECT_EQ(fs::status("/dev/full").type(), fs::file_type::character);
+    }
     for (const auto& e : fs::recursive_directory_iterator(root))
         EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos) << e.path();
 }

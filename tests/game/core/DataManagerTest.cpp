@@ -27,6 +27,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The node build's file system makes a FIFO as a plain file and has no
+// devices: what needs the real ones is left out there.
+#ifdef __EMSCRIPTEN__
+constexpr bool kSpecialFiles = false;
+#else
+constexpr bool kSpecialFiles = true;
+#endif
+
 using Step = DataManager::SaveStep;
 using Fault = DataManager::Fault;
 
@@ -468,6 +476,7 @@ TEST_F(DataManagerTest, UnreadableFileStaysAndIsNotSavedOver) {
         Log::Clear();
         const std::string inPlace = c.inPlace ? c.inPlace : "";
         if (inPlace == "folder") fs::create_directories(In(kSave));
+        if (inPlace == "fifo" && !kSpecialFiles) continue;
         if (inPlace == "fifo") ASSERT_EQ(::mkfifo(In(kSave).c_str(), 0600), 0);
         if (inPlace == "dangling") fs::create_symlink("elsewhere.gd", In(kSave));
         if (!c.save.empty()) Put(kSave, c.save);

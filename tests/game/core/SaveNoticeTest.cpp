@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "game/core/SaveNotice.h"
 #include "game/core/ShellFixture.h"
@@ -45,21 +46,19 @@ TEST_F(SaveNoticeTest, ShowsOnceForEachSpellOfFailingSaves) {
     ::testing::internal::GetCapturedStderr();
 }
 
-// A save the game may not write over (here a FIFO in its place) is not saved
-// over from the first save of start-up on, and the notice says so at once.
+// A save the game may not write over (here a symbolic link to nothing in its
+// place) is not saved over from the first save of start-up on, and the notice
+// says so at once.
 TEST_F(SaveNoticeTest, ShowsAtLaunchWhenTheSaveCannotBeWrittenOver) {
     ASSERT_TRUE(DataFolder::Ensure());
-    ASSERT_EQ(::mkfifo(DataManager::SaveFilePath().c_str(), 0600), 0);
-    ::testing::internal::CaptureStderr();
+    std::filesystem::create_symlink("elsewhere.gd", DataManager::SaveFilePath());
     Launch();
     Frames(1);
-    const std::string err = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("it is a FIFO, not a file"), std::string::npos) << err;
+    EXPECT_TRUE(Log::Contains("save: not saved: " + DataManager::SaveFilePath() + " could not be read"));
     EXPECT_TRUE(Notice()->showing());
     EXPECT_GT(DataManager::failedSaves, 0);
-    struct stat st {};
-    ASSERT_EQ(::lstat(DataManager::SaveFilePath().c_str(), &st), 0);
-    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_TRUE(std::filesystem::is_symlink(DataManager::SaveFilePath()));
+    EXPECT_FALSE(std::filesystem::exists(DataManager::SaveFilePath()));
 }
 
 }  // namespace
