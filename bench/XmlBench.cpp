@@ -64,6 +64,35 @@ void BM_OstraXMLParse(benchmark::State& state) {
 }
 BENCHMARK(BM_OstraXMLParse);
 
+// One start tag of many attributes, each checked against the others for a repeat: the reader alone,
+// and the element that keeps them.
+std::string ManyAttributes(std::int64_t n) {
+    std::string text = "<e";
+    for (std::int64_t i = 0; i < n; ++i) text += " a" + std::to_string(i) + "=\"v\"";
+    return text + "/>";
+}
+
+void BM_XmlReaderManyAttributes(benchmark::State& state) {
+    const std::string text = ManyAttributes(state.range(0));
+    for (auto _ : state) {
+        ravel::XmlReader reader(text);
+        reader.Read();
+        benchmark::DoNotOptimize(reader.Attributes().size());
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_XmlReaderManyAttributes)->Range(500, 8000)->Complexity()->Unit(benchmark::kMicrosecond);
+
+void BM_OstraXMLManyAttributes(benchmark::State& state) {
+    const std::string text = ManyAttributes(state.range(0));
+    for (auto _ : state) {
+        const ravel::game::OstraXML xml(text);
+        benchmark::DoNotOptimize(xml.NumChildren());
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_OstraXMLManyAttributes)->Range(500, 8000)->Complexity()->Unit(benchmark::kMicrosecond);
+
 #if defined(RAVEL_HAVE_PUGIXML)
 void BM_PugixmlParse(benchmark::State& state) {
     if (!NeedFiles(state)) return;

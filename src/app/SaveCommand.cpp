@@ -20,7 +20,7 @@ using game::SaveCodec::ReadError;
 bool ReadSave(const std::string& path, game::SaveData& record, std::ostream& err) {
     std::vector<uint8_t> bytes;
     std::string error;
-    switch (DataFolder::ReadFile(path, bytes, &error)) {
+    switch (DataFolder::ReadFile(path, game::SaveCodec::kMaxFileBytes, bytes, &error)) {
         case DataFolder::ReadResult::Missing:
             err << "ravelwick: " << path << ": no such file\n";
             return false;

@@ -13,7 +13,8 @@
 
 // Pictures of the grenade from the street camera, to look at, not checks:
 //   RAVEL_GALLERY=/tmp xvfb-run -a ravel_tests --gtest_also_run_disabled_tests --gtest_filter='*GrenadeGallery*'
-// writes grenade-ready.png (the button and the bomb, charged), grenade-tutorial.png
+// writes grenade-charging.png (the button three kills into its charge),
+// grenade-ready.png (the button and the bomb, charged), grenade-tutorial.png
 // (the pointer), grenade-throw.png (in flight), grenade-blast.png (the player's grenade on the zombie truck)
 // and grenade-bomber.png (a bomber's blast among zombies) there.
 namespace ravel::game::test {
@@ -27,6 +28,11 @@ TEST_F(GrenadeGallery, DISABLED_Pictures) {
         std::function<void(LevelRunner&)> act;
         float seconds;
     } shots[] = {
+        {"grenade-charging.png",
+         [](LevelRunner& r) {
+             for (int i = 0; i < 3; ++i) r.grenadeExplode->FillBomb();
+         },
+         0.3f},
         {"grenade-ready.png", [](LevelRunner& r) { r.grenadeExplode->MaxBomb(); }, 0.3f},
         {"grenade-tutorial.png",
          [](LevelRunner& r) {

@@ -15,9 +15,9 @@
 
 // Pictures of the ends of a street and the screens after them, to look at, not checks:
 //   RAVEL_GALLERY=/tmp xvfb-run -a ravel_tests --gtest_also_run_disabled_tests --gtest_filter='*OutcomesGallery*'
-// writes end-complete.png, end-home.png, end-grab.png, end-jump.png,
+// writes end-complete.png, end-to-home-1.png to -5.png, end-home.png, end-grab.png, end-jump.png,
 // end-complete-survivor.png, end-second-chance.png, end-wreck.png and
-// end-retry.png there.
+// end-retry.png and street-danger.png there.
 namespace ravel::game::test {
 namespace {
 
@@ -29,7 +29,12 @@ TEST_F(OutcomesGallery, DISABLED_Pictures) {
     Seconds(2);
     Shoot("end-complete.png");
     ASSERT_TRUE(TapButton("collect"));
-    Seconds(2);
+    Seconds(0.3f);
+    for (int i = 1; i <= 5; ++i) {  // the camera's way home
+        Seconds(0.1f);
+        Shoot("end-to-home-" + std::to_string(i) + ".png");
+    }
+    Seconds(1.5f);
     Shoot("end-home.png");
     ASSERT_TRUE(TapButton("homeChoice0"));
     Seconds(2.5f);
@@ -44,6 +49,9 @@ TEST_F(OutcomesGallery, DISABLED_Pictures) {
     Seconds(1.5f);
     Shoot("end-complete-survivor.png");
     ASSERT_TRUE(TapButton("collect"));
+    Seconds(1.8f);  // the survivor's question
+    ASSERT_TRUE(TapButton("saveQuestion0"));
+    Seconds(3.5f);
     Seconds(1.7f);  // the road's end: its stop, and on
     // The third: a grab off the mark.
     ASSERT_TRUE(ClearStreet(*engine));
@@ -55,6 +63,9 @@ TEST_F(OutcomesGallery, DISABLED_Pictures) {
 
     Start();
     Seconds(1);
+    core->levelRunner->deathCounter = core->levelRunner->deathCounterMax / 3;
+    core->damageFader->SetFade();
+    Shoot("street-danger.png");
     core->levelRunner->ExplodeCar();
     Seconds(0.45f);
     Shoot("end-wreck.png");

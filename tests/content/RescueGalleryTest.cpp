@@ -13,7 +13,7 @@
 // languages, to look at, not checks:
 //   RAVEL_GALLERY=/tmp xvfb-run -a ravel_tests --gtest_also_run_disabled_tests --gtest_filter='*RescueGallery*'
 // writes rescue-grab-<code>.png, rescue-question-<code>.png and rescue-answer-<code>.png there,
-// and rescue-scene.png and rescue-scene-firing.png: the rescue scene as its
+// rescue-plea.png (the survivor's plea over the running meter), and rescue-scene.png and rescue-scene-firing.png: the rescue scene as its
 // player sees it, from behind the gun, before and while shooting.
 namespace ravel::game::test {
 namespace {
@@ -41,6 +41,14 @@ TEST_F(RescueGallery, DISABLED_Pictures) {
         Seconds(1.2f);
         Shoot(std::string("rescue-answer-") + code + ".png");
     }
+}
+
+// The grab as the street brings it: the survivor's plea and the meter.
+TEST_F(RescueGallery, DISABLED_Plea) {
+    Start("RunningWoman");
+    ASSERT_TRUE(ClearStreet(*engine));
+    Seconds(2.9f);
+    Shoot("rescue-plea.png");
 }
 
 TEST_F(RescueGallery, DISABLED_RescueScene) {

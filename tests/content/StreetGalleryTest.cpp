@@ -2,18 +2,41 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "content/GalleryFixture.h"
+#include "engine/core/Templates.h"
+#include "engine/platform/HeadlessDriver.h"
 #include "game/level/LevelRunner.h"
+#include "game/level/Zombie.h"
+#include "game/level/ZombieTypes.h"
 
 // Pictures of the street's events from the street camera, to look at, not checks:
 //   RAVEL_GALLERY=/tmp xvfb-run -a ravel_tests --gtest_also_run_disabled_tests --gtest_filter='*StreetGallery*'
 // writes street-setup.png, street-wave.png, street-truck.png, street-window.png
-// and street-hanging.png there.
+// street-hanging.png and street-bats-down.png (shot-down bats on the road) there.
 namespace ravel::game::test {
 namespace {
 
 using StreetGallery = Gallery;
+
+// Bats flown in close and shot down, lying on the road the street carries off.
+void FellBats(LevelRunner& street) {
+    const ZombieType& bat = ZombieTypes::zombies[ZombieTypes::kBat];
+    std::vector<Zombie*> bats;
+    for (const float z : {-2.5f, 0.0f, 2.5f}) {
+        auto* b = Templates::Instantiate<Zombie>("Zombie_bat", street.zombieHolder.get());
+        b->object().SetActive(true);
+        b->transform().SetLocalPosition({-16, LevelRunner::kZombieY, z});
+        b->InitMe(bat);
+        street.zombies.emplace_back(b);
+        street.aliveZombies += 1;
+        bats.push_back(b);
+    }
+    HeadlessDriver(Engine::Current()).AdvanceSeconds(1.6f);
+    for (Zombie* b : bats) b->ExplodeMe();
+    HeadlessDriver(Engine::Current()).AdvanceSeconds(1.2f);
+}
 
 TEST_F(StreetGallery, DISABLED_Events) {
     const struct {
@@ -26,6 +49,7 @@ TEST_F(StreetGallery, DISABLED_Events) {
         {"street-truck.png", [](LevelRunner& r) { r.SendVehicleZombies(); }, 3},
         {"street-window.png", [](LevelRunner& r) { r.SendWindowZombies(); }, 2.2f},
         {"street-hanging.png", [](LevelRunner& r) { r.SendHangingZombies(); }, 2},
+        {"street-bats-down.png", [](LevelRunner& r) { FellBats(r); }, 0},
     };
     for (const auto& shot : shots) {
         SCOPED_TRACE(shot.file);

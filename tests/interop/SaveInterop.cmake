@@ -13,6 +13,9 @@
 #   Played          the built-in player plays COUNT streets with seed RECORD
 #                   (-DGAME=ravelwick); the save it leaves, read by them, gives
 #                   the JSON we read, and rewritten by them is the same file
+#   Edited          the game starts from our record RECORD (as
+#                   `save_interop_tool write` names them), runs COUNT frames
+#                   headless, and the save it leaves is checked as for Played
 
 find_program(MONO mono)
 if(NOT MONO)
@@ -54,7 +57,8 @@ endif()
 if(NOT EXISTS ${EXE})
   message(FATAL_ERROR "${EXE} is missing: SaveInterop.CompileFormatterProgram builds it")
 endif()
-set(dir ${WORK}/${RECORD}-${CHECK})
+string(REPLACE ":" "_" record_name ${RECORD})
+set(dir ${WORK}/${record_name}-${CHECK})
 file(REMOVE_RECURSE ${dir})
 file(MAKE_DIRECTORY ${dir})
 
@@ -89,9 +93,15 @@ elseif(CHECK STREQUAL "Random")
     run(${TOOL} json ${dir}/theirs/${name}.bin ${dir}/ours/${name}.read.json)
     expect_same(${dir}/theirs/${name}.json ${dir}/ours/${name}.read.json "their ${name} read by us differs")
   endforeach()
-elseif(CHECK STREQUAL "Played")
-  run(${GAME} --headless --autoplay --streets ${COUNT} --seed ${RECORD} --data-dir ${dir}/data)
+elseif(CHECK STREQUAL "Played" OR CHECK STREQUAL "Edited")
   set(save ${dir}/data/coresaverRawFinal23d694295797zz.gd)
+  if(CHECK STREQUAL "Played")
+    run(${GAME} --headless --autoplay --streets ${COUNT} --seed ${RECORD} --data-dir ${dir}/data)
+  else()
+    file(MAKE_DIRECTORY ${dir}/data)
+    run(${TOOL} write ${RECORD} ${save} ${dir}/edited.json)
+    run(${GAME} --headless --frames ${COUNT} --data-dir ${dir}/data)
+  endif()
   if(NOT EXISTS ${save})
     message(FATAL_ERROR "the played game left no save file at ${save}")
   endif()

@@ -2,6 +2,8 @@
 // Ravelwick.cs and SaveInterop.cmake):
 //
 //   save_interop_tool write default|full|odd OUT.bin OUT.json   our record and its JSON
+//   save_interop_tool write edited:VALUE:null|empty|long|unknown OUT.bin OUT.json
+//                                                               a record edited by hand (save_samples::Edited)
 //   save_interop_tool write-random SEED COUNT DIR                 DIR/random-I.bin and .json
 //   save_interop_tool json IN.bin OUT.json                      a file read by our reader, as JSON
 //   save_interop_tool rewrite IN.bin OUT.bin                    a file read and written again by us
@@ -63,6 +65,15 @@ int main(int argc, char** argv) {
             r = samples::Full();
         } else if (name == "odd") {
             r = samples::Odd();
+        } else if (name.rfind("edited:", 0) == 0) {
+            const size_t colon = name.find(':', 7);
+            const std::string shape = colon == std::string::npos ? "" : name.substr(colon + 1);
+            using samples::EditedLists;
+            const EditedLists lists = shape == "null"    ? EditedLists::Null
+                                      : shape == "empty" ? EditedLists::Empty
+                                      : shape == "long"  ? EditedLists::Long
+                                                         : EditedLists::UnknownNames;
+            r = samples::Edited(static_cast<int32_t>(std::stol(name.substr(7, colon - 7))), lists);
         } else if (name != "default") {
             std::cerr << "unknown record " << name << "\n";
             return 2;
@@ -88,7 +99,8 @@ int main(int argc, char** argv) {
         const bool ok = cmd == "json" ? Store(argv[3], SaveCodec::ToJson(r)) : Store(argv[3], SaveCodec::Write(r));
         return ok ? 0 : 1;
     }
-    std::cerr << "usage: save_interop_tool write default|full|odd OUT.bin OUT.json | write-random SEED COUNT DIR |"
+    std::cerr << "usage: save_interop_tool write default|full|odd|edited:VALUE:SHAPE OUT.bin OUT.json |"
+                 " write-random SEED COUNT DIR |"
                  " json IN OUT.json | rewrite IN OUT\n";
     return 2;
 }

@@ -123,10 +123,10 @@ void BuildGrenadeButton(MainSceneLayers& scene) {
     fill->fillAmount = 1;
     fill->raycastTarget = false;
 
-    // The tutorial's pointer: a gold arrow above the button, pointing down at it.
+    // The tutorial's pointer: a gold arrow above the button, pointing down at
+    // it. A press on the pointer is a press on the button.
     Image* pointer = kit::Panel(game::Grenade::kTutorialName, &face, {150, 150}, kit::palette::kGold, {0, 250});
     pointer->shape = Image::Shape::Circle;
-    pointer->raycastTarget = false;
     Object* arrow = kit::MakeIcon(kit::Icon::Arrow, &pointer->object(), 110, Hex(0x1E2A38));
     arrow->transform().SetLocalEulerAngles({0, 0, -90});
     pointer->object().SetActive(false);

@@ -115,11 +115,9 @@ TutorialManager* BuildTutorial(Object* screens) {
         arrow->transform().SetLocalPosition({150 * side, 300, 0});
         arrow->transform().SetLocalEulerAngles({0, 0, side > 0 ? 0.0f : 180.0f});
     }
-    // The grenade: an arrow down at the grenade button.
-    Object* bomb = Hint("TutorialBomb", root, "tutorialBomb", {0, -620});
-    Object* arrow = kit::MakeIcon(kit::Icon::Arrow, bomb, 120, kit::palette::kGold);
-    arrow->transform().SetLocalPosition({0, -170, 0});
-    arrow->transform().SetLocalEulerAngles({0, 0, -90});
+    // The grenade: the words just over the grenade's own pointer, which
+    // points down at the button at the right.
+    Object* bomb = Hint("TutorialBomb", root, "tutorialBomb", {0, 330});
     start->SetActive(false);
     bomb->SetActive(false);
     tutorial->TutorialStart = start;
@@ -128,10 +126,11 @@ TutorialManager* BuildTutorial(Object* screens) {
     return tutorial;
 }
 
-// The plea: a light bubble over the survivor, high on the screen.
+// The plea: a light bubble near the top of the screen, clear of the grab meter
+// that runs below it.
 EndSpeech* BuildEndSpeech(Object* screens) {
     auto* speech = kit::Part<EndSpeech>(screens);
-    Image* bubble = Deco(kit::Panel("SpeechBub", &speech->object(), {900, 220}, kit::palette::kPanelLight, {0, 560}));
+    Image* bubble = Deco(kit::Panel("SpeechBub", &speech->object(), {900, 220}, kit::palette::kPanelLight, {0, 960}));
     Image* tail = Deco(kit::Panel("Tail", &bubble->object(), {70, 70}, kit::palette::kPanelLight, {-180, -110}));
     tail->transform().SetLocalEulerAngles({0, 0, 45});
     tail->shape = Image::Shape::Rectangle;

@@ -1,6 +1,7 @@
 #include "content/outcomes/HomeContent.h"
 
 #include "content/kit/AnimalFaces.h"
+#include "content/kit/Icons.h"
 #include "content/kit/SceneUnits.h"
 #include "content/kit/Widgets.h"
 #include "engine/ui/Image.h"
@@ -19,9 +20,10 @@ namespace {
 
 constexpr Vec2 kButtonSize{0.44f, 0.3f};  // scene units, before the buttons' beat scale
 constexpr float kButtonX = 0.235f;
-constexpr float kFaceX = -0.115f;   // the face's medallion, left in the button
-constexpr float kFaceSize = 0.19f;  // its diameter
-constexpr float kLabelsX = 0.09f;   // the name and the reward, right of the face
+constexpr float kFaceX = -0.115f;        // the face's medallion, left in the button
+constexpr float kFaceSize = 0.19f;       // its diameter
+constexpr float kLabelsX = 0.09f;        // the name and the reward, right of the face
+constexpr Vec2 kAdvertTag{0.3f, 0.07f};  // the advert's tag on its button
 constexpr Vec2 kBubbleSize{0.42f, 0.12f};
 constexpr Vec2 kBubbleAt{0.25f, 0.19f};  // over the right survivor; mirrored for the left
 
@@ -59,13 +61,22 @@ ChoiceButton* BuildChoice(Object* parent, const char* type, float x, const Color
     choice->catPicture->SetActive(false);
 
     choice->nameTxt = SceneLabel("NameTxt", &button->object(), 1.05f, {17, 6}, {kLabelsX, 0.055f});
-    rewardTxt = SceneLabel("RewardTxt", &button->object(), 1.4f, {17, 7}, {kLabelsX, -0.06f}, kit::palette::kGold);
+    // Gold on the free button's green; white on the advert's orange, where gold would not read.
+    rewardTxt = SceneLabel("RewardTxt", &button->object(), 1.4f, {17, 7}, {kLabelsX, -0.06f},
+                           advert ? kit::palette::kText : kit::palette::kGold);
     Object* icons = Object::Create("Icons", &button->object());
     icons->transform().SetLocalPosition({kButtonSize.x * 0.5f - 0.04f, kButtonSize.y * 0.5f - 0.04f, 0});
     if (advert) {
-        Image* mark = kit::Panel("AdvertMark", icons, {0.07f, 0.07f}, kit::palette::kPanel);
-        mark->raycastTarget = false;
-        SceneLabel("Play", &mark->object(), 1, {4, 4}, {}, kit::palette::kAdvert)->text = ">";
+        // A tag astride the card's top edge, as the advert buttons elsewhere
+        // carry it: the play mark and the word, so the dearer survivor reads as
+        // one an advert pays for.
+        icons->transform().SetLocalPosition({0, kButtonSize.y * 0.5f, 0});
+        Image* tag = kit::Panel("AdvertMark", icons, kAdvertTag, kit::palette::kPanel);
+        tag->raycastTarget = false;
+        Object* play = kit::MakeIcon(kit::Icon::Play, &tag->object(), 0.042f, kit::palette::kAdvert);
+        play->transform().SetLocalPosition({-kAdvertTag.x * 0.5f + 0.04f, 0, 0});
+        Text* word = SceneLabel("Word", &tag->object(), 0.95f, {14, 4.5f}, {0.025f, 0});
+        word->object().AddComponent<FastLocalize>()->key = "advert";
     }
     choice->iconHolder = icons;
     choice->MakeIcons();

@@ -92,7 +92,24 @@ void BuildLevelComplete(MainSceneLayers& scene) {
     Object* bottom = Object::Create("BottomContent", units);
     bottom->transform().SetLocalPosition({0, -0.3f, 0});
     screen->bottomContent = bottom;
+    // What the street earned, over the button that collects it.
+    Image* earnings = kit::Panel("Earnings", bottom, {0.6f, 0.1f}, kit::palette::kPanel, {0, -0.02f});
+    // The word to the left of the middle, the coin and the amount to its right.
+    Text* label = SceneText("Label", &earnings->object(), "earned", 0, 0.27f, 0.9f);
+    label->horizontalAlignment = Text::HorizontalAlignment::Right;
+    label->fontSizeMin = label->fontSize * 0.6f;
+    label->transform().SetLocalPosition({-0.145f, 0, 0});
+    Object* coin = kit::MakeIcon(kit::Icon::Coin, &earnings->object(), 0.06f, kit::palette::kGold);
+    coin->transform().SetLocalPosition({0.03f, 0, 0});
+    Text* amount = SceneText("EarnedTxt", &earnings->object(), "", 0, 0.22f, 1.3f);
+    amount->horizontalAlignment = Text::HorizontalAlignment::Left;
+    amount->fontSizeMin = amount->fontSize * 0.5f;
+    amount->transform().SetLocalPosition({0.18f, 0, 0});
+    amount->color = kit::palette::kGold;
+    screen->earnings = &earnings->object();
+    screen->earnedTxt = amount;
     ButtonCore* collect = kit::Button("Collect", bottom, "collect", {0.6f, 0.13f}, kit::palette::kButton);
+    collect->transform().SetLocalPosition({0, -0.16f, 0});
     kit::Caption(&collect->object(), "", 0.05f)->object().AddComponent<FastLocalize>()->key = "collect";
     screen->collectBtn = &collect->object();
 

@@ -47,14 +47,21 @@ void BuildGrabMeter(MainSceneLayers& scene) {
     units->transform().SetLocalPosition({0, kMeterY * kit::kCanvasUnitsPerSceneUnit, 0});
     auto* grab = units->AddComponent<GrabMeter>();
 
-    // The tap area under everything: a wide card round the track.
-    ButtonCore* button = kit::Button("GrabBtn", units, "grabMeter", {0.62f, 0.2f}, kit::palette::kPanel);
-    grab->grabBtn = &button->object();
+    // The tap area: the whole street, a clear cover at the back of the HUD as
+    // the aiming field is, so a press wherever the player has been firing grabs.
+    Image* field = kit::Cover("GrabBtn", &scene.hud, Color{1, 1, 1, 0}, true);
+    field->object().SetAsFirstSibling();
+    field->object().AddComponent<ButtonCore>()->buttonID = "grabMeter";
+    field->object().SetActive(false);
+    grab->grabBtn = &field->object();
+
+    // The card behind the prompt and the track, so the prompt reads over the sky.
+    Bar("Card", units, {0.62f, 0.3f}, kit::palette::kPanel, {0, 0.05f})->shape = Image::Shape::RoundedRectangle;
 
     Text* prompt =
         kit::Label("ReloadingTxt", units, "", kit::kSceneFontSize, {0.6f / kit::kTextScale, 0.08f / kit::kTextScale});
     prompt->transform().SetLocalScale(Vec3::One() * kit::kTextScale);
-    prompt->transform().SetLocalPosition({0, 0.14f, 0});
+    prompt->transform().SetLocalPosition({0, 0.12f, 0});
     prompt->raycastTarget = false;
     grab->reloadingTxt = prompt;
 

@@ -47,12 +47,26 @@ void BuildNextPopup(MainSceneLayers& scene) {
 }
 
 void BuildDamageFader(MainSceneLayers& scene) {
-    // Under every screen, over the street: a reddened band on each side.
+    // Under every screen and under the HUD, over the street: each side reddens
+    // from a thin line at the screen's edge, fading out over a sixth of its width.
     auto* fader = kit::Part<DamageFader>(&scene.hud);
+    fader->object().SetAsFirstSibling();
     UIRect::Of(fader->object()).Stretch();
+    constexpr float kLine = 0.01f;  // of the screen's width
+    constexpr int kBands = 14;
+    for (int i = 0; i < kBands; ++i) {
+        const float inward = static_cast<float>(i + 1) / (kBands + 1);
+        fader->falloff.push_back(0.75f * (1 - inward) * (1 - inward));
+    }
     for (const bool left : {true, false}) {
         Image* edge = kit::Cover(left ? "DamageLeft" : "DamageRight", &fader->object(), Color::White(), false);
-        edge->rect().Stretch({left ? 0.0f : 0.92f, 0}, {left ? 0.08f : 1.0f, 1});
+        edge->rect().Stretch({left ? 0.0f : 1 - kLine, 0}, {left ? kLine : 1.0f, 1});
+        // The bands, a line's width each, inward from the line (in the line's own widths).
+        for (int i = 1; i <= kBands; ++i) {
+            const float from = left ? static_cast<float>(i) : -static_cast<float>(i);
+            Image* band = kit::Cover("Band", &edge->object(), Color::White(), false);
+            band->rect().Stretch({from, 0}, {from + 1, 1});
+        }
         (left ? fader->damageLeft : fader->damageRight) = edge;
     }
     fader->edgeTint = kit::palette::kDanger;

@@ -174,6 +174,45 @@ std::shared_ptr<const AnimatorController> PersonStates(const PersonGait& g) {
     fall->Part(kArmR).euler = Ease(0.4f, {0, 0, 10}, {-165, 0, 20});
     set->AddState("Fall", fall);
 
+    // Aboard the vehicle in one leap, over the 0.5 s the street moves the
+    // figure into the seat: a crouch, a tucked arc with the arms up, landing
+    // seated.
+    auto jump = Clip(0.5f, false);
+    jump->Part(kHips).position = At({{0, {0, h, 0}},
+                                     {0.08f, {0, h * 0.72f, 0}},
+                                     {0.26f, {0, h * 2.3f, 0}},
+                                     {0.42f, {0, h * 0.85f, 0}},
+                                     {0.5f, {0, h * 0.55f, 0}}});
+    jump->Part(kHips).euler = At({{0, {14, 0, 0}}, {0.08f, {24, 0, 0}}, {0.26f, {-8, 0, 0}}, {0.5f, {-6, 0, 0}}});
+    jump->Part(kLegL).euler =
+        At({{0, {-20, 0, 0}}, {0.08f, {-50, 0, -4}}, {0.26f, {-95, 0, -8}}, {0.5f, {-84, 0, -4}}});
+    jump->Part(kLegR).euler = At({{0, {20, 0, 0}}, {0.08f, {-50, 0, 4}}, {0.26f, {-95, 0, 8}}, {0.5f, {-84, 0, 4}}});
+    if (g.carriesBaby) {
+        jump->Part(kArmL).euler = Hold(kHoldL);
+        jump->Part(kArmR).euler = Hold(kHoldR);
+    } else {
+        jump->Part(kArmL).euler =
+            At({{0, {30, 0, -8}}, {0.08f, {50, 0, -10}}, {0.26f, {-20, 0, -160}}, {0.5f, {-38, 0, -4}}});
+        jump->Part(kArmR).euler =
+            At({{0, {-30, 0, 8}}, {0.08f, {50, 0, 10}}, {0.26f, {-20, 0, 160}}, {0.5f, {-38, 0, 4}}});
+    }
+    set->AddState("Jump", jump);
+
+    // Dancing on the city screen: hips swaying on the beat, arms pumping in turn.
+    auto dance = Clip(0.8f);
+    dance->Part(kHips).position = Bob(0.8f, {0, h * 0.96f, 0}, {0, h * 1.02f, 0});
+    dance->Part(kHips).euler = Swing(0.8f, {0, -14, -6}, {0, 14, 6});
+    dance->Part(kLegL).euler = Swing(0.8f, {-18, 0, -4}, {4, 0, -8});
+    dance->Part(kLegR).euler = Swing(0.8f, {4, 0, 8}, {-18, 0, 4});
+    if (g.carriesBaby) {
+        dance->Part(kArmL).euler = Swing(0.8f, kHoldL, kHoldL + Vec3{12, 0, 0});
+        dance->Part(kArmR).euler = Swing(0.8f, kHoldR, kHoldR + Vec3{12, 0, 0});
+    } else {
+        dance->Part(kArmL).euler = Swing(0.8f, {-20, 0, -165}, {-40, 0, -40});
+        dance->Part(kArmR).euler = Swing(0.8f, {-40, 0, 40}, {-20, 0, 165});
+    }
+    set->AddState("Dance", dance);
+
     set->defaultState = "Run";
     return set;
 }
@@ -256,6 +295,22 @@ std::shared_ptr<const AnimatorController> AnimalStates(const AnimalGait& g) {
     fall->Part(kLegFL).euler = Ease(0.4f, {0, 0, 0}, {-70, 0, 0});
     fall->Part(kLegFR).euler = Ease(0.4f, {0, 0, 0}, {-70, 0, 0});
     set->AddState("Fall", fall);
+    // A leap aboard: crouch, stretch out in the air, land sitting.
+    auto jump = Clip(0.5f, false);
+    jump->Part(kBody).position =
+        At({{0, {0, h, 0}}, {0.08f, {0, h * 0.7f, 0}}, {0.26f, {0, h * 4.5f, 0}}, {0.5f, {0, h * 0.8f, -0.05f}}});
+    jump->Part(kBody).euler = At({{0, {0, 0, 0}}, {0.08f, {10, 0, 0}}, {0.2f, {-24, 0, 0}}, {0.5f, {-32, 0, 0}}});
+    for (const char* leg : {kLegFL, kLegFR})
+        jump->Part(leg).euler = At({{0, {0, 0, 0}}, {0.08f, {30, 0, 0}}, {0.26f, {-60, 0, 0}}, {0.5f, {32, 0, 0}}});
+    for (const char* leg : {kLegBL, kLegBR})
+        jump->Part(leg).euler = At({{0, {0, 0, 0}}, {0.08f, {-40, 0, 0}}, {0.26f, {60, 0, 0}}, {0.5f, {-58, 0, 0}}});
+    jump->Part(kTail).euler = Hold({60, 0, 0});
+    jump->Part(kHead).euler = Hold({10, 0, 0});
+    set->AddState("Jump", jump);
+    // Dancing: hopping on its hind legs with the tail going.
+    auto dance = Bound(g, 0.6f, 16, 0.25f * h, 60);
+    dance->Part(kBody).euler = Swing(0.6f, {-40, -10, 0}, {-50, 10, 0});
+    set->AddState("Dance", dance);
     set->defaultState = "Run";
     return set;
 }

@@ -7,8 +7,9 @@ namespace ravel::content::safehouse {
 
 // The animator states of the survivor models: every state a figure's modes
 // play ("Run", "Sit", "Crying", "Chest", "Die", "Fall", "Cheer", "Cheer 1",
-// "Walking", "Walk", "Standing", "StandingBaby", "Happy", "Sad"), as clips of the
-// parts the model builders name.
+// "Walking", "Walk", "Standing", "StandingBaby", "Happy", "Sad", the leap
+// aboard "Jump" and the city screen's "Dance"), as clips of the parts the model
+// builders name.
 
 // A person's parts, below the figure: "Rig/Hips" (bob and lean),
 // "Rig/Hips/Legs/LegL|LegR", "Rig/Hips/Upper/ArmL|ArmR". hipHeight is the

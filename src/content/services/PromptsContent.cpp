@@ -82,19 +82,50 @@ SurveyPopup* BuildSurvey(Object* parent) {
 // The settings popup: the sound and haptics switches (their faces are the
 // switch images the popup colours), the restore button it keeps hidden, the
 // street number, and a cross that closes it.
+constexpr float kKnobTravel = 46;  // canvas units either side of the track's middle
+
+// A settings row that is its button (of this type): the setting's name on the
+// left, and on the right a switch whose track is returned (the image the popup
+// colours) and whose knob slides across it.
+Image* SwitchRow(Object* card, const char* type, const char* key, float y, Ref<Image>& knob) {
+    ButtonCore* row = kit::Button(type, card, type, {760, 130}, kit::Hex(0xE3DCCF));
+    row->transform().SetLocalPosition({0, y, 0});
+    Text* name = KeyLabel("Label", &row->object(), key, 56, {460, 100}, {-120, 0}, kit::palette::kTextDark);
+    name->horizontalAlignment = Text::HorizontalAlignment::Left;
+    name->fontSizeMin = 32;
+    Image* track = kit::Panel("Switch", &row->object(), {190, 90}, Color::Black(), {255, 0});
+    track->cornerRadius = 45;
+    track->raycastTarget = false;
+    Image* ring = kit::Panel("Knob", &track->object(), {78, 78}, Color::White(), {kKnobTravel, 0});
+    ring->shape = Image::Shape::Circle;
+    ring->raycastTarget = false;
+    kit::MakeIcon(kit::Icon::Check, &ring->object(), 44);
+    knob = ring;
+    return track;
+}
+
 SettingsPopup* BuildSettings(Object* parent) {
     auto [settings, card] = Popup<SettingsPopup>(parent, {900, 720});
     auto* face = card->GetComponent<Image>();
     face->color = kit::palette::kPanelLight;
     KeyLabel("TitleTxt", card, "settingsTitle", 76, {800, 120}, {0, 250}, kit::palette::kTextDark);
-    settings->note = KeyButton(card, "sfx", "settingsSound", {0, 80}, Color::Black())->object().GetComponent<Image>();
-    settings->haptics =
-        KeyButton(card, "haptics", "settingsHaptics", {0, -100}, Color::Black())->object().GetComponent<Image>();
+    settings->knobTravel = kKnobTravel;
+    settings->knobOn = kit::palette::kButton;
+    settings->knobOff = Color::White();
+    settings->note = SwitchRow(card, "sfx", "settingsSound", 90, settings->noteKnob);
+    settings->haptics = SwitchRow(card, "haptics", "settingsHaptics", -70, settings->hapticsKnob);
     ButtonCore* restore = KeyButton(card, "restore", "settingsRestore", {0, -250}, kit::palette::kButtonQuiet);
     restore->object().SetActive(false);
     settings->restore = &restore->object();
-    settings->debugNum = kit::Label("DebugNum", card, "", 36, {400, 60}, kit::palette::kTextDark);
-    settings->debugNum->transform().SetLocalPosition({0, -300, 0});
+    // At the foot: how many streets the player has cleared.
+    Text* cleared =
+        KeyLabel("ClearedTxt", card, "streetsCleared", 40, {520, 60}, {-100, -245}, kit::palette::kTextDark);
+    cleared->horizontalAlignment = Text::HorizontalAlignment::Left;
+    cleared->fontSizeMin = 24;
+    cleared->color.a = 0.6f;
+    settings->debugNum = kit::Label("DebugNum", card, "", 44, {200, 60}, kit::palette::kTextDark);
+    settings->debugNum->horizontalAlignment = Text::HorizontalAlignment::Right;
+    settings->debugNum->transform().SetLocalPosition({270, -245, 0});
     ButtonCore* close = kit::Button("closeSettings", card, "closeSettings", {120, 120}, kit::palette::kButtonQuiet);
     close->transform().SetLocalPosition({380, 290, 0});
     kit::MakeIcon(kit::Icon::Close, &close->object(), 70);

@@ -72,6 +72,24 @@ void DataFolder::SetOverride(const std::string& dir) {
     Override() = WithoutTrailingSlashes(WorkingDirectory() + "/" + dir);
 }
 
+DataFolder::ReadResult DataFolder::ReadFile(const std::string& path, size_t maxBytes, std::vector<uint8_t>& out,
+                                            std::string* error) {
+    auto tooLarge = [&](uintmax_t size) {
+        out.clear();
+        if (error)
+            *error = "it is " + std::to_string(size) + " bytes, more than the " + std::to_string(maxBytes) +
+                     " such a file may hold";
+        return ReadResult::Failed;
+    };
+    // Looked at first, so a huge file is never read; checked again after, for one that grew meanwhile.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && static_cast<uintmax_t>(st.st_size) > maxBytes)
+        return tooLarge(static_cast<uintmax_t>(st.st_size));
+    const ReadResult result = ReadFile(path, out, error);
+    if (result == ReadResult::Ok && out.size() > maxBytes) return tooLarge(out.size());
+    return result;
+}
+
 bool DataFolder::Ensure(std::string* error) {
     auto fail = [error](std::string message) {
         if (error) *error = std::move(message);

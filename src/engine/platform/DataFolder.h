@@ -30,6 +30,10 @@ public:
     static bool Ensure(std::string* error = nullptr);
 
     enum class ReadResult { Ok, Missing, Failed };
+    // ReadFile below, for a file that is never larger than maxBytes: a larger
+    // one is Failed ("it is N bytes, more than ...") and is not read into memory.
+    static ReadResult ReadFile(const std::string& path, size_t maxBytes, std::vector<uint8_t>& out,
+                               std::string* error = nullptr);
     // Reads a whole file. Missing when nothing is at path; Failed, with the
     // reason in *error, when something is there but cannot be read: no
     // permission, a disk error, a symbolic link to nothing, or anything that

@@ -1,5 +1,7 @@
 #include "engine/sdk/EventLog.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -17,7 +19,8 @@ struct State {
     std::string path;
     std::vector<SdkEvent> events;
     EventLog::Clock clock;
-    bool failing = false;  // the last write to path failed, and the log said so
+    bool failing = false;       // the last write to path failed, and the log said so
+    bool cannotRotate = false;  // the last rotation failed, and the log said so
 };
 
 State& state() {
@@ -34,6 +37,20 @@ bool AppendLine(const std::string& path, const std::string& line) {
     const bool closed = std::fclose(f) == 0;
     if (!written) errno = err;
     return written && closed;
+}
+
+// Makes room for a line: a file it would take past kMaxFileBytes becomes the
+// older file (the one before that goes), and the line starts a new one.
+void Rotate(State& s, size_t lineBytes) {
+    struct stat st {};
+    if (::stat(s.path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size == 0) return;
+    if (static_cast<uintmax_t>(st.st_size) + lineBytes <= EventLog::kMaxFileBytes) return;
+    const std::string older = EventLog::OlderPath(s.path);
+    const bool rotated = std::rename(s.path.c_str(), older.c_str()) == 0;
+    if (!rotated && !s.cannotRotate)
+        Log::Warning("events: cannot move " + s.path + " to " + older + ": " + SystemErrorText(errno) +
+                     "; it grows on until it can");
+    s.cannotRotate = !rotated;
 }
 
 }  // namespace
@@ -54,7 +71,10 @@ std::string SdkEvent::ToJson() const {
 void EventLog::SetPath(std::string path) {
     state().path = std::move(path);
     state().failing = false;
+    state().cannotRotate = false;
 }
+
+std::string EventLog::OlderPath(const std::string& path) { return path + ".1"; }
 
 void EventLog::SetClock(Clock clock) { state().clock = std::move(clock); }
 
@@ -64,7 +84,9 @@ void EventLog::Append(SdkEvent event) {
     State& s = state();
     event.time = s.clock ? s.clock() : std::chrono::system_clock::now();
     if (!s.path.empty()) {
-        const bool written = AppendLine(s.path, event.ToJson() + "\n");
+        const std::string line = event.ToJson() + "\n";
+        Rotate(s, line.size());
+        const bool written = AppendLine(s.path, line);
         if (!written && !s.failing)
             Log::Warning("events: cannot write " + s.path + ": " + SystemErrorText(errno) +
                          "; events are kept in memory only until it can be written again");

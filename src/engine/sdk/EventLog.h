@@ -31,6 +31,11 @@ struct SdkEvent {
 // and the file closed again at once, so a killed process loses nothing. A file
 // that cannot be written is said once in the log (again after it worked in
 // between); the events are still kept in memory and the game goes on.
+//
+// The file keeps the latest events, not all: one that a line would take past
+// kMaxFileBytes is renamed to OlderPath (events.jsonl.1, the older one before
+// it dropped) and a new file begins, so the two never hold much more than
+// twice that.
 class EventLog {
 public:
     using Clock = std::function<std::chrono::system_clock::time_point()>;
@@ -54,6 +59,9 @@ public:
     static void Reset();
 
     static constexpr size_t kMaxKept = 10000;
+    static constexpr size_t kMaxFileBytes = 1 << 20;
+    // Where the file's older events go: path + ".1".
+    static std::string OlderPath(const std::string& path);
 };
 
 }  // namespace ravel

@@ -32,9 +32,11 @@ struct ScheduledNotification {
 // scheduled lasts between launches in notifications.json in the data folder, as
 // a phone keeps it: every call reads the file, changes it and writes it whole
 // through a temporary file renamed into place, so a killed process leaves the
-// old state or the new one. A damaged file is said in one log line and the
-// service starts afresh; a file that cannot be written is said in the log and
-// the game goes on. Each call is also reported to the EventLog ("notifications").
+// old state or the new one. A file it cannot use (damaged, larger than such a
+// file ever is, unreadable) is said in one log line and moved aside to a name
+// of its own (notifications.json.damaged-<UTC time>, see DamagedFile), and the
+// service starts afresh; one that cannot be moved aside is not written over
+// this run. A file that cannot be written is said in the log and the game goes on. Each call is also reported to the EventLog ("notifications").
 class Notifications {
 public:
     // Registers the channel, or replaces the one with the same id.

@@ -11,7 +11,7 @@ namespace ravel {
 ReceiptFile::Loaded ReceiptFile::Read(const std::string& path) {
     Loaded loaded;
     std::vector<uint8_t> bytes;
-    switch (DataFolder::ReadFile(path, bytes, &loaded.why)) {
+    switch (DataFolder::ReadFile(path, kMaxBytes, bytes, &loaded.why)) {
         case DataFolder::ReadResult::Missing:
             loaded.status = Status::Missing;
             return loaded;

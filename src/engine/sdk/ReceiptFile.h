@@ -29,6 +29,10 @@ public:
         std::string why;
     };
 
+    // A device owns a few products: a file larger than this is no receipts file
+    // (Damaged, and never read into memory).
+    static constexpr size_t kMaxBytes = 1 << 20;
+
     static Loaded Read(const std::string& path);
     // Through a temporary file renamed into place; false with errno set.
     static bool Write(const std::string& path, const std::vector<Receipt>& receipts);

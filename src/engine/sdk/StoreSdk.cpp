@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/SystemError.h"
+#include "engine/sdk/DamagedFile.h"
 #include "engine/sdk/EventLog.h"
 #include "engine/sdk/ReceiptFile.h"
 #include "engine/sdk/StoreController.h"
@@ -69,14 +70,15 @@ void LoadReceipts() {
     ReceiptFile::Loaded loaded = ReceiptFile::Read(path);
     s.receipts = std::move(loaded.receipts);
     if (loaded.status != ReceiptFile::Status::Damaged) return;
-    const std::string aside = path + ".damaged";
-    if (std::rename(path.c_str(), aside.c_str()) == 0) {
+    std::string error;
+    if (const std::optional<std::string> aside = DamagedFile::MoveAside(path, &error)) {
         Log::Error("store: " + path + " is damaged (" + loaded.why + "): nothing is owned; the file is kept as " +
-                   aside);
+                   *aside);
     } else {
         s.receiptsStuck = true;
-        Log::Error("store: " + path + " is damaged (" + loaded.why + "): nothing is owned, and it cannot be moved to " +
-                   aside + " (" + SystemErrorText(errno) + "), so no receipt is written this run");
+        Log::Error("store: " + path + " is damaged (" + loaded.why +
+                   "): nothing is owned, and it cannot be moved aside (" + error +
+                   "), so no receipt is written this run");
     }
 }
 

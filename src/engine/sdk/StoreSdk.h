@@ -25,10 +25,12 @@ struct StoreListing {
 // the call that caused them: they are queued and delivered by
 // DeliverCallbacks on the game thread in a later frame, in the order queued.
 //
-// A damaged receipts file is said in one log line, owns nothing, and is moved
-// aside to receipts.json.damaged (an older one there is replaced), so the next
-// purchase starts a new file instead of writing over it. When it cannot be
-// moved aside, no receipt is written for the rest of the run.
+// A damaged receipts file (or one too large, or unreadable) is said in one log
+// line, owns nothing, and is moved aside to a name of its own beside it
+// (receipts.json.damaged-<UTC time>, see DamagedFile), so the next purchase
+// starts a new file instead of writing over it, and a second damaged file never
+// replaces the first one's copy. When it cannot be moved aside, no receipt is
+// written for the rest of the run.
 class StoreSdk {
 public:
     // The back end's listings; a fresh launch has none.

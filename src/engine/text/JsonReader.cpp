@@ -1,6 +1,7 @@
 #include "engine/text/JsonReader.h"
 
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 #include "engine/text/Utf8.h"
@@ -21,6 +22,15 @@ std::string JsonValue::StringOr(std::string_view name, std::string fallback) con
 double JsonValue::NumberOr(std::string_view name, double fallback) const {
     const JsonValue* v = Find(name);
     return v && v->type == Type::Number ? v->number : fallback;
+}
+
+int JsonValue::IntOr(std::string_view name, int fallback) const {
+    const JsonValue* v = Find(name);
+    if (!v || v->type != Type::Number) return fallback;
+    // Compared as doubles, which hold both ends exactly, before any conversion.
+    if (!(v->number > static_cast<double>(std::numeric_limits<int>::min()))) return std::numeric_limits<int>::min();
+    if (!(v->number < static_cast<double>(std::numeric_limits<int>::max()))) return std::numeric_limits<int>::max();
+    return static_cast<int>(v->number);
 }
 
 bool JsonValue::BoolOr(std::string_view name, bool fallback) const {

@@ -23,6 +23,8 @@ struct JsonValue {
     // A member's value when it is there with the right type, else the fallback.
     std::string StringOr(std::string_view name, std::string fallback = {}) const;
     double NumberOr(std::string_view name, double fallback = 0) const;
+    // NumberOr as an int: the fraction dropped, a number past int's range held at its end.
+    int IntOr(std::string_view name, int fallback = 0) const;
     bool BoolOr(std::string_view name, bool fallback = false) const;
 };
 

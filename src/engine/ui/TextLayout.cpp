@@ -294,10 +294,16 @@ TextLayoutResult Shape(const Text& text, const Rect& rect, float pixelsPerUnit) 
         lines = BreakLines(items, spacing, wrap, rect.width() / em);
     }
     const int bucket = GlyphAtlas::PixelBucket(em * pixelsPerUnit);
+    GlyphAtlas& atlas = GlyphAtlas::Shared();
+    const uint64_t epoch = atlas.epoch();
     if (!Emit(text, em, rect, bucket, *primary, items, lines, out)) {
         // The atlas is full at its largest: start it afresh for this text (texts
         // laid out before now must be laid out again; their epoch is stale).
-        GlyphAtlas::Shared().Clear();
+        atlas.Clear();
+        Emit(text, em, rect, bucket, *primary, items, lines, out);
+    } else if (atlas.epoch() != epoch) {
+        // It grew on the way: this text's UVs were reckoned for the smaller size.
+        // Its glyphs are all in now, so the second pass adds none.
         Emit(text, em, rect, bucket, *primary, items, lines, out);
     }
     out.missingGlyphs = missing;

@@ -1,6 +1,7 @@
 #include "engine/xml/XmlReader.h"
 
 #include <cstdint>
+#include <unordered_set>
 
 #include "engine/text/Utf8.h"
 
@@ -138,6 +139,10 @@ void XmlReader::ReadStartTag() {
     if (rootSeen && open.empty()) Fail(start, "more than one root element");
     std::size_t at = pos + 1;
     name = ReadName(at);
+    // A few names are compared one by one; a tag of many keeps them in a set, so a hostile tag of
+    // thousands costs no more per name than a short one.
+    constexpr std::size_t kListedNames = 8;
+    std::unordered_set<std::string> names;
     while (true) {
         const std::size_t beforeBlanks = at;
         SkipBlanks(at);
@@ -156,8 +161,15 @@ void XmlReader::ReadStartTag() {
         const std::size_t nameAt = at;
         const std::string_view key = ReadName(at);
         if (key.empty()) Fail(at, "expected an attribute name, '>' or '/>'");
-        for (const XmlAttribute& a : attributes)
-            if (a.name == key) Fail(nameAt, "attribute '" + std::string(key) + "' appears twice");
+        bool repeated = false;
+        if (attributes.size() < kListedNames) {
+            for (const XmlAttribute& a : attributes) repeated = repeated || a.name == key;
+        } else {
+            if (names.empty())
+                for (const XmlAttribute& a : attributes) names.insert(a.name);
+            repeated = !names.insert(std::string(key)).second;
+        }
+        if (repeated) Fail(nameAt, "attribute '" + std::string(key) + "' appears twice");
         SkipBlanks(at);
         if (at >= input.size() || input[at] != '=') Fail(at, "expected '=' after attribute '" + std::string(key) + "'");
         ++at;

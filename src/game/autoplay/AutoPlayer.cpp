@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 
 #include "engine/Engine.h"
 #include "engine/core/Time.h"
@@ -24,8 +25,12 @@
 #include "game/level/BoxHitter.h"
 #include "game/level/LevelRunner.h"
 #include "game/level/Zombie.h"
+#include "game/level/ZombieCar.h"
+#include "game/localization/Localizer.h"
 #include "game/outcomes/GrabMeter.h"
+#include "game/outcomes/Home.h"
 #include "game/services/AdOverlay.h"
+#include "game/services/BannerDisplay.h"
 
 namespace ravel::game {
 
@@ -46,6 +51,8 @@ constexpr int kTapFrames = 2;
 constexpr int kAfterTapFrames = 15;
 constexpr int kGrabMissEvery = 5;
 constexpr int kWatchCompleteFrames = 210;  // 3.5 s
+// Game seconds before an answer that still shows is given again.
+constexpr double kPatienceSeconds = 5;
 
 Core* TheCore() { return gv::core; }
 
@@ -95,6 +102,7 @@ double AutoPlayer::RealSeconds() const {
 
 void AutoPlayer::Step() {
     Survey();
+    WatchStops();
     WatchStreet();
     WatchProgress();
     if (done()) {
@@ -115,9 +123,12 @@ void AutoPlayer::Step() {
     }
     if (TimeTheGrab()) return;
     if (AnswerPopup()) return;
-    if (Fighting() && !AdOverlay::IsAdvertUp()) {
-        Fight();
-        return;
+    if (!AdOverlay::IsAdvertUp()) {
+        if (ThrowGrenade()) return;
+        if (Fighting()) {
+            Fight();
+            return;
+        }
     }
     Lift();
     // The street-complete screen is watched to the end of its bar, as a player
@@ -177,21 +188,31 @@ bool AutoPlayer::TimeTheGrab() {
 }
 
 bool AutoPlayer::AnswerPopup() {
-    for (const Offer& offer : kOffers) {
-        const Reachable* take = Find(offer.take);
-        const Reachable* leave = Find(offer.leave);
+    // The offer answered last has gone (or something covers it): the next one is new.
+    if (offerAnswered_ >= 0 && !Find(kOffers[offerAnswered_].take) && !Find(kOffers[offerAnswered_].leave))
+        offerAnswered_ = -1;
+    for (int i = 0; i < static_cast<int>(std::size(kOffers)); ++i) {
+        const Reachable* take = Find(kOffers[i].take);
+        const Reachable* leave = Find(kOffers[i].leave);
         if (!take && !leave) continue;
         // The same offer still up after an answer (an advert that could not be
         // shown, an answer that stands): the other way this time.
-        const Object* shown = &(take ? take : leave)->button->object();
-        const bool again = shown == offerAnswered_.get();
+        const bool again = i == offerAnswered_;
         bool taking = again ? !tookOffer_ : offersSeen_ % 2 == 0;
         if (!again) ++offersSeen_;
         if (!take) taking = false;
         if (!leave) taking = true;
-        offerAnswered_ = const_cast<Object*>(shown);
+        const Reachable& answer = taking ? *take : *leave;
+        // An answer that stands (the moral question keeps the chosen one up
+        // while the survivor speaks) is given once; the same button is tapped
+        // again only if the screen has not moved on after a while.
+        if (again && answer.button.get() == answerTapped_.get() && GameSeconds() - answeredAt_ < kPatienceSeconds)
+            return false;
+        offerAnswered_ = i;
+        answerTapped_ = answer.button;
+        answeredAt_ = GameSeconds();
         tookOffer_ = taking;
-        Tap(taking ? take->at : leave->at);
+        Tap(answer.at);
         return true;
     }
     for (const char* type : kDismiss)
@@ -211,11 +232,24 @@ bool AutoPlayer::AnswerPopup() {
 
 // ---- the street
 
+bool AutoPlayer::OnStreet() {
+    LevelRunner* runner = LevelRunner::Current();
+    return runner && !runner->isInit && runner->rescueState == 0 && !runner->caughtPlayer;
+}
+
 bool AutoPlayer::Fighting() const {
     Core* core = TheCore();
-    LevelRunner* runner = LevelRunner::Current();
-    if (!core || !runner || runner->isInit || runner->rescueState != 0 || runner->caughtPlayer) return false;
+    if (!core || !OnStreet()) return false;
     return core->touchDragger && core->touchDragger->object().activeInHierarchy();
+}
+
+bool AutoPlayer::ThrowGrenade() {
+    // Whenever it shows: in the fight, and when the grenade hint has put the
+    // touch area away and waits for the tap.
+    const Reachable* bomb = OnStreet() ? Find("throwBomb") : nullptr;
+    if (!bomb) return false;
+    Tap(bomb->at);
+    return true;
 }
 
 void AutoPlayer::Lift() {
@@ -232,11 +266,6 @@ void AutoPlayer::Tap(Vec2 screen) {
 }
 
 void AutoPlayer::Fight() {
-    // The grenade first: lift, tap it, and the fight goes on after.
-    if (const Reachable* bomb = Find("throwBomb")) {
-        Tap(bomb->at);
-        return;
-    }
     const FingerMove move = Aim(engine_, finger_ == Finger::Down, fingerAt_, aimedAt_);
     switch (move.kind) {
         case FingerMove::Kind::Press:
@@ -291,33 +320,78 @@ AutoPlayer::FingerMove AutoPlayer::Aim(Engine& engine, bool fingerDown, Vec2 fin
     return {Kind::Drag, next};
 }
 
+namespace {
+
+// The one a hit box belongs to: its zombie, boss or tossed zombie.
+const Object* OwnerOf(const BoxHitter& box) {
+    if (box.parentZombie) return &box.parentZombie->object();
+    if (box.parentBoss) return &box.parentBoss->object();
+    if (box.parentTossed) return &box.parentTossed->object();
+    return nullptr;
+}
+
+bool Drawn(const Camera& camera, const BoxHitter& box, Vec2 screen) {
+    const Vec3 at = camera.WorldToScreenPoint(box.transform().position());
+    return at.z > 0 && at.x >= 0 && at.y >= 0 && at.x <= screen.x && at.y <= screen.y;
+}
+
+// How soon a zombie must fall, the higher the sooner, as a player reads the
+// street. x is how far it has come (the street's x, growing toward the
+// vehicle). While the zombie truck drives, every kill brings its wreck
+// closer, and it wrecks the vehicle if it arrives: the quickest kills first
+// (the fewest hit points), nearest first among equals. Otherwise an exploding
+// zombie first (it blows up the vehicle it reaches, and its blast takes its
+// neighbours with it), then the one nearest the survivor.
+float Urgency(const BoxHitter& box, float x, bool truck) {
+    const Zombie* zombie = box.parentZombie.get();
+    if (truck) return -static_cast<float>(zombie ? zombie->health : 100) * 1000 + x;
+    if (zombie && zombie->myType.isBomb) return 1000 + x;
+    return x;
+}
+
+}  // namespace
+
 BoxHitter* AutoPlayer::ChooseTarget(const Object* aimedAt) {
     Core& core = *TheCore();
+    const Camera& camera = *core.mainCamera;
     const Vec2 screen = ScreenSize();
-    BoxHitter* best = nullptr;
-    float bestX = 0;
+    LevelRunner* runner = LevelRunner::Current();
+    const bool truck = runner && runner->zombieCar && !runner->zombieCar->isDestroyed;
+    const Object* aimedOwner = nullptr;
+    for (const auto* list : {&core.touchDragger->bodies, &core.touchDragger->heads})
+        for (const Ref<BoxHitter>& ref : *list)
+            if (ref && &ref->object() == aimedAt) aimedOwner = OwnerOf(*ref);
+    auto standing = [&](const BoxHitter* box) {
+        if (!box || !box->object().activeInHierarchy() || !OwnerOf(*box)) return false;
+        const Zombie* zombie = box->parentZombie.get();
+        return !(zombie && zombie->isDestroyed) && Drawn(camera, *box, screen);
+    };
+    // The one to shoot: among the bodies shown (the heads' owners when no body is).
+    BoxHitter* chosen = nullptr;
+    float best = 0;
     auto consider = [&](const std::vector<Ref<BoxHitter>>& boxes) {
         for (const Ref<BoxHitter>& ref : boxes) {
             BoxHitter* box = ref.get();
-            if (!box || !box->object().activeInHierarchy()) continue;
-            Zombie* zombie = box->parentZombie.get();
-            if (zombie && zombie->isDestroyed) continue;
-            if (!zombie && !box->parentBoss && !box->parentTossed) continue;
-            const Vec3 drawn = core.mainCamera->WorldToScreenPoint(box->transform().position());
-            if (drawn.z <= 0 || drawn.x < 0 || drawn.y < 0 || drawn.x > screen.x || drawn.y > screen.y) continue;
-            // The front one (the nearest to the runner: the largest x) first;
-            // the one steered to keeps its place while it stands.
-            float x = box->GetOwnerX();
-            if (&box->object() == aimedAt) x += 1.5f;
-            if (!best || x > bestX) {
-                best = box;
-                bestX = x;
+            if (!standing(box)) continue;
+            const Object* owner = OwnerOf(*box);
+            float x =
+                runner ? runner->transform().InverseTransformPoint(owner->transform().position()).x : box->GetOwnerX();
+            if (owner == aimedOwner) x += 1.5f;  // the one steered to keeps its place while it stands
+            const float urgency = Urgency(*box, x, truck);
+            if (!chosen || urgency > best) {
+                chosen = box;
+                best = urgency;
             }
         }
     };
     consider(core.touchDragger->bodies);
-    if (!best) consider(core.touchDragger->heads);
-    return best;
+    if (!chosen) consider(core.touchDragger->heads);
+    if (!chosen) return nullptr;
+    // Its head when it shows: a head shot does twice the damage.
+    const Object* owner = OwnerOf(*chosen);
+    for (const Ref<BoxHitter>& ref : core.touchDragger->heads)
+        if (standing(ref.get()) && OwnerOf(*ref) == owner) return ref.get();
+    return chosen;
 }
 
 // ---- screens
@@ -390,14 +464,17 @@ void AutoPlayer::WatchStreet() {
     LevelRunner* runner = LevelRunner::Current();
     if (runner && runner->rescueState == 0) streetIsBoss_ = runner->isBoss;
     // A street counts as won once the game has gone all the way round: the
-    // streets counter advanced, and the next street has been built (its pay
-    // collected and saved on the way).
-    if (pd::saveData().hiddenLevelID > lastLevelID_) wonPending_ = true;
+    // streets counter advanced (or the street-complete screen showed, for a
+    // counter already at its limit), and the next street has been built (its
+    // pay collected and saved on the way).
+    if (pd::saveData().hiddenLevelID > lastLevelID_ || Find("collect")) wonPending_ = true;
     Object* street = runner && !runner->isInit ? &runner->object() : nullptr;
     if (wonPending_ && street && street != street_.get()) {
         Report("won");
         ++won_;
         if (streetIsBoss_) ++bosses_;
+        if (stopAnnounced_) ++stops_;
+        stopAnnounced_ = false;
         ++streetNumber_;
         wonPending_ = false;
         StartStreet();
@@ -410,6 +487,19 @@ void AutoPlayer::WatchStreet() {
         StartStreet();
     }
     retryShown_ = retry;
+}
+
+void AutoPlayer::WatchStops() {
+    // A stop at a road's end (the gun shop, the safe house, the storage) is
+    // announced by the ribbon over the hub, as the player reads it; it is
+    // passed once the next street is built.
+    Core* core = TheCore();
+    const BannerDisplay* ribbon = core && core->home ? core->home->gunBanner.get() : nullptr;
+    const bool shown = ribbon && ribbon->object().activeInHierarchy() && ribbon->txt;
+    if (shown && !ribbonShown_)
+        for (const char* stop : {"gunShop", "safeHouse", "scavenge"})
+            if (ribbon->txt->text == Localizer::GetString(stop)) stopAnnounced_ = true;
+    ribbonShown_ = shown;
 }
 
 void AutoPlayer::WatchProgress() {

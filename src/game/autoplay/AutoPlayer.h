@@ -20,17 +20,20 @@ class ButtonCore;
 
 // The built-in player. It plays the real game through the pointer alone, as a
 // person with a finger would: on a street it presses the touch area, drags the
-// crosshair onto the front zombie as the camera draws it and holds to fire,
-// lifts while the gun reloads, taps the grenade button when it shows; on the
-// screens between streets it taps the buttons that move the game on, found by
-// their type strings: it times the grab (now and then too early), answers the
-// moral question both ways over a run, takes about every other offer made to
-// it (the survivor for an advert at home, a skip for an advert after a loss,
-// second chances ...), closes notices, and opens the settings popup once a run. It looks at the game once a frame, before the frame
-// runs, and queues the pointer events that frame will deliver.
+// crosshair onto the most urgent zombie's head (or body) as the camera draws
+// it and holds to fire, lifts while the gun reloads, taps the grenade button
+// when it shows (the grenade's hint included); on the screens between streets
+// it taps the buttons that move the game on, found by their type strings: it
+// times the grab (now and then too early), answers the moral question both
+// ways over a run, takes about every other offer made to it (the survivor for
+// an advert at home, a skip for an advert after a loss, second chances ...),
+// closes notices, and opens the settings popup once a run. It looks at the
+// game once a frame, before the frame runs, and queues the pointer events
+// that frame will deliver.
 //
-// It reports one line per street played (won or lost) and tells when it is
-// done (the streets asked for are won) or stuck (nothing progressed for
+// It reports one line per street played (won or lost), counts the bosses
+// fought and the stops at a road's end announced and passed, and tells when
+// it is done (the streets asked for are won) or stuck (nothing progressed for
 // kStuckSeconds of game time: no kill, no street, no screen change).
 //
 // Game time here is the simulated clock of the frames (unscaled: a slow-motion
@@ -62,11 +65,12 @@ public:
 
     // The finger's part in a street's fight, for one frame: what a finger at
     // fingerAt (screen pixels; down or not) does to bring the crosshair onto
-    // the front zombie as the camera draws it. It presses the touch area at
-    // its anchor, drags (the crosshair goes twice the finger's way), stays on
-    // once there (holding fires), and lifts when nothing is left to shoot or
-    // it runs out of room (to press again at the anchor). aimedAt is the box
-    // steered to, kept from frame to frame so the finger sticks to one zombie.
+    // the box to shoot (ChooseTarget) as the camera draws it. It presses the
+    // touch area at its anchor, drags (the crosshair goes twice the finger's
+    // way), stays on once there (holding fires), and lifts when nothing is
+    // left to shoot or it runs out of room (to press again at the anchor).
+    // aimedAt is the box steered to, kept from frame to frame so the finger
+    // sticks to one zombie.
     struct FingerMove {
         enum class Kind { Press, Drag, Stay, Lift };
         Kind kind = Kind::Stay;
@@ -83,8 +87,12 @@ private:
     // A popup's answer tapped (an offer taken every other time, a notice closed,
     // the settings opened once a run); false when none is open.
     bool AnswerPopup();
+    // A street is being fought: built, not yet cleared, the survivor not caught.
+    static bool OnStreet();
     // The street's fight, when a street is being fought and the crosshair is shown.
     bool Fighting() const;
+    // The grenade tapped when its button shows on a street; false when it does not.
+    bool ThrowGrenade();
     void Fight();
     void Lift();
     // A button the pointer can reach now, and where a tap on it lands (screen pixels).
@@ -96,13 +104,16 @@ private:
     void Survey();
     const Reachable* Find(const std::string& type) const;
     void Tap(Vec2 screen);
-    // The hit box to shoot at: the front zombie's body on screen, or null.
+    // The hit box to shoot at, or null: of the zombies on screen the most
+    // urgent (the truck's quickest kills while it drives, else an exploding
+    // zombie, else the one nearest the survivor), its head when it shows.
     static BoxHitter* ChooseTarget(const Object* aimedAt);
     // Street bookkeeping: a won street (the streets counter advanced and the
     // next street built) or a lost one (the retry button came up) prints its line.
     void WatchStreet();
     void StartStreet();
     void Report(const char* outcome);
+    void WatchStops();
     void WatchProgress();
     double GameSeconds() const;
     double RealSeconds() const;
@@ -120,8 +131,10 @@ private:
     Ref<Object> aimedAt_;  // the box steered to
     std::vector<Reachable> reachable_;
     int offersSeen_ = 0;
-    Ref<Object> offerAnswered_;  // a button of the offer answered last
-    bool tookOffer_ = false;     // and whether it was taken
+    int offerAnswered_ = -1;        // the offer answered last, while it stays up; -1 none
+    bool tookOffer_ = false;        // and whether it was taken
+    Ref<ButtonCore> answerTapped_;  // the answer's button tapped last
+    double answeredAt_ = 0;         // game seconds, when
     int grabs_ = 0;
     int collectShownFrames_ = 0;  // frames the street-complete screen's button has been up
     bool settingsOpened_ = false;
@@ -137,6 +150,8 @@ private:
     bool wonPending_ = false;  // the counter advanced; the next street is not built yet
     Ref<Object> street_;       // the street being played (its runner's object)
     bool streetIsBoss_ = false;
+    bool stopAnnounced_ = false;  // a road's end announced a stop since the street was won
+    bool ribbonShown_ = false;    // the hub's ribbon, last frame
 
     // Progress
     std::string lastSignature_;

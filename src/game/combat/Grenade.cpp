@@ -9,11 +9,13 @@
 #include "game/combat/GrenadePiece.h"
 #include "game/combat/Gun.h"
 #include "game/combat/TouchDragger.h"
+#include "game/core/ButtonCore.h"
 #include "game/core/Core.h"
 #include "game/core/SaveData.h"
 #include "game/core/Util.h"
 #include "game/core/gv.h"
 #include "game/core/pd.h"
+#include "game/effects/TutorialManager.h"
 #include "game/level/LevelRunner.h"
 #include "game/level/ZombieCar.h"
 #include "game/services/GA.h"
@@ -28,7 +30,20 @@ void Show(const Ref<Object>& o, bool on) {
 
 Object* BombButton() { return gv::core ? gv::core->bombButton.get() : nullptr; }
 
+// The grenade button shown or hidden; while charging it shows its cover
+// filling but takes no press (one there goes to the street behind, as aim).
+void ShowButton(bool shown, bool ready) {
+    Object* button = BombButton();
+    if (!button) return;
+    if (auto* press = button->GetComponent<ButtonCore>()) press->SetEnabled(ready);
+    if (auto* face = button->GetComponent<Image>()) face->raycastTarget = ready;
+    button->SetActive(shown);
+}
+
 TouchDragger* Aim() { return gv::core ? gv::core->touchDragger.get() : nullptr; }
+
+TutorialManager* Hint() { return gv::core ? gv::core->tutorialManager.get() : nullptr; }
+constexpr const char* kHintType = "bomb";
 
 // The crosshair with the touch aimer's whole field, so the finger cannot aim
 // while the hint waits for the throw.
@@ -69,7 +84,7 @@ void Grenade::ResetBomb() {
     bombUsed = false;
     if (bombFill) bombFill->fillAmount = 1;
     if (sparkles) sparkles->Stop();
-    if (Object* button = BombButton()) button->SetActive(false);
+    ShowButton(false, false);
 }
 
 void Grenade::FillBomb() {
@@ -78,6 +93,7 @@ void Grenade::FillBomb() {
     const float x = static_cast<float>(bombCounter) / static_cast<float>(bombMax_);
     if (bombFill) bombFill->fillAmount = 1 - x;
     if (x >= 1) ShowBomb();
+    else ShowButton(true, false);  // the player sees each kill charge it
 }
 
 void Grenade::MaxBomb() {
@@ -88,7 +104,7 @@ void Grenade::MaxBomb() {
 void Grenade::ShowBomb() {
     Pulse();
     Show(bomb, true);
-    if (Object* button = BombButton()) button->SetActive(true);
+    ShowButton(true, true);
     if (sparkles) sparkles->Play();
 }
 
@@ -124,6 +140,7 @@ void Grenade::ShowTutorial() {
         gun->DisableTargetFull();
     }
     PulseArrow();
+    if (TutorialManager* hint = Hint()) hint->ShowTutorial(kHintType);  // what to do, in words
 }
 
 void Grenade::PulseArrow() {
@@ -139,6 +156,7 @@ void Grenade::EndTutorial() {
     if (!bombTutorial || !bombTutorial->object().activeSelf()) return;
     Time::timeScale = 1;
     bombTutorial->object().SetActive(false);
+    if (TutorialManager* hint = Hint(); hint && hint->activeTutorial == kHintType) hint->CloseTutorial();
     ShowCrosshair(true);
     if (TouchDragger* aim = Aim()) aim->ResetTarget();
 }

@@ -18,7 +18,8 @@ class GrenadePiece;
 // a flash, a burst, a scorch mark, a slow-motion dip and debris. The first
 // zombie to reach the runner fills it and slows the game to teach the throw.
 //
-// Per street: empty -> charging (a step per kill) -> ready (button, sparkles,
+// Per street: empty -> charging (a step per kill; the button shows its cover
+// receding but takes no press) -> ready (the button takes the press, sparkles,
 // pulse) -> thrown (bombUsed; kills charge no more) -> exploded. ResetBomb at
 // the next street's start empties it again.
 //
@@ -60,7 +61,7 @@ public:
 
     // ---- charging
     void ResetBomb();  // empty, sparkles off, the button hidden
-    void FillBomb();   // one kill; the kBombMax-th readies it (later ones show it again)
+    void FillBomb();   // one kill, shown on the button; the kBombMax-th readies it (later ones show it again)
     void MaxBomb();    // ready at once
     void ShowBomb();   // the bomb and the button shown, sparkles, the pulse
     void Pulse();

@@ -143,8 +143,9 @@ void Gun::Push(Bullet& bullet) {
 }
 
 void Gun::Kick(Object& mount) {
+    // Out, then back once it is out: started together they would meet halfway.
     Tweens::Scale(mount, Vec3::One() * kKickScale, kKickOutSeconds);
-    Tweens::Scale(mount, Vec3::One(), kKickBackSeconds).SetEase(Ease::OutQuad);
+    Tweens::Scale(mount, Vec3::One(), kKickBackSeconds).SetEase(Ease::OutQuad).SetDelay(kKickOutSeconds);
 }
 
 void Gun::Fire(bool fromCamera) {
@@ -288,6 +289,11 @@ void Gun::ReenableTarget() {
 }
 
 void Gun::DelayedReenableLine() { Show(gunLine, true); }
+
+void Gun::CancelReenable() {
+    CancelInvoke(&Gun::ReenableTarget);
+    CancelInvoke(&Gun::DelayedReenableLine);
+}
 
 void Gun::ToggleBlocker(bool on) {
     Show(blockSymbol, on);

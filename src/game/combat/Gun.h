@@ -83,6 +83,9 @@ public:
     // Shows them again, unless the reload panel is open; the line a moment after.
     void ReenableTarget();
     void DelayedReenableLine();
+    // Forgets a pending ReenableTarget and DelayedReenableLine: once the street's
+    // fight is over (cleared, caught, wrecked) nothing brings the aim back.
+    void CancelReenable();
     // on: the block symbol instead of the marker.
     void ToggleBlocker(bool on);
     void ToggleHands(bool on);

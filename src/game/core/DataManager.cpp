@@ -4,11 +4,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <iterator>
+#include <limits>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -18,6 +24,9 @@
 #include "game/core/SaveCodec.h"
 #include "game/core/gv.h"
 #include "game/core/pd.h"
+#include "game/loot/GunList.h"
+#include "game/outcomes/Home.h"
+#include "game/outcomes/SaveQuestionList.h"
 
 namespace ravel::game {
 
@@ -225,8 +234,14 @@ Found ReadRecord(const std::string& path, SaveData& out, std::string& why) {
         why = SystemErrorText(fault);
         return Found::Unreadable;
     }
+    // Far too large to be a save: damaged, like any other file that is no save.
+    if (struct stat st{}; ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+                          static_cast<uintmax_t>(st.st_size) > SaveCodec::kMaxFileBytes) {
+        why = "it is " + std::to_string(st.st_size) + " bytes, far more than a save";
+        return Found::Damaged;
+    }
     std::vector<uint8_t> bytes;
-    switch (DataFolder::ReadFile(path, bytes, &why)) {
+    switch (DataFolder::ReadFile(path, SaveCodec::kMaxFileBytes, bytes, &why)) {
         case DataFolder::ReadResult::Missing:
             return Found::Missing;
         case DataFolder::ReadResult::Failed:
@@ -311,10 +326,155 @@ void DataManager::Load() {
     if (gv::core) gv::core->InitServices();
 }
 
+namespace {
+
+constexpr int32_t kMaxInt = std::numeric_limits<int32_t>::max();
+
+void Repaired(const char* field, const std::string& was, const std::string& now) {
+    Log::Warning(std::string("save: ") + field + " " + was + " is out of range; using " + now);
+}
+
+// A value the game counts with, held to [lo, hi].
+void Hold(int32_t& value, int32_t lo, int32_t hi, const char* field) {
+    const int32_t held = std::clamp(value, lo, hi);
+    if (held == value) return;
+    Repaired(field, std::to_string(value), std::to_string(held));
+    value = held;
+}
+
+// A cycling index into a list of count entries, brought round into [0, count).
+void Cycle(int32_t& index, int32_t count, const char* field) {
+    const int32_t wrapped = ((index % count) + count) % count;
+    if (wrapped == index) return;
+    Repaired(field, std::to_string(index), std::to_string(wrapped));
+    index = wrapped;
+}
+
+// An index that only means something inside [0, count): anything else is fallback.
+void Within(int32_t& index, int32_t count, int32_t fallback, const char* field) {
+    if (index >= 0 && index < count) return;
+    Repaired(field, std::to_string(index), std::to_string(fallback));
+    index = fallback;
+}
+
+// Each entry of a list outside [lo, hi] becomes fallback (said once for the
+// list); the list keeps its length.
+void HoldEach(IntList& list, int32_t lo, int32_t hi, int32_t fallback, const char* field) {
+    int changed = 0;
+    for (int i = 0; i < list.Count(); ++i) {
+        const int32_t v = list.Get(i);
+        if (v >= lo && v <= hi) continue;
+        list.Set(i, fallback);
+        ++changed;
+    }
+    if (changed > 0)
+        Repaired(field, "(" + std::to_string(changed) + " of its entries)", std::to_string(fallback) + " there");
+}
+
+// A list with one entry per person of names: each person without an entry
+// gets fill, and entries past the last person, who belong to nobody, go; so
+// that the next person added lines up with their own entries again.
+void Parallel(const StringList& names, IntList& list, int32_t fill, const char* field) {
+    const int people = names.Count();
+    if (list.Count() == people) return;
+    Repaired(field, "(" + std::to_string(list.Count()) + " entries)", std::to_string(people) + ", one for each person");
+    while (list.Count() > people) list.RemoveAt(list.Count() - 1);
+    while (list.Count() < people) list.Add(fill);
+}
+
+void HoldFraction(float& value, float lo, float hi, const char* field) {
+    const float held = std::isnan(value) ? 0.0f : std::clamp(value, lo, hi);
+    if (held == value) return;
+    Repaired(field, std::to_string(value), std::to_string(held));
+    value = held;
+}
+
+}  // namespace
+
 void DataManager::VerifyData() {
+    SaveData& r = pd::saveData();
     // A record stored before the field existed.
-    SaveData& record = pd::saveData();
-    if (record.gunReward.isNull) record.gunReward = IntList::Of({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    if (r.gunReward.isNull) r.gunReward = IntList::Of({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    // The game owns the pistol from the start; a record without the list owns what a new one does.
+    if (r.gunStatus.isNull) r.gunStatus = SaveData{}.gunStatus;
+
+    // Every value the game indexes a table with, or counts on, is brought into
+    // range here, once: a save edited by hand or damaged on the disk then plays
+    // like one the game wrote, and nothing later has to check again. Values no
+    // rule reads are left as they are, and so is every list's length but that
+    // of the lists with an entry for each person.
+    if (r.gold < 0) {
+        Repaired("gold", std::to_string(r.gold), "0");
+        r.gold = 0;
+    }
+    // Counters: none goes below 0. The game's own additions stop at the maximum.
+    Hold(r.hiddenLevelID, 0, kMaxInt, "hiddenLevelID");
+    Hold(r.totalStreetCount, 0, kMaxInt, "totalStreetCount");
+    Hold(r.currentStreet, 0, kMaxInt, "currentStreet");
+    Hold(r.cityProgress, 0, kMaxInt, "cityProgress");
+    Hold(r.currentCity, 0, kMaxInt, "currentCity");
+    Hold(r.savedCount, 0, kMaxInt, "savedCount");
+    Hold(r.killedCount, 0, kMaxInt, "killedCount");
+    Hold(r.roadsFinished, 0, kMaxInt, "roadsFinished");
+    // Above 2 a boss street is due; a count above 3 means what 3 does.
+    Hold(r.bossCounter, 0, 3, "bossCounter");
+    // The offer shows once the count reaches 5 (999 after a retry): below 0 it would stay away for ever.
+    Hold(r.offeredCount, 0, kMaxInt, "offeredCount");
+
+    // The town names and terrains of the city are the city's own to count
+    // (and wrap by); an index into them is never negative.
+    Hold(r.cityNameLoc, 0, kMaxInt, "cityNameLoc");
+    Hold(r.cityTerrainLoc, 0, kMaxInt, "cityTerrainLoc");
+    // The three full boss looks (the fourth is the first city's own boss).
+    Cycle(r.bossModelLoc, 3, "bossModelLoc");
+    Cycle(r.rescueLoc, static_cast<int32_t>(std::size(Home::kChoices)), "rescueLoc");
+    Cycle(r.rescueRewardLoc, static_cast<int32_t>(std::size(Home::kChoicesReward)), "rescueRewardLoc");
+    Cycle(r.gunShopVisit, 5, "gunShopVisit");          // the five pairs of guns the shop offers
+    Cycle(r.mysteryRewardLoc, 3, "mysteryRewardLoc");  // gun shop, safe house, storage
+    Cycle(r.extrasLoc, 5, "extrasLoc");                // none, wave, truck, windows, hangers
+    Cycle(r.questionLoc, static_cast<int32_t>(SaveQuestionList::Get().questions.size()), "questionLoc");
+    Cycle(r.basicJobLoc, 5, "basicJobLoc");    // the five basic jobs
+    Cycle(r.rewardJobLoc, 5, "rewardJobLoc");  // the five rewarded jobs
+
+    // A gun outside the catalogue is the pistol; a vehicle past the last is the last.
+    Within(r.currentGun, static_cast<int32_t>(GunList::guns.size()), 0, "currentGun");
+    Hold(r.currentVehicle, 0, 2, "currentVehicle");
+    // Adverts watched towards the next vehicle: at most one short of the five the dearest takes.
+    Hold(r.vehicleReward, 0, 4, "vehicleReward");
+
+    // The safe house: upgrade levels from 0; the cash box holds at most its capacity.
+    Hold(r.upgrade0, 0, kMaxInt, "upgrade0");
+    Hold(r.upgrade1, 0, kMaxInt, "upgrade1");
+    Hold(r.upgrade2, 0, kMaxInt, "upgrade2");
+    Hold(r.cashBoxCash, 0, gv::GetCashValue(), "cashBoxCash");
+    // A resident's job is one of the ten; one the table does not know, or a
+    // resident without one, gets the first basic job.
+    HoldEach(r.jobsTracker, 0, 9, 1, "jobsTracker");
+    Parallel(r.safeHousePeople, r.jobsTracker, 1, "jobsTracker");
+    // Looks are palette and hair-variant indexes, -1 for none (the figures
+    // treat one past their palette as none too), one for each person.
+    struct Looks {
+        const StringList& people;
+        IntList& list;
+        const char* field;
+    };
+    for (const Looks& looks : {Looks{r.safeHousePeople, r.safeHousePeopleHair, "safeHousePeopleHair"},
+                               Looks{r.safeHousePeople, r.safeHousePeopleDress, "safeHousePeopleDress"},
+                               Looks{r.safeHousePeople, r.safeHousePeopleHat, "safeHousePeopleHat"},
+                               Looks{r.safeHousePeople, r.safeHousePeoplePants, "safeHousePeoplePants"},
+                               Looks{r.safeHousePeople, r.safeHousePeopleShirt, "safeHousePeopleShirt"},
+                               Looks{r.safeHousePeoplePre, r.safeHousePeoplePreHair, "safeHousePeoplePreHair"},
+                               Looks{r.safeHousePeoplePre, r.safeHousePeoplePreDress, "safeHousePeoplePreDress"},
+                               Looks{r.safeHousePeoplePre, r.safeHousePeoplePreHat, "safeHousePeoplePreHat"},
+                               Looks{r.safeHousePeoplePre, r.safeHousePeoplePrePants, "safeHousePeoplePrePants"},
+                               Looks{r.safeHousePeoplePre, r.safeHousePeoplePreShirt, "safeHousePeoplePreShirt"}}) {
+        HoldEach(looks.list, -1, kMaxInt, -1, looks.field);
+        Parallel(looks.people, looks.list, -1, looks.field);
+    }
+
+    // The moral bars fill from 0 to 1 (the bad one is read by its size).
+    HoldFraction(r.moralGood, 0, 1, "moralGood");
+    HoldFraction(r.moralBad, -1, 1, "moralBad");
 }
 
 void DataManager::Save() {

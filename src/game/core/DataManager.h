@@ -30,7 +30,9 @@ struct DataManager {
     // then starts the services (Core::InitServices) when the controller exists.
     static void Load();
     static void Save();
-    // Repairs a loaded record: a missing gunReward becomes thirteen zeros.
+    // Repairs a loaded record: a missing gunReward becomes thirteen zeros (a
+    // missing gunStatus a new player's), and every value the game indexes or
+    // counts with is brought into its range (each change said in the log).
     static void VerifyData();
     static void Init() {}
 

@@ -23,6 +23,10 @@ namespace ravel::game {
 // record.
 namespace SaveCodec {
 
+// No save comes near this (a played one is a few kilobytes): a larger file is
+// no save, and is never read into memory.
+inline constexpr size_t kMaxFileBytes = 16 << 20;
+
 // The game's code library as the file names it.
 inline constexpr const char* kLibraryName = "Ravelwick, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 

@@ -16,16 +16,36 @@
 
 namespace ravel::game {
 
-int32_t gv::GetSpeedCost() { return pd::saveData().upgrade0 * 10 + 100; }
-int32_t gv::GetSpeedValue() { return pd::saveData().upgrade0 * 2; }
+namespace {
+
+// A formula's 64-bit result as the 32-bit number the game stores and shows.
+int32_t Held(int64_t value) {
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+}  // namespace
+
+int32_t gv::GetSpeedCost() { return Held(int64_t{pd::saveData().upgrade0} * 10 + 100); }
+int32_t gv::GetSpeedValue() { return Held(int64_t{pd::saveData().upgrade0} * 2); }
 int32_t gv::GetMaxCost() { return 100; }
-int32_t gv::GetMaxValue() { return pd::saveData().upgrade1 + 3; }
-int32_t gv::GetCashCost() { return pd::saveData().upgrade2 * 10 + 100; }
-int32_t gv::GetCashValue() { return pd::saveData().upgrade2 * 10 + 50; }
+int32_t gv::GetMaxValue() { return Held(int64_t{pd::saveData().upgrade1} + 3); }
+int32_t gv::GetCashCost() { return Held(int64_t{pd::saveData().upgrade2} * 10 + 100); }
+int32_t gv::GetCashValue() { return Held(int64_t{pd::saveData().upgrade2} * 10 + 50); }
 int32_t gv::GetIsBossLevel() { return pd::saveData().bossCounter > 2 ? 1 : 0; }
-int32_t gv::GetLevelMaxXP(int32_t lvl) { return lvl * 50 + 100; }
+int32_t gv::GetLevelMaxXP(int32_t lvl) { return Held(int64_t{lvl} * 50 + 100); }
 int32_t gv::GetGunID() { return tempOfferGunID != -1 ? tempOfferGunID : pd::saveData().currentGun; }
 bool gv::isNoAds() { return pd::saveData().removedAds; }
+
+void gv::AddGold(int64_t amount) {
+    int64_t& gold = pd::saveData().gold;
+    if (__builtin_add_overflow(gold, amount, &gold))
+        gold = amount > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+}
+
+void gv::CountUp(int32_t& counter) {
+    if (counter < std::numeric_limits<int32_t>::max()) ++counter;
+}
 
 void gv::ResetStartTime() { startedGameTime = Now(); }
 

@@ -90,7 +90,9 @@ struct gv {
     RAVEL_GV(std::function<TimePoint()>, clock);
     static TimePoint Now() { return clock ? clock() : Clock::now(); }
 
-    // ---- safe-house upgrades, by the upgrade levels of the save record
+    // ---- safe-house upgrades, by the upgrade levels of the save record; each
+    // worked out in 64 bits and held to the 32-bit range, so that no level a
+    // save can hold makes a price or a capacity wrap round
     static int32_t GetSpeedCost();              // upgrade0 * 10 + 100
     static int32_t GetSpeedValue();             // upgrade0 * 2, a bonus in percent
     static int32_t GetMaxCost();                // 100, always
@@ -101,6 +103,11 @@ struct gv {
     static int32_t GetLevelMaxXP(int32_t lvl);  // lvl * 50 + 100
     static int32_t GetGunID();                  // the lent gun if any, else the selected one
     static bool isNoAds();                      // the remove-adverts purchase was made
+
+    // ---- money and counters of the save record: they stop at the most their
+    // field can hold instead of wrapping round
+    static void AddGold(int64_t amount);    // gold + amount, held within the 64-bit range
+    static void CountUp(int32_t& counter);  // counter + 1, held at the 32-bit maximum
 
     // ---- timers
     static void ResetStartTime();

@@ -9,7 +9,7 @@
 namespace ravel::game {
 
 void MoneySpawn::FireMoney() {
-    pd::saveData().gold += kGold;
+    gv::AddGold(kGold);
     if (gv::core) gv::core->UpdateCoins();
     Invoke(&MoneySpawn::FinishDestroy, 0.9f);
 }

@@ -15,4 +15,10 @@ void SpawnOverlay::SpawnSenders(SpawnSender& sender, int amt, const Vec3& spawn,
     }
 }
 
+Vec3 SpawnOverlay::PointOf(const Object& o) const {
+    Vec3 p = transform().InverseTransformPoint(o.transform().position());
+    p.z = 0;
+    return p;
+}
+
 }  // namespace ravel::game

@@ -17,6 +17,9 @@ public:
     // amt copies of sender under the overlay at spawn, flying to dest with mod,
     // leaving one every 0.05 s.
     void SpawnSenders(SpawnSender& sender, int amt, const Vec3& spawn, const Vec3& dest, int mod);
+    // Where o stands, in the overlay's units (z 0): a button or a bar on
+    // another screen, for a fly-in to leave from or land on.
+    Vec3 PointOf(const Object& o) const;
 };
 
 }  // namespace ravel::game

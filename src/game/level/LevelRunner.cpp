@@ -131,6 +131,7 @@ void LevelRunner::InitMe(bool isBoss_, bool isInit_) {
     }
     Core* core = gv::core;
     SaveData& sd = pd::saveData();
+    goldAtStart = sd.gold;  // what the street earns shows at its end
     SimpleLevelBar* bar = core && core->mainUI ? core->mainUI->levelBar.get() : nullptr;
     if (bar) bar->object().SetActive(true);
     isBoss = isBoss_;
@@ -767,7 +768,7 @@ void LevelRunner::TargetDestroyed() {
     isHitting = false;
     if (rescueState == 1) return;
     aliveZombies -= 1;
-    pd::saveData().killedCount += 1;
+    gv::CountUp(pd::saveData().killedCount);
     if (SimpleLevelBar* bar = LevelBar()) {
         bar->current += 1;
         bar->SetBar();
@@ -777,10 +778,10 @@ void LevelRunner::TargetDestroyed() {
         return;
     }
     if (!isBoss && pd::saveData().hiddenLevelID >= 1 && grenadeExplode) grenadeExplode->FillBomb();
+    // A street already lost stays lost and sends nothing more; a kill from the
+    // clear's own sweep (or the uncounted exploding zombie's) does not clear it again.
+    if (isLost || isCleared) return;
     if (aliveZombies > 0 || isBoss || !SendExtras()) return;
-    // A street already lost stays lost; a kill from the clear's own sweep (or
-    // the uncounted exploding zombie's) does not clear it again.
-    if (isCleared || caughtPlayer || carDestroyed) return;
     isCleared = true;
 
     VerifyZombiesDead();
@@ -797,7 +798,10 @@ void LevelRunner::TargetDestroyed() {
 
     CancelInvoke("MoveManLeft");
     CancelInvoke("MoveManRight");
-    if (gun) gun->Unfire();
+    if (gun) {
+        gun->Unfire();
+        gun->CancelReenable();  // a reload's or a throw's: the aim stays away through the grab
+    }
     HideAim();
 
     if (HasSurvivor()) {
@@ -832,7 +836,7 @@ void LevelRunner::VerifyZombiesDead() {
 }
 
 int LevelRunner::KillAtOnce(Zombie& z) {
-    pd::saveData().gold += 1;
+    gv::AddGold(1);
     z.isDestroyed = true;
     Destroy(&z.object());
     TargetDestroyed();
@@ -891,9 +895,17 @@ void LevelRunner::SplitZombie(Zombie& zomb) {
     }
 }
 
+void LevelRunner::StopSending() {
+    isLost = true;
+    if (grenadeExplode) grenadeExplode->EndTutorial();  // the hint's slow motion ends with the fight
+    for (const char* sender : {"SendMoreMain", "SendMoreZombie", "SendWaveZombie", "SendWindowZombie", "SendHanger"})
+        CancelInvoke(sender);
+}
+
 void LevelRunner::CatchPlayer() {
     if (caughtPlayer) return;
     caughtPlayer = true;
+    StopSending();
     CancelInvoke("MoveManLeft");
     CancelInvoke("MoveManRight");
     if (runningMan) {
@@ -906,6 +918,7 @@ void LevelRunner::CatchPlayer() {
         z->CaughtPlayer();
     }
     if (zombieCar) zombieCar->CaughtPlayer();
+    if (gun) gun->CancelReenable();
     Invoke("DelayedEnd", 1.5f);
 }
 
@@ -916,8 +929,11 @@ void LevelRunner::DelayedEnd() {
 }
 
 void LevelRunner::ExplodeCar() {
-    if (carDestroyed) return;  // several zombies, or steps of one frame, may report it
+    // Several zombies, or steps of one frame, may report it; and a street that
+    // is lost (or was skipped since) is not lost again.
+    if (carDestroyed || isLost) return;
     carDestroyed = true;
+    StopSending();
     Core* core = gv::core;
     if (explodeCar) explodeCar->Play();
     deathCounter = deathCounterMax;
@@ -928,6 +944,7 @@ void LevelRunner::ExplodeCar() {
     if (grenadeExplode) Show(grenadeExplode->bomb, false);
     if (Runner_SceneManager* scenery = Scenery()) scenery->TweenSpeed(0, 0.5f);
     ClearZombies();
+    if (zombieCar) zombieCar->CaughtPlayer();  // the truck stops where it is, and goes with the street
     ToggleCrowd(false);
 
     if (tractor) {
@@ -939,6 +956,7 @@ void LevelRunner::ExplodeCar() {
         Tweens::MoveLocalY(car, roadY_ + 18.319f, 0.3f).SetEase(Ease::OutQuad);
         Tweens::MoveLocalY(car, roadY_ + 5.409f, 0.3f).SetEase(Ease::InQuad).SetDelay(0.3f);
     }
+    if (gun) gun->CancelReenable();
     Show(gunRotator, false);
     Show(mainChar0, false);
     MoveCamera({-9.17f, 13.67f, -17.55f}, {-2.502f, 117.797f, 40.615f}, 0.4f, true);

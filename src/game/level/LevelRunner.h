@@ -99,6 +99,7 @@ public:
     bool isHitting = false;       // a zombie is at the runner; cleared by each kill
     int deathCounter = 0;         // the runner's health in physics steps
     int deathCounterMax = 500;    // InitMe sets 750
+    int64_t goldAtStart = 0;      // the player's gold when InitMe set the street up
     std::vector<Ref<ZombieHangers>> hangers;  // hanging groups sent
     std::shared_ptr<LevelDetail> lvlDetails;  // the street's definition (the shared, cached one)
     float fireRate = 0;                       // physics steps until the next automatic shot
@@ -227,12 +228,16 @@ public:
     static constexpr int kFireRhythm = 7;                    // steps between shots: kFireRhythm - the gun's fireRate
     bool isCleared = false;                                  // the clear sequence has run
     bool carDestroyed = false;                               // ExplodeCar has run; ResetCar clears it
+    bool isLost = false;  // caught or wrecked: nothing more is sent, and the street is never cleared
 
 private:
     // One zombie killed at once by a blast (no death animation, no gore): paid,
     // counted; returns 1.
     int KillAtOnce(Zombie& z);
     void HideAim();  // target and the gun's marker
+    // The street is lost: the zombies on their way (reinforcements, a wave,
+    // window jumpers, hanging groups) are not sent, and the grenade's hint ends.
+    void StopSending();
     // The camera rig to a local pose over seconds; cancelFirst: its tweens cancelled first.
     void MoveCamera(const Vec3& position, const Vec3& rotation, float seconds, bool cancelFirst,
                     Ease ease = Ease::Linear);

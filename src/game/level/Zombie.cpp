@@ -35,6 +35,10 @@ namespace ravel::game {
 namespace {
 
 bool RescueOpen() { return gv::core && gv::core->rescue; }
+// The rescue scene whose own zombie this is, while it is open.
+Rescue* RescueOf(const Zombie& z) {
+    return RescueOpen() && gv::core->rescue->zomb.get() == &z ? gv::core->rescue.get() : nullptr;
+}
 bool OfferShown() { return gv::core && gv::core->offer && gv::core->offer->object().activeInHierarchy(); }
 
 constexpr int kFragments = 30;
@@ -245,9 +249,8 @@ void Zombie::ExplodeMe() {
     }
     if (explode) explode->object().SetParent(object().parent());
 
-    SaveData& sd = pd::saveData();
     const bool elite = eliteIcon && eliteIcon->activeSelf();
-    sd.gold += elite ? 25 : 1;
+    gv::AddGold(elite ? 25 : 1);
     if (gv::core) gv::core->UpdateCoins();
     if (eliteIcon) eliteIcon->SetActive(false);
 
@@ -288,7 +291,9 @@ void Zombie::ExplodeMe() {
     Invoke(&Zombie::DelayedDestroy, 4);
     isDestroyed = true;
 
-    if (street) {
+    if (Rescue* rescue = RescueOf(*this)) {
+        rescue->TargetDestroyed();  // the rescue scene's own zombie is no kill of the street's
+    } else if (street) {
         if (street->zombieCar && street->zombieCar->isDestroyed) return;  // a wrecked truck's riders count no more
         street->TargetDestroyed();
         if (myType._path == "king" && street->zombieCar) street->zombieCar->ExplodeCar();
@@ -401,7 +406,17 @@ void Zombie::DropHanging() {
 }
 
 void Zombie::Chunked() {
-    if (myType.isFlying) Tweens::MoveLocalY(object(), -1.94f, 0.3f).SetEase(Ease::InQuad);
+    if (!myType.isFlying) return;
+    // Down onto the road under it: the street's ground (kZombieY in the street
+    // frame), seen from the street piece that now carries it.
+    LevelRunner* street = LevelRunner::Current();
+    const Object* piece = object().parent();
+    if (!street || !street->zombieHolder || !piece) return;
+    const Transform& holder = street->zombieHolder->transform();
+    Vec3 ground = holder.InverseTransformPoint(transform().position());
+    ground.y = LevelRunner::kZombieY;
+    const float y = piece->transform().InverseTransformPoint(holder.TransformPoint(ground)).y;
+    Tweens::MoveLocalY(object(), y, 0.3f).SetEase(Ease::InQuad);
 }
 
 void Zombie::DelayedDestroy() { Destroy(&object()); }

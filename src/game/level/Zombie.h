@@ -89,7 +89,8 @@ public:
     void DelayedChunkEnable();
     void SetHanging();
     void DropHanging();
-    // The street sticker attached the zombie to a street piece.
+    // The street sticker attached the zombie to a street piece; a flyer drops
+    // onto the road there.
     void Chunked();
     void DelayedDestroy();
     void FinishDestroyParticle();

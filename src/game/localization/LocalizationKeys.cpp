@@ -212,6 +212,10 @@ const std::vector<std::string_view>& LocalizationKeys::All() {
         // The cash-box reminder notification: its title and text.
         "reminderTitle",
         "reminderText",
+        // Street won: the word before what the street earned.
+        "earned",
+        // Settings: the words before the number of streets cleared.
+        "streetsCleared",
         // The notice that the player's progress could not be saved.
         "saveFailed",
     };

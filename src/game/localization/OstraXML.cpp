@@ -263,7 +263,11 @@ void OstraXML::ParseOutterXML(std::string_view data) {
     reader.Read();
     if (reader.NodeType() != XmlNodeType::Element)
         throw XmlError("expected the element's start tag at the very beginning", 1, 1);
-    for (const XmlAttribute& a : reader.Attributes()) SetAttribute(a.name, a.value);
+    // The reader refuses a repeated name, so an element without attributes takes them as they come.
+    if (attributes.empty())
+        for (const XmlAttribute& a : reader.Attributes()) attributes.emplace_back(a.name, a.value);
+    else
+        for (const XmlAttribute& a : reader.Attributes()) SetAttribute(a.name, a.value);
     name = reader.Name();
     const std::string_view inner = reader.ReadInnerXml();
     // The rest of the input must still be a complete document (only comments and blanks may follow).

@@ -21,7 +21,7 @@ void GenericGift::Collect() {
     standin::Say("GenericGift", "Collect");
     CancelInvoke(&GenericGift::Collect);
     if (!IsOpen()) return;
-    pd::saveData().gold += amount;
+    gv::AddGold(amount);
     if (gv::core) gv::core->UpdateCoins();
     const int closedType = giftType;
     giftType = -1;

@@ -54,8 +54,14 @@ void DamageFader::Close() {
 }
 
 void DamageFader::SetEdges(float alpha) {
-    for (Image* edge : {damageLeft.get(), damageRight.get()})
-        if (edge) edge->color = Color{edgeTint.r, edgeTint.g, edgeTint.b, alpha};
+    for (Image* edge : {damageLeft.get(), damageRight.get()}) {
+        if (!edge) continue;
+        edge->color = Color{edgeTint.r, edgeTint.g, edgeTint.b, alpha};
+        Object& o = edge->object();
+        for (int i = 0; i < o.childCount() && i < static_cast<int>(falloff.size()); ++i)
+            if (auto* band = o.GetChild(i)->GetComponent<Image>())
+                band->color = Color{edgeTint.r, edgeTint.g, edgeTint.b, alpha * falloff[static_cast<size_t>(i)]};
+    }
 }
 
 }  // namespace ravel::game

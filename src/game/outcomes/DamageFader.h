@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -15,6 +17,9 @@ public:
     Ref<Image> damageRight;
     Ref<Text> dangerTxt;
     Color edgeTint = Color::White();  // the edges' colour, alpha aside (white over a red picture)
+    // A soft edge: each edge's child images, outermost first, take the edge's
+    // alpha times these, so the colour fades toward the middle of the screen.
+    std::vector<float> falloff;
 
     static void Reflect(TypeBuilder& t) {
         t.Reference("damageLeft", &DamageFader::damageLeft)

@@ -98,6 +98,7 @@ void GrabMeter::FinishGrabSuccess() {
 
 void GrabMeter::Close() {
     CancelInvoke();
+    if (grabBtn) grabBtn->SetActive(false);  // it covers the street: never left behind
     if (arrows) Tweens::Cancel(*arrows);
     if (reloadingTxt) Tweens::Cancel(reloadingTxt->object());
     object().SetActive(false);

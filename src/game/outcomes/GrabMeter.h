@@ -15,7 +15,7 @@ public:
 
     Ref<Text> reloadingTxt;  // the prompt
     Ref<Object> arrows;      // the sweeping marker
-    Ref<Object> grabBtn;     // the tap area ("grabMeter"), shown once armed
+    Ref<Object> grabBtn;     // the tap area ("grabMeter"): the whole street, shown once armed
     Ref<Image> grabFlash;    // the white flash of a good grab
 
     static void Reflect(TypeBuilder& t);

@@ -1,5 +1,7 @@
 #include "game/outcomes/Home.h"
 
+#include <cmath>
+
 #include "engine/core/Time.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/tween/Tweens.h"
@@ -100,7 +102,8 @@ void Home::Reflect(TypeBuilder& t) {
         .Method("DelayedStart", &Home::DelayedStart)
         .Method("ContinueBoss", &Home::ContinueBoss)
         .Method("ContinueBoss2", &Home::ContinueBoss2)
-        .Method("BeginGuns", &Home::BeginGuns);
+        .Method("BeginGuns", &Home::BeginGuns)
+        .Method("RiseOverHub", &Home::RiseOverHub);
 }
 
 void Home::Open() {
@@ -183,8 +186,17 @@ void Home::ContinueChoice() {
         if (street->standingMan) street->standingMan->object().SetActive(false);
         Show(street->mainChar0, true);
     }
-    MoveCamera(kHubCameraPosition, kHubCameraRotation, 0.5f, Ease::InOutQuad);
-    if (Runner_SceneManager* scenery = Scenery()) scenery->OnSides();
+    Object* rig = gv::core ? gv::core->cameraMover.get() : nullptr;
+    if (rig) Tweens::Cancel(*rig);  // the question's way back to the street's end, if it was still on it
+    const Vec3 at = rig ? rig->transform().localPosition() : Vec3{};
+    riseSeconds_ = kHubMoveSeconds;
+    if (std::abs(at.x) > kInsideBuildingLine) {
+        riseSeconds_ = kHubMoveSeconds - kStepIn;
+        Tweens::MoveLocal(*rig, {std::copysign(kInsideBuildingLine, at.x), at.y, at.z}, kStepIn).SetEase(Ease::OutQuad);
+        Invoke("RiseOverHub", kStepIn);
+    } else {
+        RiseOverHub();
+    }
     if (street && choice0Btn && choice1Btn) {
         street->MakeChoiceRunners(choice0Btn->choicePath, choice1Btn->choicePath);
         // The buttons show the two beside the vehicle, hair colour and all.
@@ -195,6 +207,11 @@ void Home::ContinueChoice() {
     const int level = pd::saveData().hiddenLevelID;
     GA::LogCustom("Rewarded:savePersonReward:Suggested:" + std::to_string(level), -1);
     FBook::LogRewardedEvent("RewardedSuggested", "savePersonReward");
+}
+
+void Home::RiseOverHub() {
+    MoveCamera(kHubCameraPosition, kHubCameraRotation, riseSeconds_, Ease::InOutQuad);
+    if (Runner_SceneManager* scenery = Scenery()) scenery->OnSides();
 }
 
 void Home::BeginChoices() {

@@ -24,6 +24,9 @@ public:
     static constexpr float kClosedShadowDistance = 21.2f;
     static constexpr float kPromptScale = 0.01500001f;  // pickTxt at rest
     static constexpr int kSurveyAfterLevel = 99998;     // the survey asks above this hiddenLevelID
+    static constexpr float kInsideBuildingLine = 13;    // camera rig x, either side of the road
+    static constexpr float kHubMoveSeconds = 0.5f;      // the camera's whole way to the hub
+    static constexpr float kStepIn = 0.15f;             // of which the step into the street
 
     // The survivor kinds offered in turn: free (the record's rescueLoc) and for
     // an advert (rescueRewardLoc). The two rotate independently.
@@ -52,9 +55,15 @@ public:
     bool CheckEndLevel();
     void SetupChoices();
     void ContinueChoice();  // the camera to the hub, the two runners, BeginChoices 1.5 s later
-    void BeginChoices();    // slow motion, the panel shown, the pulses
-    void Pulse();           // the prompt's beat, every 0.5 s
-    void Pulse0();          // the buttons' beats, the right one 0.07 s behind
+    // The camera's rise from the street to the hub, the street's sides shown.
+    // The camera first steps into the street when it stands out beyond
+    // kInsideBuildingLine (where the street's end leaves it, the near side's
+    // buildings cleared for its view): the buildings then show behind it and
+    // never around it.
+    void RiseOverHub();
+    void BeginChoices();  // slow motion, the panel shown, the pulses
+    void Pulse();         // the prompt's beat, every 0.5 s
+    void Pulse0();        // the buttons' beats, the right one 0.07 s behind
     void Pulse1();
     void KillPulse();
     // The free survivor ("homeChoice0"); a press once a choice is made does nothing.
@@ -76,7 +85,8 @@ public:
     void Close();
 
 private:
-    bool chosen_ = false;  // a survivor was picked this visit
+    bool chosen_ = false;                  // a survivor was picked this visit
+    float riseSeconds_ = kHubMoveSeconds;  // RiseOverHub's, after a step into the street or not
     void Choose(ChoiceButton& picked, int speakerDir, const std::string& line);
     std::string NextJoke();
 };

@@ -1,5 +1,9 @@
 #include "game/outcomes/LevelComplete.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "engine/tween/Tweens.h"
 #include "game/combat/Gun.h"
 #include "game/combat/TouchDragger.h"
@@ -38,7 +42,9 @@ void LevelComplete::Reflect(TypeBuilder& t) {
         .Reference("skull", &LevelComplete::skull)
         .Reference("question", &LevelComplete::question)
         .Reference("speechBubble", &LevelComplete::speechBubble)
-        .Reference("speechTxt", &LevelComplete::speechTxt);
+        .Reference("speechTxt", &LevelComplete::speechTxt)
+        .Reference("earnings", &LevelComplete::earnings)
+        .Reference("earnedTxt", &LevelComplete::earnedTxt);
     t.Method("FinishClose", &LevelComplete::FinishClose)
         .Method("FinishBar", &LevelComplete::FinishBar)
         .Method("SpeakCharacter", &LevelComplete::SpeakCharacter)
@@ -65,8 +71,9 @@ void AdvanceRoad(SaveData& sd, bool& didComplete) {
             gv::isBoss = 1;
         } else {
             int32_t* destinations[] = {&gv::isGunShop, &gv::isSafeHouse, &gv::isStorage};
-            *destinations[((sd.mysteryRewardLoc % 3) + 3) % 3] = 1;
-            sd.mysteryRewardLoc = (sd.mysteryRewardLoc + 1) % 3;
+            const int32_t at = ((sd.mysteryRewardLoc % 3) + 3) % 3;
+            *destinations[at] = 1;
+            sd.mysteryRewardLoc = (at + 1) % 3;
         }
     }
     Log::Info("STREET PROGRESS " + std::to_string(gv::streetProgress));
@@ -81,7 +88,6 @@ void AdvanceRoad(SaveData& sd, bool& didComplete) {
 
 void LevelComplete::Open() {
     if (object().activeSelf()) return;
-    standin::Say("LevelComplete", "Open");
     Core* core = gv::core;
     SaveData& sd = pd::saveData();
     LevelRunner* street = LevelRunner::Current();
@@ -111,7 +117,7 @@ void LevelComplete::Open() {
     if (core && core->touchDragger) core->touchDragger->object().SetActive(false);
     if (street && street->standingMan) street->standingMan->object().SetActive(true);
 
-    sd.hiddenLevelID += 1;
+    gv::CountUp(sd.hiddenLevelID);
     AnimateBar(gv::streetProgress);
     Invoke("FinishBar", kFinishBar);
     didComplete = false;
@@ -130,12 +136,14 @@ void LevelComplete::Open() {
     if (roadBarContainer) ScreenMotion::PopIn(*roadBarContainer, 1, 0.3f);
 
     if (street && street->sittingMan) {
-        sd.savedCount += 1;
+        gv::CountUp(sd.savedCount);
         street->sittingMan->SetSitting();
         Invoke("SpeakCharacter", 1);
         BookSurvivor(sd, *street->sittingMan);
     }
-    sd.gold += core && core->home ? core->home->savedMoneyAmount : 0;
+    const int64_t reward = core && core->home ? core->home->savedMoneyAmount : 0;
+    ShowEarnings(Earned(sd.gold, street ? street->goldAtStart : sd.gold, reward));
+    gv::AddGold(reward);
     if (core) core->UpdateCoins();
     gv::savedHairID = -1;
     gv::savedClothes0 = -1;
@@ -161,6 +169,31 @@ void LevelComplete::AnimateBar(int from) {
         .SetOnUpdate(*this, [this](float) {
             if (fillBar && fillBar->fillAmount > 0.9f) SetBarEnd(true);
         });
+}
+
+int64_t LevelComplete::Earned(int64_t goldNow, int64_t goldAtStart, int64_t reward) {
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    int64_t kills = 0;
+    if (goldNow > goldAtStart) kills = goldAtStart < 0 && goldNow > kMax + goldAtStart ? kMax : goldNow - goldAtStart;
+    reward = std::max<int64_t>(reward, 0);
+    return kills > kMax - reward ? kMax : kills + reward;
+}
+
+// Popped in, then counted up from 0 as the bar moves.
+void LevelComplete::ShowEarnings(int64_t earned) {
+    if (!earnedTxt) return;
+    earnedTxt->text = "+$0";
+    if (earnings) ScreenMotion::PopIn(*earnings, 1, 0.5f);
+    Object& amount = earnedTxt->object();
+    Tweens::Cancel(amount);
+    Tweens::Value(amount, 0, 1, 1,
+                  [this, earned](float t) {
+                      if (!earnedTxt) return;
+                      const int64_t shown = t >= 1 ? earned : static_cast<int64_t>(static_cast<double>(earned) * t);
+                      earnedTxt->text = "+$" + std::to_string(shown);
+                  })
+        .SetEase(Ease::OutQuad)
+        .SetDelay(0.8f);
 }
 
 void LevelComplete::DelayedFireworks() {
@@ -204,7 +237,13 @@ void LevelComplete::CheckProgress() {
     core->saveQuestion->Open();
 }
 
-void LevelComplete::Collect() { Close(); }
+void LevelComplete::Collect() {
+    if (!object().activeSelf()) return;
+    // The bar's hand-over now instead of at its end, and only once.
+    CancelInvoke("FinishBar");
+    if (collectBtn) collectBtn->SetActive(false);
+    CheckProgress();
+}
 
 void LevelComplete::Close() {
     CancelInvoke("FinishClose");

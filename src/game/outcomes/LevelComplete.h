@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,7 @@ namespace ravel::game {
 
 // The screen of a won street: confetti and fireworks, the road bar moving one
 // street on, the rescued survivor booked for the safe house and speaking, the
-// chosen reward's cash paid and saved. After kFinishBar seconds (or "collect")
+// chosen reward's cash paid and saved, and what the street earned counted up. After kFinishBar seconds (or "collect")
 // it hands over to the offer of the lent gun, to the moral question when a
 // survivor was saved, or closes, with an interstitial when the advert gate
 // allows one, and goes home.
@@ -34,6 +35,8 @@ public:
     Ref<Image> question;       // at the bar's end: a mystery destination
     Ref<Object> speechBubble;  // the rescued survivor's
     Ref<Text> speechTxt;
+    Ref<Object> earnings;                    // what the street earned: its kills and the chosen survivor's cash
+    Ref<Text> earnedTxt;                     // "+$" and the amount, counted up with the bar
     std::vector<std::string> speechStrings;  // localization keys said in turn
     int speechStringLoc = 0;                 // the next of speechStrings
     bool didComplete = false;                // the street that ended its road
@@ -46,7 +49,8 @@ public:
     // survivor, else Close.
     void CheckProgress();
     void FinishBar();  // CheckProgress
-    // "collect": Close.
+    // "collect": what the bar's end does (CheckProgress), at once; the bar's
+    // end then does nothing more, and "collect" hides.
     void Collect();
     // Hides "collect" (one close per street) and asks for an interstitial; home after 0.3 s (FinishClose) when none opened,
     // else when the advert ends (Core.PostInterstitial calls Close again).
@@ -57,7 +61,12 @@ public:
     void ShowSpeech(const std::string& key);
     void DelayedFireworks();
 
+    // What the street earned: the gold gained since it was set up (never below
+    // 0) and the reward, without overflow.
+    static int64_t Earned(int64_t goldNow, int64_t goldAtStart, int64_t reward);
+
 private:
+    void ShowEarnings(int64_t earned);
     void AnimateBar(int from);
     void SetBarEnd(bool lit);
 };

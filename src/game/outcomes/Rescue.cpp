@@ -29,6 +29,18 @@ void ShowAmmo(bool show) {
     if (MainUI* hud = Hud(); hud && hud->bullets) hud->bullets->object().SetActive(show);
 }
 
+// A HUD piece's object, or null.
+Object* TouchArea() { return gv::core && gv::core->touchDragger ? &gv::core->touchDragger->object() : nullptr; }
+Object* Ammo() { return Hud() && Hud()->bullets ? &Hud()->bullets->object() : nullptr; }
+Object* Money() { return Hud() && Hud()->money ? &Hud()->money->object() : nullptr; }
+Object* BombButton() { return gv::core ? gv::core->bombButton.get() : nullptr; }
+
+bool Shown(const Object* o) { return o && o->activeSelf(); }
+
+void Show(Object* o, bool on) {
+    if (o) o->SetActive(on);
+}
+
 }  // namespace
 
 void Rescue::Reflect(TypeBuilder& t) {
@@ -39,11 +51,19 @@ void Rescue::Reflect(TypeBuilder& t) {
         .Reference("zombieStand", &Rescue::zombieStand)
         .Reference("cameraSpot", &Rescue::cameraSpot)
         .Reference("lookObj", &Rescue::lookObj);
+    t.Method("Close", &Rescue::Close);
 }
 
 void Rescue::Open() {
-    object().SetActive(true);
     Core* core = gv::core;
+    if (!core || core->rescue.get() != this) {
+        streetAim_ = Shown(TouchArea());
+        streetAmmo_ = Shown(Ammo());
+        streetMoney_ = Shown(Money());
+        streetBomb_ = Shown(BombButton());
+    }
+    CancelInvoke("Close");
+    object().SetActive(true);
     if (core) core->rescue = this;  // the street's aim and gun rules now go through the scene
     if (core && core->cameraMover && cameraSpot) {
         Transform& rig = core->cameraMover->transform();
@@ -64,6 +84,7 @@ void Rescue::Open() {
 }
 
 void Rescue::Close() {
+    CancelInvoke("Close");
     Core* core = gv::core;
     if (core && core->rescue.get() == this) {
         core->rescue = nullptr;
@@ -72,6 +93,12 @@ void Rescue::Close() {
             core->cameraMover->transform().SetLocalPosition(Core::kStreetCameraPosition);
             core->cameraMover->transform().SetLocalEulerAngles(Core::kStreetCameraRotation);
         }
+        isFiring = false;
+        if (gun) gun->Unfire();
+        Show(TouchArea(), streetAim_);
+        Show(Ammo(), streetAmmo_);
+        Show(Money(), streetMoney_);
+        Show(BombButton(), streetBomb_);
     }
     object().SetActive(false);
 }
@@ -115,7 +142,7 @@ void Rescue::FixedUpdate() {
 void Rescue::TargetDestroyed() {
     isHitting = false;
     --aliveZombies;
-    ++pd::saveData().killedCount;
+    gv::CountUp(pd::saveData().killedCount);
     if (aliveZombies > 0) return;
     deathCounter = deathCounterMax;
     ShowAmmo(false);
@@ -126,6 +153,7 @@ void Rescue::TargetDestroyed() {
     isFiring = false;
     if (gun) gun->Unfire();
     if (hud && hud->money) hud->money->object().SetActive(false);
+    Invoke("Close", kCloseSeconds);
 }
 
 }  // namespace ravel::game

@@ -12,10 +12,14 @@ class Zombie;
 // scene's own, in a street corner of its own away from the running street.
 // While it is open (Core's rescue is set) the camera looks at it from behind
 // the gun and the touch aimer aims and fires through it instead of the street;
-// closing puts the camera back at the street's place.
+// closing puts the camera back at the street's place and the street's HUD as
+// the scene found it. Its last zombie's death ends the shooting, and the scene
+// closes kCloseSeconds later.
 class Rescue : public Component {
     RAVEL_COMPONENT(Rescue)
 public:
+    static constexpr float kCloseSeconds = 1.5f;
+
     Ref<Gun> gun;
     Ref<Object> gunRotator;  // turned to look at lookObj
     Ref<RunningMan> savePerson;
@@ -45,6 +49,11 @@ public:
     void TargetDestroyed();
 
     void FixedUpdate() override;
+
+private:
+    // What the street showed when the scene opened: the touch area, the
+    // ammunition meter, the money and the grenade button.
+    bool streetAim_ = false, streetAmmo_ = false, streetMoney_ = false, streetBomb_ = false;
 };
 
 }  // namespace ravel::game

@@ -1,8 +1,8 @@
 #include "game/outcomes/Retry.h"
 
 #include "engine/core/Log.h"
+#include "game/combat/BulletMeter.h"
 #include "game/combat/Grenade.h"
-#include "game/combat/Reloader.h"
 #include "game/combat/TouchDragger.h"
 #include "game/core/Core.h"
 #include "game/core/MainUI.h"
@@ -39,6 +39,7 @@ void Retry::Open() {
     HideCrosshairAndMoney();
     if (LevelRunner* street = LevelRunner::Current(); street && street->grenadeExplode && street->grenadeExplode->bomb)
         street->grenadeExplode->bomb->SetActive(false);
+    if (gv::core && gv::core->bombButton) gv::core->bombButton->SetActive(false);  // charged or charging
     GA::LogLevelFail(pd::saveData().hiddenLevelID);
     if (titleTxt) ScreenMotion::PopIn(titleTxt->object(), ScreenMotion::kTextScale, 0.4f);
     Ads::LogRewarded("skip", "Suggested");
@@ -51,7 +52,7 @@ void Retry::Skipped() {
     Core* core = gv::core;
     if (LevelRunner* street = LevelRunner::Current()) {
         street->isHitting = false;
-        if (core && core->mainUI && core->mainUI->reloader) core->mainUI->reloader->object().SetActive(false);
+        if (core && core->mainUI && core->mainUI->bullets) core->mainUI->bullets->object().SetActive(false);
         street->ClearZombies();
         if (core && core->sceneManager) core->sceneManager->TweenSpeed(20, 0);
         street->deathCounter = 99999999;
@@ -64,6 +65,7 @@ void Retry::Skipped() {
 
 void Retry::Close() {
     object().SetActive(false);
+    CancelInvoke("Open");  // a wreck's own, should one still be pending
     KillPulse();
 }
 

@@ -54,9 +54,16 @@ void MoveCameraRig(const Vec3& position, const Vec3& rotation, float seconds, Ea
     Tweens::RotateLocal(rig, rotation, seconds).SetEase(ease);
 }
 
-void FlyMoralIcons(const Vec3& from, const Vec3& to, int kind) {
+// From the answer pressed to the bar it fills, wherever the two are laid out;
+// the given points when either is missing.
+void FlyMoralIcons(const Object* button, const Image* bar, Vec3 from, Vec3 to, int kind) {
     SpawnOverlay* spawn = gv::core ? gv::core->spawn.get() : nullptr;
-    if (spawn && spawn->moralSender) spawn->SpawnSenders(*spawn->moralSender, 20, from, to, kind);
+    if (!spawn || !spawn->moralSender) return;
+    if (button && bar) {
+        from = spawn->PointOf(*button);
+        to = spawn->PointOf(bar->object());
+    }
+    spawn->SpawnSenders(*spawn->moralSender, 20, from, to, kind);
 }
 
 }  // namespace
@@ -147,7 +154,7 @@ void SaveQuestion::SelectAnswer0() {
     sd.moralGood = std::min(1.0f, sd.moralGood + kStep);
     if (sd.hiddenLevelID == 2) GA::LogCustom("SaveQuestionFirst_Good", -1);
     GA::LogCustom("SaveQuestion_Good", -1);
-    FlyMoralIcons({0, -547, 0}, {269, 1245, 0}, 0);
+    FlyMoralIcons(answer0.get(), goodFill.get(), {0, -547, 0}, {269, 1245, 0}, 0);
     Invoke("UpdateMoralBarSpd", 0.5f);
 }
 
@@ -156,11 +163,11 @@ void SaveQuestion::SelectAnswer1() {
     Answered(answer0.get(), sadResponses, "dogSad", "catSad", 3);
     SaveData& sd = pd::saveData();
     if (sd.hiddenLevelID == 2) GA::LogCustom("SaveQuestionFirst_Bad", -1);
-    sd.gold += getGold;
+    gv::AddGold(getGold);
     if (gv::core) gv::core->UpdateCoins();
     sd.moralBad = std::min(1.0f, sd.moralBad + kStep);
     GA::LogCustom("SaveQuestion_Bad", -1);
-    FlyMoralIcons({0, -790, 0}, {-269, 1245, 0}, 1);
+    FlyMoralIcons(answer1.get(), badFill.get(), {0, -790, 0}, {-269, 1245, 0}, 1);
     Invoke("UpdateMoralBarSpd", 0.5f);
 }
 

@@ -17,11 +17,23 @@ void ColourSwitch(Image* image, bool on) {
 }
 }  // namespace
 
+void SettingsPopup::PlaceKnob(Image* knob, bool on) const {
+    if (!knob) return;
+    Vec3 p = knob->transform().localPosition();
+    p.x = on ? knobTravel : -knobTravel;
+    knob->transform().SetLocalPosition(p);
+    knob->color = on ? knobOn : knobOff;
+    // Its mark (a tick) only when on.
+    for (Object* child : knob->object().children()) child->SetActive(on);
+}
+
 void SettingsPopup::Reflect(TypeBuilder& t) {
     t.Reference("note", &SettingsPopup::note)
         .Reference("haptics", &SettingsPopup::haptics)
         .Reference("restore", &SettingsPopup::restore)
-        .Reference("debugNum", &SettingsPopup::debugNum);
+        .Reference("debugNum", &SettingsPopup::debugNum)
+        .Reference("noteKnob", &SettingsPopup::noteKnob)
+        .Reference("hapticsKnob", &SettingsPopup::hapticsKnob);
 }
 
 void SettingsPopup::Open() {
@@ -56,8 +68,16 @@ void SettingsPopup::ToggleHaptics() {
     SetHaptics();
 }
 
-void SettingsPopup::SetMusic() { ColourSwitch(note, pd::saveData().audioEnabled); }
+void SettingsPopup::SetMusic() {
+    const bool on = pd::saveData().audioEnabled;
+    ColourSwitch(note, on);
+    PlaceKnob(noteKnob.get(), on);
+}
 
-void SettingsPopup::SetHaptics() { ColourSwitch(haptics, pd::saveData().haptics); }
+void SettingsPopup::SetHaptics() {
+    const bool on = pd::saveData().haptics;
+    ColourSwitch(haptics, on);
+    PlaceKnob(hapticsKnob.get(), on);
+}
 
 }  // namespace ravel::game

@@ -10,6 +10,7 @@
 #include "content/TemplateRegistry.h"
 #include "engine/Engine.h"
 #include "engine/platform/HeadlessDriver.h"
+#include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
@@ -102,6 +103,9 @@ TEST_P(SurvivorLineupTest, EveryModelSideBySide) {
                 man->health->container->SetActive(true);
                 man->health->healthBar->fillAmount = 1 - 0.12f * static_cast<float>(i);
             }
+        } else if (mode == "Dance") {  // as on the city screen
+            man->SetRunning(false, true);
+            man->object().GetComponent<Animator>()->Play("Dance");
         } else {
             man->SetRunning(false, true);
             man->Stand();
@@ -150,7 +154,7 @@ TEST_P(SurvivorLineupTest, EveryModelSideBySide) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, SurvivorLineupTest, ::testing::Values("Standing", "Run", "Sit", "Faces"));
+INSTANTIATE_TEST_SUITE_P(Modes, SurvivorLineupTest, ::testing::Values("Standing", "Run", "Sit", "Faces", "Dance"));
 
 }  // namespace
 }  // namespace ravel::game

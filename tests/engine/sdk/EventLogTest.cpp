@@ -69,6 +69,31 @@ TEST_F(EventLogTest, EventsAreJsonLinesInMemoryAndInTheFile) {
     EXPECT_EQ(EventLog::Events().size(), 3u);
 }
 
+// The file keeps the latest events: a file past its size moves to the older
+// file (the one before that dropped) and a new one begins, so between them
+// they hold the newest events in order and never much more than twice the size.
+TEST_F(EventLogTest, TheFileKeepsTheLatestEventsWithinItsSize) {
+    EventLog::SetPath(path_.string());
+    const std::string filler(EventLog::kMaxFileBytes / 8, 'x');
+    const int events = 40;  // five files' worth
+    for (int i = 0; i < events; ++i)
+        EventLog::Append({"design", "e" + std::to_string(i), std::nullopt, {{"p", filler}}});
+    const std::filesystem::path older = EventLog::OlderPath(path_.string());
+    ASSERT_TRUE(std::filesystem::exists(older));
+    EXPECT_LE(std::filesystem::file_size(path_), EventLog::kMaxFileBytes);
+    EXPECT_LE(std::filesystem::file_size(older), EventLog::kMaxFileBytes);
+    std::ifstream f(older);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(f, line);) lines.push_back(line);
+    for (const std::string& line : FileLines()) lines.push_back(line);
+    ASSERT_GE(lines.size(), 8u);
+    const int first = events - static_cast<int>(lines.size());
+    for (size_t i = 0; i < lines.size(); ++i)
+        EXPECT_NE(lines[i].find("\"name\":\"e" + std::to_string(first + static_cast<int>(i)) + "\""), std::string::npos)
+            << i;
+    std::filesystem::remove(older);
+}
+
 TEST_F(EventLogTest, TimeIsUtcToTheMillisecond) {
     const struct {
         system_clock::time_point at;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,6 +15,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/HeadlessDriver.h"
 #include "engine/sdk/EventLog.h"
+#include "engine/sdk/ReceiptFile.h"
 #include "engine/sdk/StoreController.h"
 #include "engine/sdk/StoreExtensions.h"
 #include "support/Scratch.h"
@@ -78,6 +80,16 @@ protected:
     }
     void Frames(int n) { HeadlessDriver(*engine_).AdvanceFrames(n); }
     std::filesystem::path Receipts() const { return folder_ / "receipts.json"; }
+    // The texts of the receipts files moved aside, longest first.
+    std::vector<std::string> KeptAside() const {
+        std::vector<std::string> texts;
+        for (const auto& entry : std::filesystem::directory_iterator(folder_))
+            if (entry.path().filename().string().starts_with("receipts.json.damaged-"))
+                texts.push_back(ReadText(entry.path()));
+        std::sort(texts.begin(), texts.end(),
+                  [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+        return texts;
+    }
 
     std::unique_ptr<Engine> engine_;
     Recorder listener_;
@@ -186,13 +198,18 @@ TEST_F(StoreSdkTest, ReceiptsOutliveALaunchAndComeBackThroughRestore) {
     EXPECT_EQ(answers, std::vector<bool>{true});
 }
 
-TEST_F(StoreSdkTest, ADamagedReceiptsFileOwnsNothingAndIsKeptAside) {
+// Each damaged file is kept aside under a name of its own: a second one never
+// replaces the first one's copy.
+TEST_F(StoreSdkTest, ADamagedReceiptsFileOwnsNothingAndIsKeptAsideUnderItsOwnName) {
+    const std::string cut = R"({"receipts":[{"product":"ads")";
+    // Well formed, but far larger than receipts ever are: not read, and kept as it is.
+    const std::string huge = R"({"receipts":[{"product":"ads"}]})" + std::string(ReceiptFile::kMaxBytes, ' ');
     std::filesystem::create_directories(folder_);
-    std::ofstream(Receipts()) << R"({"receipts":[{"product":"ads")";
+    std::ofstream(Receipts()) << cut;
     Start();
     EXPECT_FALSE(listener_.controller->WithID("ads")->hasReceipt);
     EXPECT_EQ(Log::Count("receipts.json is damaged"), 1);
-    EXPECT_EQ(ReadText(folder_ / "receipts.json.damaged"), R"({"receipts":[{"product":"ads")");
+    ASSERT_EQ(KeptAside(), std::vector<std::string>{cut});
     EXPECT_FALSE(std::filesystem::exists(Receipts()));
 
     // The next purchase starts a new file; the damaged one stays as it was.
@@ -201,7 +218,13 @@ TEST_F(StoreSdkTest, ADamagedReceiptsFileOwnsNothingAndIsKeptAside) {
     StoreSdk::ConfirmPurchase();
     Frames(1);
     EXPECT_NE(ReadText(Receipts()).find("ads_cheap"), std::string::npos);
-    EXPECT_EQ(ReadText(folder_ / "receipts.json.damaged"), R"({"receipts":[{"product":"ads")");
+    EXPECT_EQ(KeptAside(), std::vector<std::string>{cut});
+
+    std::ofstream(Receipts(), std::ios::trunc) << huge;
+    Start();
+    EXPECT_FALSE(listener_.controller->WithID("ads")->hasReceipt);
+    EXPECT_EQ(Log::Count("receipts.json is damaged (it is " + std::to_string(huge.size()) + " bytes"), 1);
+    EXPECT_EQ(KeptAside(), (std::vector<std::string>{huge, cut}));
 }
 
 }  // namespace

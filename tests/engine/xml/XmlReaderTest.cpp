@@ -148,6 +148,32 @@ TEST(XmlReader, MalformedMarkupNamesLineAndColumn) {
     }
 }
 
+// A tag of many attributes keeps them all in order, and a repeat is found wherever the first one was.
+TEST(XmlReader, ARepeatedAttributeIsFoundAmongMany) {
+    std::string tag = "<e";
+    for (int i = 0; i < 40; ++i) tag += " a" + std::to_string(i) + "=\"" + std::to_string(i) + "\"";
+    {
+        const std::string doc = tag + "/>";
+        XmlReader reader(doc);
+        ASSERT_TRUE(reader.Read());
+        ASSERT_EQ(reader.Attributes().size(), 40u);
+        EXPECT_EQ(reader.Attributes()[39].name, "a39");
+        EXPECT_EQ(reader.Attributes()[39].value, "39");
+    }
+    for (const char* repeated : {"a0", "a7", "a8", "a39"}) {
+        SCOPED_TRACE(repeated);
+        const std::string doc = tag + " " + repeated + "=\"x\"/>";
+        try {
+            XmlReader reader(doc);
+            reader.Read();
+            ADD_FAILURE() << "accepted";
+        } catch (const XmlError& e) {
+            EXPECT_EQ(e.Column(), tag.size() + 2);
+            EXPECT_NE(std::string(e.what()).find(std::string("'") + repeated + "' appears twice"), std::string::npos);
+        }
+    }
+}
+
 TEST(XmlReader, RefusesNestingBeyondTheLimit) {
     std::string deep;
     for (std::size_t i = 0; i <= XmlReader::kMaxDepth; ++i) deep += "<a>";

@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "engine/core/Time.h"
 #include "engine/sdk/AdNetwork.h"
+#include "game/combat/Grenade.h"
 #include "game/combat/TouchDragger.h"
-#include "game/core/ShellFixture.h"
 #include "game/level/LevelRunner.h"
+#include "game/level/StreetFixture.h"
+#include "game/level/Zombie.h"
+#include "game/outcomes/Rescue.h"
 #include "game/services/AdOverlay.h"
 #include "game/services/Ads.h"
 
@@ -13,7 +19,7 @@ namespace ravel::game::test {
 
 namespace {
 
-class AutoPlayerTest : public ShellTest {
+class AutoPlayerTest : public StreetFixture {
 protected:
     // Frames with the player acting before each, until done says so; false when n ran out.
     template <class Done>
@@ -25,6 +31,16 @@ protected:
         }
         return false;
     }
+    AutoPlayer Player(int streets, double stuckSeconds = AutoPlayer::kStuckSeconds) {
+        return AutoPlayer(
+            *engine, streets, [this](const std::string& l) { lines.push_back(l); }, stuckSeconds);
+    }
+    // The rescue scene, made with the main scene and closed until opened.
+    Rescue& TheRescue() {
+        Object* top = &core->object();
+        while (top->parent()) top = top->parent();
+        return *top->GetComponentInChildren<Rescue>(true);
+    }
     std::vector<std::string> lines;
 };
 
@@ -34,7 +50,7 @@ protected:
 // as the camera draws it and holds there: the aim ray meets a hit box.
 TEST_F(AutoPlayerTest, DragsTheCrosshairOntoAZombieAndHolds) {
     Launch();
-    AutoPlayer player(*engine, 1, [this](const std::string& l) { lines.push_back(l); });
+    AutoPlayer player = Player(1);
     TouchDragger& dragger = *core->touchDragger;
     ASSERT_TRUE(PlayUntil(player, 300, [&] { return dragger.IsHitting(); })) << player.OpenScreen();
     EXPECT_TRUE(engine->events().pressed());
@@ -47,7 +63,7 @@ TEST_F(AutoPlayerTest, DragsTheCrosshairOntoAZombieAndHolds) {
 TEST_F(AutoPlayerTest, ClosesAnAdvertWithItsButton) {
     Launch();
     AdNetwork::Configure({1, 0, 1});
-    AutoPlayer player(*engine, 1, [this](const std::string& l) { lines.push_back(l); });
+    AutoPlayer player = Player(1);
     Seconds(1);
     core->adsRef->ShowReward("skip");
     ASSERT_TRUE(AdOverlay::IsAdvertUp());
@@ -57,13 +73,80 @@ TEST_F(AutoPlayerTest, ClosesAnAdvertWithItsButton) {
     EXPECT_EQ(Log::Count("STREET SKIPPED"), 1);
 }
 
+// The grenade's hint slows the street and puts the touch area away until the
+// grenade is thrown: the player taps the grenade, and the street goes on at
+// full speed with the touch area back.
+TEST_F(AutoPlayerTest, ThrowsTheGrenadeTheHintWaitsFor) {
+    LevelRunner& street = LaunchStreet(3);
+    AutoPlayer player = Player(1);
+    Seconds(1);
+    Grenade& grenade = *street.grenadeExplode;
+    grenade.MaxBomb();
+    grenade.ShowTutorial();
+    ASSERT_FALSE(core->touchDragger->object().activeInHierarchy());
+    ASSERT_TRUE(PlayUntil(player, 60 * 3, [&] { return grenade.bombUsed; })) << player.OpenScreen();
+    EXPECT_EQ(Time::timeScale, 1);
+    EXPECT_TRUE(core->touchDragger->object().activeInHierarchy());
+}
+
+// From street 17 on, an exploding zombie that reaches the vehicle blows it
+// up. One comes while tough elites walk ahead of it: the player shoots the
+// exploding one first, and the vehicle stands.
+TEST_F(AutoPlayerTest, ShootsTheExploderFirst) {
+    LevelRunner& street = LaunchStreet(16);
+    for (const Ref<Zombie>& zombie : street.zombies)
+        if (zombie) zombie->SetElite();
+    street.SendExploder();
+    const Ref<Zombie> exploder = street.zombies.back();
+    ASSERT_TRUE(exploder && exploder->myType.isBomb);
+    AutoPlayer player = Player(1);
+    ASSERT_TRUE(PlayUntil(player, 60 * 20, [&] { return !exploder || exploder->isDestroyed || street.carDestroyed; }))
+        << player.OpenScreen();
+    EXPECT_FALSE(street.carDestroyed);
+}
+
+// Two streets of a new game, the first road: the moral question is answered
+// with one tap (its chosen answer stays up while the survivor speaks), and the
+// stop at the road's end, announced and passed, counts in the summary.
+TEST_F(AutoPlayerTest, PlaysARoadToItsStop) {
+    Launch();
+    AutoPlayer player = Player(2);
+    ASSERT_TRUE(PlayUntil(player, 60 * 120, [&] { return player.done(); })) << player.OpenScreen();
+    EXPECT_EQ(pd::saveData().savedCount, 1);
+    EXPECT_EQ(Log::Count("Button Clicked: saveQuestion"), 1);
+    EXPECT_NE(player.Summary().find("streets 2, level 2, "), std::string::npos) << player.Summary();
+    EXPECT_NE(player.Summary().find(", stops 1, "), std::string::npos) << player.Summary();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[1].find("street 2, hiddenLevelID 1, won"), std::string::npos) << lines[1];
+}
+
+// A save whose street counter is already at its limit: the counter cannot
+// rise, so the won street is known by its street-complete screen.
+TEST_F(AutoPlayerTest, CountsAWonStreetWithTheCounterAtItsLimit) {
+    LaunchStreet(std::numeric_limits<int>::max());
+    AutoPlayer player = Player(1);
+    ASSERT_TRUE(PlayUntil(player, 60 * 120, [&] { return player.done(); })) << player.OpenScreen();
+    EXPECT_EQ(pd::saveData().hiddenLevelID, std::numeric_limits<int>::max());
+    EXPECT_NE(player.Summary().find("streets 1, "), std::string::npos) << player.Summary();
+}
+
+// The rescue scene opened over the first street: the player shoots its
+// zombie, the scene closes and hands the street back, and the street is won.
+TEST_F(AutoPlayerTest, PlaysOnPastTheRescueScene) {
+    Launch();
+    Rescue& rescue = TheRescue();
+    rescue.Open();
+    AutoPlayer player = Player(1);
+    ASSERT_TRUE(PlayUntil(player, 60 * 60, [&] { return player.done(); })) << player.OpenScreen();
+    EXPECT_FALSE(core->rescue);
+}
+
 // A game that cannot go on (here the street's touch area is gone, so the
 // finger has nothing to press and no button moves the game on) is reported as
 // stuck once nothing has changed for the stuck time, naming what is open.
 TEST_F(AutoPlayerTest, AGameThatCannotGoOnIsReportedStuck) {
     Launch();
-    AutoPlayer player(
-        *engine, 1, [this](const std::string& l) { lines.push_back(l); }, 5);
+    AutoPlayer player = Player(1, 5);
     core->touchDragger->object().SetActive(false);
     ASSERT_TRUE(PlayUntil(player, 60 * 6, [&] { return player.stuck(); }));
     EXPECT_FALSE(player.done());

@@ -7,9 +7,16 @@
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/platform/HeadlessDriver.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScale.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIDrawItem.h"
 #include "game/combat/Grenade.h"
 #include "game/combat/GrenadeBlast.h"
 #include "game/combat/GrenadeExploder.h"
@@ -20,6 +27,7 @@
 #include "game/level/Zombie.h"
 #include "game/level/ZombieCar.h"
 #include "game/level/ZombieTypes.h"
+#include "game/localization/Localizer.h"
 
 namespace ravel::game::test {
 namespace {
@@ -63,6 +71,18 @@ protected:
         return static_cast<int>(under.GetComponentsInChildren<GrenadePiece>().size());
     }
     bool ButtonShown() const { return core->bombButton->activeSelf(); }
+    // The middle of a picture on the screen, in pixels.
+    Vec2 Middle(const Object& picture) {
+        for (Canvas* canvas : Canvas::Prepare(engine->world()))
+            for (const UIDrawItem& item : canvas->DrawList())
+                if (&item.graphic->object() == &picture) {
+                    const Vec3 c = (item.corners[0] + item.corners[2]) * 0.5f;
+                    return {c.x, c.y};
+                }
+        ADD_FAILURE() << picture.name << " is not drawn";
+        return {};
+    }
+    Vec2 ButtonMiddle() { return Middle(*core->bombButton); }
     Object& Crosshair() const { return *core->touchDragger->dragRef; }
 
     LevelRunner* street = nullptr;
@@ -72,8 +92,10 @@ protected:
 constexpr int kBasic = 0;
 constexpr int kExploder = ZombieTypes::kExploder;
 
-// Seven kills charge it: the cover empties by a seventh a kill, the seventh
-// shows the button, the bomb's sparkles and its pulse; a throw ends the charging.
+// Seven kills charge it: from the first the button shows, its cover emptying
+// by a seventh a kill, and a press on it is aim for the street behind; the
+// seventh readies the button, the bomb's sparkles and its pulse; a throw ends
+// the charging.
 TEST_F(GrenadeTest, SevenKillsReadyTheGrenadeAndAThrowEndsTheCharging) {
     LaunchStreet();
     ASSERT_TRUE(grenade->bombFill);
@@ -81,12 +103,17 @@ TEST_F(GrenadeTest, SevenKillsReadyTheGrenadeAndAThrowEndsTheCharging) {
     EXPECT_FALSE(ButtonShown());
     for (int i = 0; i < 6; ++i) grenade->FillBomb();
     EXPECT_NEAR(grenade->bombFill->fillAmount, 1.0f / 7, 1e-6f);
-    EXPECT_FALSE(ButtonShown());
+    EXPECT_TRUE(ButtonShown());
     EXPECT_FALSE(grenade->sparkles->isPlaying());
+    EXPECT_FALSE(TapButton("throwBomb"));
+    EXPECT_EQ(EventSystem::Raycast(engine->world(), ButtonMiddle()), &core->touchDragger->object());
+    Frames(2);
+    EXPECT_FALSE(grenade->bombUsed);
 
     grenade->FillBomb();
     EXPECT_FLOAT_EQ(grenade->bombFill->fillAmount, 0);
     EXPECT_TRUE(ButtonShown());
+    EXPECT_EQ(EventSystem::Raycast(engine->world(), ButtonMiddle()), core->bombButton.get());
     EXPECT_TRUE(grenade->bomb->activeSelf());
     EXPECT_TRUE(grenade->sparkles->isPlaying());
     EXPECT_TRUE(grenade->IsInvoking("Pulse"));
@@ -222,30 +249,44 @@ TEST_F(GrenadeTest, ABomberKillsWithinFifteenUnitsButSparesBombers) {
 }
 
 // The first zombie at the runner fills the grenade and slows the game to 0.2
-// (the physics step unchanged) with the pointer at the button and no
-// crosshair; a throw ends it: full speed, the crosshair back home. On a street
-// without live zombies the hint never starts.
+// (the physics step unchanged) with the pointer at the button, the words of
+// the hint and no crosshair; a press on the button, or on the pointer that
+// points at it, throws, which ends it: full speed, the words gone, the
+// crosshair back home. On a street without live zombies the hint never starts.
 TEST_F(GrenadeTest, TheHintSlowsTheStreetUntilTheThrow) {
-    LaunchStreet(0);
-    Crosshair().transform().SetLocalPosition({-300, 100, 0});
-    street->isFiring = true;
-    Send(kBasic, Zombie::kRunnerZone + 0.01f);
-    Frames(3);
-    EXPECT_EQ(pd::saveData().bombTutorial, 1);
-    EXPECT_TRUE(ButtonShown());
-    EXPECT_TRUE(grenade->bombTutorial->object().activeSelf());
-    EXPECT_FLOAT_EQ(Time::timeScale, Grenade::kTutorialTimeScale);
-    EXPECT_FLOAT_EQ(Time::fixedDeltaTime, 0.02f);
-    EXPECT_FALSE(Crosshair().activeInHierarchy());
-    EXPECT_FALSE(street->isFiring);
+    for (const bool onThePointer : {false, true}) {
+        SCOPED_TRACE(onThePointer);
+        LaunchStreet(0);
+        Crosshair().transform().SetLocalPosition({-300, 100, 0});
+        street->isFiring = true;
+        Send(kBasic, Zombie::kRunnerZone + 0.01f);
+        Frames(3);
+        EXPECT_EQ(pd::saveData().bombTutorial, 1);
+        EXPECT_TRUE(ButtonShown());
+        EXPECT_TRUE(grenade->bombTutorial->object().activeSelf());
+        EXPECT_FLOAT_EQ(Time::timeScale, Grenade::kTutorialTimeScale);
+        EXPECT_FLOAT_EQ(Time::fixedDeltaTime, 0.02f);
+        EXPECT_FALSE(Crosshair().activeInHierarchy());
+        EXPECT_FALSE(street->isFiring);
+        const Object& words = *core->tutorialManager->TutorialBomb;
+        ASSERT_TRUE(words.activeInHierarchy());
+        const Text* said = words.GetComponentInChildren<Text>();
+        ASSERT_TRUE(said);
+        EXPECT_EQ(said->text, Localizer::GetString("tutorialBomb"));
 
-    grenade->Throw();
-    EXPECT_FLOAT_EQ(Time::timeScale, 1);
-    EXPECT_FALSE(grenade->bombTutorial->object().activeSelf());
-    EXPECT_TRUE(Crosshair().activeInHierarchy());
-    const Vec3 home = Crosshair().transform().localPosition();
-    EXPECT_FLOAT_EQ(home.x, TouchDragger::kHome.x);
-    EXPECT_FLOAT_EQ(home.y, TouchDragger::kHome.y);
+        pd::saveData().autoAim = 0;  // the crosshair stays where the throw puts it
+        const Vec2 press = Middle(onThePointer ? grenade->bombTutorial->object() : *core->bombButton);
+        HeadlessDriver(*engine).Tap(CanvasScale::ToCanvas(press));
+        Frames(2);
+        EXPECT_TRUE(grenade->bombUsed);
+        EXPECT_FLOAT_EQ(Time::timeScale, 1);
+        EXPECT_FALSE(grenade->bombTutorial->object().activeSelf());
+        EXPECT_FALSE(words.activeInHierarchy());
+        EXPECT_TRUE(Crosshair().activeInHierarchy());
+        const Vec3 home = Crosshair().transform().localPosition();
+        EXPECT_FLOAT_EQ(home.x, TouchDragger::kHome.x);
+        EXPECT_FLOAT_EQ(home.y, TouchDragger::kHome.y);
+    }
 
     LaunchStreet(0);
     grenade->ShowTutorial();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/combat/GunRig.h"
@@ -83,8 +84,8 @@ protected:
 
 // A round from a gun of power 3: the shot ray hits the box under the
 // crosshair, the damage shows as 30 for the body and 60 for the head, and
-// the zombie loses 3 or 6; the meter shows one round fewer and a bullet flies
-// from the street for a moment.
+// the zombie loses 3 or 6; the meter shows one round fewer, a bullet flies
+// from the street for a moment and the gun's mount kicks.
 TEST_F(GunTest, AShotSpendsARoundAndHitsTheBoxUnderTheCrosshair) {
     struct Case {
         bool head;
@@ -109,7 +110,15 @@ TEST_F(GunTest, AShotSpendsARoundAndHitsTheBoxUnderTheCrosshair) {
         for (Object* child : street->object().children())
             if (child->GetComponent<Bullet>()) bullets.push_back(child);
         ASSERT_EQ(bullets.size(), 1u);
-        Seconds(0.2f);
+        // The mount kicks out to 1.2 and then back to its size.
+        Object& mount = *street->gunRotator;
+        float kick = 0;
+        for (int frame = 0; frame < 12; ++frame) {
+            Frames(1);
+            kick = std::max(kick, mount.transform().localScale().x);
+        }
+        EXPECT_NEAR(kick, Gun::kKickScale, 0.01f);
+        EXPECT_FLOAT_EQ(mount.transform().localScale().x, 1);
         EXPECT_FALSE(bullets.front());
     }
 }

@@ -230,8 +230,10 @@ TEST_F(DataManagerTest, FirstLaunchGivesTheNewPlayerRecordSilently) {
 }
 
 TEST_F(DataManagerTest, SavedRecordLoadsBackFieldByField) {
-    const SaveData written = Filled();
-    pd::SetSaveData(written);
+    // As the game holds a record: its values brought into range.
+    pd::SetSaveData(Filled());
+    DataManager::VerifyData();
+    const SaveData written = pd::saveData();
     DataManager::Save();
     const SaveData& read = Loaded();
 #define RAVEL_COMPARE(name) EXPECT_EQ(Show(read.name), Show(written.name)) << #name;
@@ -262,6 +264,7 @@ TEST_F(DataManagerTest, DamagedSaveIsMovedAsideAndTheBackupSavedAtOnce) {
         {"another format", {'h', 'e', 'l', 'l', 'o', '\n'}, "(offset 0: expected "},
         {"empty", {}, "(offset 0: expected "},
         {"cut short", cutShort, "(offset "},
+        {"far larger than a save", std::vector<uint8_t>(SaveCodec::kMaxFileBytes + 1, 0), "(it is 16777217 bytes"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "engine/core/Templates.h"
+#include "engine/core/Time.h"
+#include "game/combat/Grenade.h"
 #include "game/combat/Gun.h"
+#include "game/combat/Reloader.h"
 #include "game/combat/TouchDragger.h"
 #include "game/core/LevelManager.h"
 #include "game/core/MainUI.h"
@@ -27,6 +30,7 @@
 #include "game/outcomes/LevelComplete.h"
 #include "game/outcomes/Retry.h"
 #include "game/outcomes/RetryReward.h"
+#include "game/outcomes/SaveQuestion.h"
 #include "game/safehouse/RunningMan.h"
 
 namespace ravel::game::test {
@@ -227,6 +231,141 @@ TEST_F(StreetEndTest, CaughtOrWreckedThenRetry) {
     }
 }
 
+// A reload or a throw hides the aim line and its marker for two seconds. A
+// street whose fight ends inside them (cleared, the survivor caught, the
+// vehicle wrecked) keeps them hidden: through the grab and the screens after.
+TEST_F(StreetEndTest, TheAimStaysAwayOnceTheFightIsOver) {
+    enum class End { Cleared, Caught, Wrecked };
+    const struct {
+        bool reload;  // else a grenade throw
+        End end;
+    } cases[] = {
+        {true, End::Cleared},
+        {false, End::Cleared},
+        {false, End::Caught},
+        {false, End::Wrecked},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.reload << " " << static_cast<int>(c.end));
+        LevelRunner& street = LaunchStreet(6, c.end == End::Caught ? "RunningMan" : "");
+        street.ClearZombies();
+        street.aliveZombies = 0;
+        street.sendMoreCounter = 0;
+        street.hasSentExtras = true;  // this one zombie is the last
+        Zombie* z = Place(c.end == End::Cleared ? -32.0f : Zombie::kRunnerZone + 0.1f);
+        Gun& gun = *street.gun;
+        if (c.reload) {
+            gv::bulletCount = 1;
+            gun.Fire(false);
+            ASSERT_TRUE(Shown(core->mainUI->reloader.get()));
+        } else {
+            street.grenadeExplode->MaxBomb();
+            ASSERT_TRUE(TapButton("throwBomb"));
+        }
+        Frames(2);
+        ASSERT_FALSE(gun.gunLine->activeSelf());
+        if (c.end == End::Cleared) z->ExplodeMe();
+        else street.deathCounter = 0;
+        Seconds(3);  // the blast's slow-motion dip takes some of it
+        EXPECT_EQ(street.rescueState == 1, c.end == End::Cleared);
+        EXPECT_FALSE(street.target->activeSelf());
+        EXPECT_FALSE(gun.gunLine->activeSelf());
+        EXPECT_FALSE(gun.gunTarget->activeSelf());
+    }
+}
+
+// A caught survivor or a wrecked vehicle ends the fight: the group on its way
+// and the truck come no further, and a kill after it sends nothing; behind the
+// retry screen the street stands empty.
+TEST_F(StreetEndTest, ALostStreetSendsNothingMore) {
+    for (const char* survivor : {"RunningMan", ""}) {
+        SCOPED_TRACE(survivor);
+        LevelRunner& street = LaunchStreet(6, survivor);
+        street.ClearZombies();
+        street.aliveZombies = 0;
+        street.sendMoreCounter = 2;
+        street.SendMoreMain();        // eight, 0.3 s apart
+        street.SendVehicleZombies();  // far down the road
+        ZombieCar* truck = street.zombieCar.get();
+        ASSERT_TRUE(truck);
+        Place(Zombie::kRunnerZone + 0.1f);
+        street.deathCounter = 0;
+        Seconds(0.1f);
+        ASSERT_TRUE(street.caughtPlayer || street.carDestroyed);
+        const float truckX = truck->transform().localPosition().x;
+        Seconds(1);
+        if (street.zombieCar) EXPECT_FLOAT_EQ(street.zombieCar->transform().localPosition().x, truckX);
+        Seconds(4);
+        ASSERT_TRUE(Shown(core->retry.get()));
+        EXPECT_FALSE(street.zombieCar);
+        street.aliveZombies = 1;
+        street.TargetDestroyed();  // the last one to kill, the truck gone
+        EXPECT_EQ(street.sendMoreCounter, 1);
+        Seconds(3);
+        EXPECT_TRUE(street.zombieHolder->GetComponentsInChildren<Zombie>().empty());
+    }
+}
+
+// A street lost while the grenade's hint waits for the throw ends the hint
+// with it: full speed behind the retry screen, and neither the pointer nor its
+// words carried on to the next street; the retry screen hides the button.
+TEST_F(StreetEndTest, ALostStreetEndsTheGrenadeHint) {
+    for (const char* survivor : {"RunningMan", ""}) {
+        SCOPED_TRACE(survivor);
+        LevelRunner& street = LaunchStreet(6, survivor);
+        street.ClearZombies();
+        street.aliveZombies = 0;
+        pd::saveData().bombTutorial = 0;
+        Place(Zombie::kRunnerZone + 0.1f);
+        Frames(2);
+        Grenade& grenade = *street.grenadeExplode;
+        ASSERT_TRUE(grenade.bombTutorial->object().activeSelf());
+        ASSERT_FLOAT_EQ(Time::timeScale, Grenade::kTutorialTimeScale);
+        street.deathCounter = 0;
+        Frames(3);
+        ASSERT_TRUE(street.isLost);
+        EXPECT_FLOAT_EQ(Time::timeScale, 1);
+        EXPECT_FALSE(grenade.bombTutorial->object().activeSelf());
+        EXPECT_FALSE(core->tutorialManager->TutorialBomb->activeInHierarchy());
+        Seconds(1.7f);
+        ASSERT_TRUE(Shown(core->retry.get()));
+        EXPECT_FALSE(core->bombButton->activeSelf());
+    }
+}
+
+// A lost street skipped for an advert ends as won, without its ammunition
+// meter, and stays won: neither a truck still down the road nor a group on its
+// way wrecks the vehicle again and opens the retry screen over the screens that
+// follow, on the next street's count.
+TEST_F(StreetEndTest, ASkippedStreetIsNotLostAgain) {
+    const struct {
+        const char* survivor;  // caught; none: the vehicle is wrecked
+        bool truck;            // on its way; else a wave
+    } cases[] = {{"", true}, {"", false}, {"RunningMan", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.survivor << " " << c.truck);
+        LevelRunner& street = LaunchStreet(6, c.survivor);
+        street.ClearZombies();
+        street.aliveZombies = 0;
+        if (c.truck) street.SendVehicleZombies();
+        else street.SendWave();
+        Place(Zombie::kRunnerZone + 0.1f);
+        street.deathCounter = 0;
+        Seconds(1.7f);
+        ASSERT_TRUE(street.isLost);
+        ASSERT_TRUE(Shown(core->retry.get()));
+        Log::Clear();
+        core->retry->Skipped();
+        EXPECT_FALSE(Shown(core->mainUI->bullets.get()));
+        for (int i = 0; i < 15 * 60 && core->levelRunner.get() == &street; ++i) {
+            Frames(1);
+            ASSERT_FALSE(Shown(core->retry.get()) || core->retry->IsInvoking("Open")) << "after " << i << " frames";
+        }
+        EXPECT_FALSE(street.carDestroyed);
+        for (const Log::Line& l : Log::Lines()) EXPECT_EQ(l.text.find("LEVEL FAIL"), std::string::npos) << l.text;
+    }
+}
+
 // Street after street through the screens' buttons: a first street won
 // without a survivor, level complete, home, a second street with the free
 // survivor picked there, won through the grab; that street ends the road of
@@ -258,6 +397,13 @@ TEST_F(StreetEndTest, WonStreetsLeadToTheNextThroughTheScreens) {
         EXPECT_EQ(gv::streetProgress, s.streetProgress);
 
         ASSERT_TRUE(TapButton("collect"));
+        if (s.survivor) {  // the rescued survivor's question comes first
+            Frames(2);
+            ASSERT_TRUE(Shown(core->saveQuestion.get()));
+            Seconds(1.8f);  // its answers slide in
+            ASSERT_TRUE(TapButton("saveQuestion0"));
+            Seconds(3);
+        }
         Seconds(0.4f);
         ASSERT_TRUE(Shown(core->home.get()));
         const LevelRunner* before = &Street();

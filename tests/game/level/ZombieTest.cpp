@@ -197,7 +197,7 @@ TEST_F(ZombieTest, TheFlashOfOneZombieLeavesAnotherCopyUntouched) {
 
 // A corpse's street sticker holds its death position for five physics steps
 // while it attaches the corpse to the street piece under it, which then carries
-// it off; a flyer that a piece catches drops to the piece's height.
+// it off; a flyer that a piece catches drops onto the road.
 TEST_F(ZombieTest, TheStreetStickerPinsACorpseThenLetsTheStreetCarryIt) {
     Object* piece = Object::Create("Piece", &street->object());
     piece->transform().SetLocalPosition({-30, -5.51f, 0});
@@ -229,7 +229,8 @@ TEST_F(ZombieTest, TheStreetStickerPinsACorpseThenLetsTheStreetCarryIt) {
     Seconds(1.6f);
     EXPECT_EQ(bat->object().parent(), piece);
     Seconds(0.4f);
-    EXPECT_NEAR(bat->transform().localPosition().y, -1.94f, 1e-4f);
+    // On the road's top, where the street's zombies stand, not into it.
+    EXPECT_NEAR(holder->transform().InverseTransformPoint(bat->transform().position()).y, LevelRunner::kZombieY, 1e-4f);
 }
 
 // The exploding zombie: where it stops or strikes at the runner, and its blast.
@@ -469,6 +470,7 @@ TEST_F(ZombieTest, AtTheRunnerAZombieHurtsThenCatches) {
         SCOPED_TRACE(std::to_string(c.level) + " " + std::to_string(c.deathCounter));
         pd::saveData().hiddenLevelID = c.level;
         street->caughtPlayer = false;
+        street->isLost = false;
         street->isHitting = false;
         street->deathCounter = c.deathCounter;
         RunningMan* man = c.survivor ? Object::Create("Survivor")->AddComponent<RunningMan>() : nullptr;

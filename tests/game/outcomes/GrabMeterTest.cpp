@@ -2,9 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
+#include "engine/platform/HeadlessDriver.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UIDrawItem.h"
 #include "game/core/MainUI.h"
 #include "game/core/ShellFixture.h"
+#include "game/effects/EndSpeech.h"
 #include "game/level/LevelRunner.h"
 
 namespace ravel::game::test {
@@ -77,6 +85,50 @@ TEST_F(GrabMeterTest, AGrabInsideTheWindowSucceedsAndTheFirstIsLoggedOnce) {
         core->levelRunner->CancelInvoke("DelayedEndCatch");
         core->levelRunner->CancelInvoke("OffHand");
     }
+}
+
+// The player has been pressing all over the street: once the meter is armed a
+// press anywhere on it is the grab, not only one on the meter's card. The
+// survivor's plea, shown with it, leaves the prompt and the track in sight.
+TEST_F(GrabMeterTest, APressAnywhereOnTheStreetGrabsAndThePleaLeavesTheMeterInSight) {
+    Launch();
+    const Vec2 presses[] = {{621, 1344}, {120, 400}, {1120, 400}, {120, 2300}, {1120, 2300}};
+    for (const Vec2 at : presses) {
+        SCOPED_TRACE(testing::Message() << at.x << "," << at.y);
+        ArmAt(0);
+        HeadlessDriver(*engine).Tap(at);
+        Frames(2);
+        EXPECT_FALSE(Meter().grabBtn->activeSelf());
+        EXPECT_TRUE(Meter().IsInvoking("FinishGrabSuccess"));
+        Meter().Close();
+        EXPECT_FALSE(Meter().grabBtn->activeInHierarchy());  // nothing left over the street
+    }
+
+    gv::runnerLoadPath = "RunningMan";
+    core->endSpeech->Open();
+    ArmAt(0);
+    Seconds(0.5f);
+    // Screen rectangles of what is drawn under each of these objects.
+    const auto boundsOf = [&](const Object& root) {
+        Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+        for (Canvas* canvas : Canvas::Prepare(engine->world()))
+            for (const UIDrawItem& item : canvas->DrawList())
+                for (const Object* o = &item.graphic->object(); o; o = o->parent())
+                    if (o == &root) {
+                        for (const Vec3& c : item.corners) {
+                            lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
+                            hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
+                        }
+                        break;
+                    }
+        return std::pair{lo, hi};
+    };
+    const auto [pleaLo, pleaHi] = boundsOf(*core->endSpeech->speechBub);
+    const auto [meterLo, meterHi] = boundsOf(Meter().object());
+    ASSERT_LT(pleaLo.y, pleaHi.y);
+    ASSERT_LT(meterLo.y, meterHi.y);
+    EXPECT_TRUE(pleaLo.y > meterHi.y || pleaHi.y < meterLo.y)
+        << "plea " << pleaLo.y << ".." << pleaHi.y << ", meter " << meterLo.y << ".." << meterHi.y;
 }
 
 }  // namespace

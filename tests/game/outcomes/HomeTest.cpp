@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Time.h"
+#include "engine/ui/Text.h"
 #include "game/core/Core.h"
 #include "game/core/SaveData.h"
 #include "game/core/gv.h"
@@ -181,12 +182,20 @@ TEST_F(HomeTest, TheFreePickStartsTheNextStreetOnce) {
     EXPECT_FLOAT_EQ(Time::timeScale, 1);
 }
 
-// The advert survivor: asking for the advert changes nothing until it pays
-// and the free one stays on offer; paid, the left survivor answers (a dog
-// growls) and the advert survivor is the next street's.
+// The advert survivor, marked as one: asking for the advert changes nothing
+// until it pays and the free one stays on offer; paid, the left survivor
+// answers (a dog growls) and the advert survivor is the next street's.
 TEST_F(HomeTest, TheAdvertPick) {
     LaunchHome(5);
     Seconds(1.6f);
+    // Only the advert survivor's button says it is an advert, in the player's language.
+    const auto says = [](const ChoiceButton* b, const std::string& word) {
+        for (const Text* t : b->object().GetComponentsInChildren<Text>())
+            if (t->text == word) return true;
+        return false;
+    };
+    EXPECT_TRUE(says(home().choice1Btn.get(), Localizer::GetString("advert")));
+    EXPECT_FALSE(says(home().choice0Btn.get(), Localizer::GetString("advert")));
     const std::string path = gv::runnerLoadPath;
     ASSERT_TRUE(TapButton("homeChoice1"));
     EXPECT_EQ(core->adsRef->rewardType, "savePersonReward");

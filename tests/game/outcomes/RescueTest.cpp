@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "game/combat/BulletMeter.h"
 #include "game/combat/Gun.h"
 #include "game/combat/TouchDragger.h"
@@ -9,6 +11,7 @@
 #include "game/core/MainUI.h"
 #include "game/core/ShellFixture.h"
 #include "game/level/BoxHitter.h"
+#include "game/level/LevelRunner.h"
 #include "game/level/Zombie.h"
 
 namespace ravel::game::test {
@@ -97,6 +100,33 @@ TEST_F(RescueTest, TheLastZombieDownEndsTheShooting) {
     EXPECT_FALSE(core->mainUI->bullets->object().activeSelf());
     EXPECT_FALSE(core->mainUI->money->object().activeSelf());
     EXPECT_EQ(pd::saveData().killedCount, kills + 2);
+}
+
+// Its zombie shot dead is the scene's kill, not the street's: the street's
+// count stands. A moment later the scene closes and gives the street back its
+// touch area, ammunition meter, money and grenade button as it found them.
+TEST_F(RescueTest, ItsZombieDownClosesTheSceneAndGivesTheStreetBack) {
+    LevelRunner& street = *core->levelRunner;
+    core->bombButton->SetActive(true);  // a charged grenade waits
+    Object* hud[] = {&core->touchDragger->object(), &core->mainUI->bullets->object(), &core->mainUI->money->object(),
+                     core->bombButton.get()};
+    bool shown[std::size(hud)];
+    for (size_t i = 0; i < std::size(hud); ++i) shown[i] = hud[i]->activeSelf();
+    const int alive = street.aliveZombies, kills = pd::saveData().killedCount;
+    rescue->Open();
+    Zombie& zombie = *rescue->zomb;
+    for (int shot = 0; shot < 100 && !zombie.isDestroyed; ++shot) zombie.HitMe(0, 0, 0, false);
+    ASSERT_TRUE(zombie.isDestroyed);
+    EXPECT_EQ(street.aliveZombies, alive);
+    EXPECT_EQ(pd::saveData().killedCount, kills + 1);
+    EXPECT_EQ(rescue->aliveZombies, 0);
+    EXPECT_FALSE(core->touchDragger->object().activeSelf());
+    Seconds(Rescue::kCloseSeconds - 0.2f);
+    EXPECT_TRUE(core->rescue);
+    Seconds(0.4f);
+    EXPECT_FALSE(core->rescue);
+    EXPECT_FALSE(rescue->object().activeSelf());
+    for (size_t i = 0; i < std::size(hud); ++i) EXPECT_EQ(hud[i]->activeSelf(), shown[i]) << hud[i]->name;
 }
 
 }  // namespace

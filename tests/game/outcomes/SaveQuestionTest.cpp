@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "game/core/ShellFixture.h"
+#include "game/effects/SpawnOverlay.h"
+#include "game/effects/SpawnSender.h"
 #include "game/level/LevelRunner.h"
 #include "game/loot/GenericGift.h"
 #include "game/outcomes/Home.h"
@@ -36,6 +40,35 @@ protected:
         Question().CancelInvoke("CloseA");
     }
 };
+
+// The moral icons leave from the answer pressed and land on the bar it fills,
+// their "+1" wholly on the screen.
+TEST_F(SaveQuestionTest, TheIconsFlyToTheBarTheyFill) {
+    for (const bool good : {true, false}) {
+        SCOPED_TRACE(good);
+        Question().Open();
+        Seconds(1.8f);  // the answers and the bars are in
+        good ? Question().SelectAnswer0() : Question().SelectAnswer1();
+        const SpawnOverlay& overlay = *core->spawn;
+        const Vec3 bar = overlay.PointOf((good ? Question().goodFill : Question().badFill)->object());
+        EXPECT_EQ(bar.x > 0, good);  // the good bar on the right, the bad on the left
+        Seconds(0.8f);               // the first have landed
+        int landed = 0;
+        for (const SpawnSender* s : overlay.object().GetComponentsInChildren<SpawnSender>()) {
+            if (s == overlay.moralSender.get()) continue;
+            EXPECT_EQ(s->_dest, bar);
+            if (!s->numberSpawn->object().activeSelf()) continue;
+            ++landed;
+            const Vec3 at = s->transform().localPosition();
+            EXPECT_NEAR(at.x, bar.x, 151);
+            EXPECT_NEAR(at.y, bar.y, 51);
+            EXPECT_LT(std::abs(at.y) + 50 + 50, 2688 / 2);  // risen 50, half its height: still on screen
+        }
+        EXPECT_GT(landed, 0);
+        Question().CancelInvoke("CloseA");
+        Seconds(1.5f);  // all gone
+    }
+}
 
 // Twenty good answers fill the good bar exactly: the angel's gift, the bar
 // reset for the next question, and the question waits for the gift to close.

@@ -14,6 +14,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/CanvasScale.h"
 #include "game/autoplay/AutoPlayer.h"
+#include "game/core/ButtonCore.h"
 #include "game/core/Core.h"
 #include "game/core/MainUI.h"
 #include "game/core/SaveData.h"
@@ -75,7 +76,9 @@ protected:
                 Frames(1);
                 return true;
             }
-            if (core->bombButton && core->bombButton->activeInHierarchy()) {
+            // The grenade once charged: its button takes the press only then.
+            const ButtonCore* bomb = core->bombButton ? core->bombButton->GetComponent<ButtonCore>() : nullptr;
+            if (bomb && bomb->isActiveAndEnabled()) {
                 lift();
                 Frames(1);
                 if (TapButton("throwBomb")) continue;
@@ -95,9 +98,17 @@ protected:
         return false;
     }
     // The finger stays off the street: the zombies reach the survivor, who is
-    // caught, and the retry screen comes up.
+    // caught, and the retry screen comes up. (The grenade's hint, which the
+    // first zombie to reach the survivor brings, is answered: the game waits
+    // for that tap.)
     bool LetTheSurvivorBeCaught() {
-        return Until([&] { return Shown(core->retry.get()); }, 60) && Street().caughtPlayer;
+        return Until(
+                   [&] {
+                       if (core->bombButton->activeInHierarchy()) TapButton("throwBomb");
+                       return Shown(core->retry.get());
+                   },
+                   60) &&
+               Street().caughtPlayer;
     }
     // The survivor's grab, tapped as the player watches the meter: while its
     // marker is in the window, once the button is there to tap. The look of the

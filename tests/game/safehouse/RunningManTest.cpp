@@ -460,6 +460,25 @@ TEST_F(RunningManTest, TimedStepsOfTheSafeHouse) {
     }
 }
 
+// Every survivor kind has every state the game plays on a survivor, the leap
+// aboard and the city screen's dance among them, and all of its clips' parts.
+TEST_F(RunningManTest, EveryKindHasEveryStateTheGamePlays) {
+    const char* states[] = {"Run",     "Sit",  "Crying",   "Chest",        "Die",   "Fall", "Cheer", "Cheer 1",
+                            "Walking", "Walk", "Standing", "StandingBaby", "Happy", "Sad",  "Jump",  "Dance"};
+    for (const char* kind : {"RunningMan", "RunningWoman", "RunningWomanBaby", "RunningGirl", "RunningKid",
+                             "RunningKidDog", "RunningDog", "RunningKitten"}) {
+        SCOPED_TRACE(kind);
+        Log::Clear();
+        Animator* animator = Make(kind)->object().GetComponent<Animator>();
+        ASSERT_NE(animator, nullptr);
+        for (const char* state : states) {
+            animator->Play(state);
+            EXPECT_EQ(animator->currentState(), state);
+        }
+        EXPECT_EQ(Log::Count("Animator on"), 0);
+    }
+}
+
 // Names from the save file or runnerLoadPath build a survivor only when they
 // name a survivor kind; anything else builds nothing and says so.
 TEST_F(RunningManTest, OnlySurvivorKindsAreBuiltByName) {

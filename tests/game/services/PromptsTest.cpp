@@ -98,7 +98,7 @@ TEST_F(PromptsTest, TheReminderSpeaksTheDevicesLanguage) {
     auto pending = Notifications::Pending();
     ASSERT_EQ(pending.size(), 1u);
     EXPECT_EQ(pending[0].title, "Kasse voll!");
-    EXPECT_EQ(pending[0].text, "Hol dir dein Geld ab, es ist bereit! :D");
+    EXPECT_EQ(pending[0].text, "Hol dir dein Geld, es liegt bereit! :D");
 }
 
 // A damaged reminders file costs one log line; the launch goes on and leaves a good file.
@@ -113,7 +113,7 @@ TEST_F(PromptsTest, ADamagedRemindersFileIsReplacedAtLaunch) {
 }
 
 // The switches show the stored settings after a relaunch: black, dimmed to half
-// when off. Sound off pauses the music at once and on resumes the same voice.
+// when off, the knob to the left. Sound off pauses the music at once and on resumes the same voice.
 TEST_F(PromptsTest, SettingsSwitchesAfterARelaunch) {
     LaunchToCity();
     core->music->Play();
@@ -122,11 +122,21 @@ TEST_F(PromptsTest, SettingsSwitchesAfterARelaunch) {
     ASSERT_TRUE(settings.object().activeSelf());
     EXPECT_FALSE(settings.restore->activeSelf());
     EXPECT_EQ(settings.note->color, Color(0, 0, 0, 1));
+    // Each switch shows its state: the knob over to the right and lit when on.
+    const auto knobOn = [](const SettingsPopup& popup, const Image& knob) {
+        const bool right = knob.transform().localPosition().x > 0;
+        EXPECT_EQ(knob.color == popup.knobOn, right);
+        return right;
+    };
+    EXPECT_TRUE(knobOn(settings, *settings.noteKnob));
+    EXPECT_TRUE(knobOn(settings, *settings.hapticsKnob));
     Frames(10);
     Tap("sfx");
     EXPECT_FALSE(core->music->isPlaying());
     EXPECT_FALSE(ReadSave().audioEnabled);
     EXPECT_EQ(settings.note->color.a, 0.5f);
+    EXPECT_FALSE(knobOn(settings, *settings.noteKnob));
+    EXPECT_TRUE(knobOn(settings, *settings.hapticsKnob));
     Frames(10);
     Tap("haptics");
     EXPECT_FALSE(ReadSave().haptics);
@@ -142,6 +152,8 @@ TEST_F(PromptsTest, SettingsSwitchesAfterARelaunch) {
     SettingsPopup& again = *core->settingsPopup;
     EXPECT_EQ(again.note->color, Color(0, 0, 0, 0.5f));
     EXPECT_EQ(again.haptics->color, Color(0, 0, 0, 0.5f));
+    EXPECT_FALSE(knobOn(again, *again.noteKnob));
+    EXPECT_FALSE(knobOn(again, *again.hapticsKnob));
     EXPECT_EQ(again.debugNum->text, "41");
     EXPECT_FALSE(again.restore->activeSelf());
     // Haptics off: the switch's own press plays none.

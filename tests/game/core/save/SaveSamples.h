@@ -146,6 +146,158 @@ inline SaveData Odd() {
     return r;
 }
 
+// How the lists and strings of an edited record are shaped.
+enum class EditedLists { Null, Empty, Long, UnknownNames };
+
+// A record edited by hand: every 32-bit field set to value (gold to the 64-bit
+// number of the same sign and size class: the extremes for the extremes),
+// the lists and strings shaped as asked, the moral bars past their ends.
+inline SaveData Edited(int32_t value, EditedLists lists) {
+    using I32 = std::numeric_limits<int32_t>;
+    using I64 = std::numeric_limits<int64_t>;
+    SaveData r;
+    int32_t SaveData::*const fields[] = {
+        &SaveData::gems,
+        &SaveData::hiddenLevelID,
+        &SaveData::totalStreetCount,
+        &SaveData::currentStreet,
+        &SaveData::cityProgress,
+        &SaveData::currentCity,
+        &SaveData::cityNameLoc,
+        &SaveData::cityTerrainLoc,
+        &SaveData::bossModelLoc,
+        &SaveData::savedCount,
+        &SaveData::autoAim,
+        &SaveData::zombiePathLoc,
+        &SaveData::offeredCount,
+        &SaveData::rescueLoc,
+        &SaveData::rescueRewardLoc,
+        &SaveData::gunShopVisit,
+        &SaveData::mysteryRewardLoc,
+        &SaveData::safeHouseMax,
+        &SaveData::safeHouseMoneyMax,
+        &SaveData::safeHouseLevel,
+        &SaveData::basicJobLoc,
+        &SaveData::rewardJobLoc,
+        &SaveData::currentLevel,
+        &SaveData::levelLoopLoc,
+        &SaveData::levelProgress,
+        &SaveData::extrasLoc,
+        &SaveData::bossCounter,
+        &SaveData::isBoss,
+        &SaveData::killedCount,
+        &SaveData::milesLeft,
+        &SaveData::roadsFinished,
+        &SaveData::firstGrenade,
+        &SaveData::firstGunMenu,
+        &SaveData::firstVehicleMenu,
+        &SaveData::firstExit,
+        &SaveData::firstSafeHouse,
+        &SaveData::firstElite,
+        &SaveData::upgrade0,
+        &SaveData::upgrade1,
+        &SaveData::upgrade2,
+        &SaveData::cashBoxCash,
+        &SaveData::firstCatch,
+        &SaveData::currentGun,
+        &SaveData::currentVehicle,
+        &SaveData::vehicleReward,
+        &SaveData::didAskSurvey,
+        &SaveData::questionLoc,
+        &SaveData::bombTutorial,
+        &SaveData::languageSet,
+        &SaveData::didEnjoy,
+        &SaveData::didAskRate,
+        &SaveData::didAskNotification,
+        &SaveData::didFirstGunShop,
+        &SaveData::gdprPassed,
+        &SaveData::hasAcceptedGDPR,
+        &SaveData::personalisedAds,
+        &SaveData::analyticsOn,
+        &SaveData::secondsPlayedGame,
+    };
+    for (int32_t SaveData::*f : fields) r.*f = value;
+    r.gold = value == I32::min() ? I64::min() : value == I32::max() ? I64::max() : int64_t{value} * 1000;
+    r.firstOpen = value == 0;  // one of them a first launch
+    r.audioEnabled = value > 0;
+    r.haptics = value < 0;
+    r.removedAds = value % 2 != 0;
+    r.moralGood = value < 0 ? -std::numeric_limits<float>::infinity() : 7.5f;
+    r.moralBad = value < 0 ? std::numeric_limits<float>::quiet_NaN() : -3.0f;
+
+    IntList SaveData::*const intLists[] = {
+        &SaveData::safeHousePeopleHair,
+        &SaveData::safeHousePeopleDress,
+        &SaveData::safeHousePeopleHat,
+        &SaveData::safeHousePeoplePants,
+        &SaveData::safeHousePeopleShirt,
+        &SaveData::safeHousePeoplePreHair,
+        &SaveData::safeHousePeoplePreDress,
+        &SaveData::safeHousePeoplePreHat,
+        &SaveData::safeHousePeoplePrePants,
+        &SaveData::safeHousePeoplePreShirt,
+        &SaveData::jobsTracker,
+        &SaveData::gunStatus,
+        &SaveData::gunReward,
+    };
+    StringList SaveData::*const nameLists[] = {&SaveData::safeHousePeople, &SaveData::safeHousePeoplePre};
+    const char* const unknown[] = {"NoSuchSurvivor", "", "Zombie_basic", "../RunningMan", "RunningMan\n"};
+    for (IntList SaveData::*l : intLists) {
+        switch (lists) {
+            case EditedLists::Null:
+                r.*l = IntList::Null();
+                break;
+            case EditedLists::Empty:
+                r.*l = IntList::Empty();
+                break;
+            case EditedLists::Long:
+                r.*l = IntList::Empty();
+                for (int i = 0; i < 2000; ++i) (r.*l).Add(i % 2 ? value : ~value);
+                break;
+            case EditedLists::UnknownNames:
+                r.*l = IntList::Of({I32::min(), -2, -1, 0, 1, 9, 10, 13, I32::max(), value});
+                break;
+        }
+    }
+    for (StringList SaveData::*l : nameLists) {
+        switch (lists) {
+            case EditedLists::Null:
+                r.*l = StringList::Null();
+                break;
+            case EditedLists::Empty:
+                r.*l = StringList::Empty();
+                break;
+            case EditedLists::Long:
+                r.*l = StringList::Empty();
+                for (int i = 0; i < 2000; ++i)
+                    (r.*l).Add(i % 3 ? SaveString(unknown[i % 5]) : SaveString("RunningKid"));
+                break;
+            case EditedLists::UnknownNames:
+                r.*l = StringList::Empty();
+                for (const char* name : unknown) (r.*l).Add(std::string(name));
+                (r.*l).Add(std::nullopt);
+                (r.*l).Add(std::string(5000, 'Z'));
+                break;
+        }
+    }
+    switch (lists) {
+        case EditedLists::Null:
+            r.savedTime = r.activeLanguage = std::nullopt;
+            break;
+        case EditedLists::Empty:
+            r.savedTime = r.activeLanguage = "";
+            break;
+        case EditedLists::Long:
+            r.savedTime = r.activeLanguage = std::string(20000, 'x');
+            break;
+        case EditedLists::UnknownNames:
+            r.savedTime = "not a time";
+            r.activeLanguage = "../qzo_eng";
+            break;
+    }
+    return r;
+}
+
 // A record of random lists and strings from a small pool of names, so that
 // names repeat near and far, lists are null, new, grown, emptied and cut
 // short in every order. The interop program draws the same ones from the
