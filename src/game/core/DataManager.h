@@ -23,6 +23,10 @@ namespace ravel::game {
 // run never saves over it (nor over the damaged save it would have been the
 // backup of); each save says so in the log and the game plays on. Either case
 // is said in the log and on stderr, naming the file and the reason.
+//
+// A save that writes nothing (a full disk, a file it may not write over) is
+// said in the log each time, and on stderr and in the on-screen notice
+// (SaveNotice) when saving begins to fail; see failedSaves below.
 struct DataManager {
     static inline const std::string savePath = "coresaverRawFinal23d694295797zz";
 
