@@ -78,7 +78,8 @@ const std::string& HelpText() {
         "                        at the end, the game's log in the data folder's autoplay.log;\n"
         "                        exit code 0 once the streets are won, 3 if the game stops\n"
         "                        progressing for ten minutes of game time; with --screenshot, the\n"
-        "                        picture after it played --frames frames\n"
+        "                        picture after it played --frames frames; exit code 4 instead\n"
+        "                        of 0 when a save of the game could not be written on the way\n"
         "  --streets N           with --autoplay: won streets to play (default 1)\n"
         "  --store-fail          the simulated store declines every confirmed purchase, so the\n"
         "                        failure path can be seen (the purchase ends, nothing is bought)\n"
@@ -94,7 +95,8 @@ const std::string& HelpText() {
         "  save show [FILE]      print a save file as JSON (default: the save in the data folder)\n"
         "  save rewrite IN OUT   read the save file IN and write it again, in the game's format, to OUT\n"
         "  a missing or damaged file gives one line on stderr (for a damaged one, the byte offset and\n"
-        "  what was expected there) and exit code 2\n";
+        "  what was expected there) and exit code 2; so does an OUT that is no file to replace (a\n"
+        "  FIFO, a device, a folder; a symbolic link is written through, to the file it names)\n";
     return text;
 }
 

@@ -30,6 +30,7 @@
 #include "engine/ui/FontLibrary.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/core/Core.h"
+#include "game/core/DataManager.h"
 #include "game/core/FreshLaunch.h"
 #include "game/core/gv.h"
 #include "game/localization/LanguageSelect.h"
@@ -157,11 +158,14 @@ int FinishRun(Engine& engine, const Options& o, int exitCode) {
 }
 
 // The built-in player's run: its lines on stdout, the game's log in the data
-// folder's autoplay.log (the street's chatter would bury the report).
+// folder's autoplay.log (the street's chatter would bury the report), kept to
+// its last few megabytes (with the part before in autoplay.log.1).
+constexpr long long kAutoplayLogLimit = 4 << 20;
+
 std::unique_ptr<game::AutoPlayer> StartAutoplay(Engine& engine, const Options& o) {
     if (!o.autoplay) return nullptr;
     const std::string logPath = DataFolder::FilePath("autoplay.log");
-    if (Log::SetFile(logPath)) {
+    if (Log::SetFile(logPath, kAutoplayLogLimit)) {
         Log::SetEcho(nullptr);
         std::printf("autoplay: %d street%s, the game's log in %s\n", o.streets, o.streets == 1 ? "" : "s",
                     logPath.c_str());
@@ -173,12 +177,15 @@ std::unique_ptr<game::AutoPlayer> StartAutoplay(Engine& engine, const Options& o
     });
 }
 
-// After a frame: the exit code once the built-in player is done (0) or stuck
-// (3), else -1 to go on.
+// After a frame: the exit code once the built-in player is done (0, or 4 when
+// the game could not save on the way) or stuck (3), else -1 to go on.
 int AutoplayVerdict(const game::AutoPlayer& player) {
     if (player.done()) {
         std::printf("%s\n", player.Summary().c_str());
-        return 0;
+        if (game::DataManager::failedSaves == 0) return 0;
+        std::printf("autoplay: the game could not save (%d save%s failed, said on stderr)\n",
+                    game::DataManager::failedSaves, game::DataManager::failedSaves == 1 ? "" : "s");
+        return 4;
     }
     if (!player.stuck()) return -1;
     std::printf("%s\n%s\n", player.StuckLine().c_str(), player.Summary().c_str());

@@ -59,10 +59,14 @@ int RunSaveCommand(const Options& options, std::ostream& out, std::ostream& err)
         const std::string& to = options.saveFiles[1];
         if (!ReadSave(in, record, err)) return 2;
         const std::vector<uint8_t> bytes = game::SaveCodec::Write(record);
-        if (!DataFolder::WriteFileReplacing(to, bytes)) {
-            err << "ravelwick: " << to << ": cannot write it: " << SystemErrorText(errno) << "\n";
-            return 1;
+        // Through a symbolic link the file it names is written; anything else
+        // that is not a file (a FIFO, a device, a folder) is left alone.
+        FileReplacement write(to);
+        if (!write.Begin() || !write.Write(bytes.data(), bytes.size()) || !write.Finish() || !write.Replace()) {
+            err << "ravelwick: " << to << ": cannot write it: " << write.reason() << "\n";
+            return write.refused() ? 2 : 1;
         }
+        write.SyncFolder();
         out << "ravelwick: wrote " << to << " (" << bytes.size() << " bytes)\n";
         return 0;
     }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -18,6 +19,14 @@ using namespace ravel;
 namespace {
 
 namespace fs = std::filesystem;
+
+// The node build's file system makes a FIFO as a plain file and has no
+// devices: what needs the real ones is left out there.
+#ifdef __EMSCRIPTEN__
+constexpr bool kSpecialFiles = false;
+#else
+constexpr bool kSpecialFiles = true;
+#endif
 
 struct Outcome {
     int code;
@@ -85,23 +94,32 @@ TEST_F(SaveCommandTest, RewriteWritesTheSameRecordInPlace) {
     const std::vector<uint8_t> original = RecordWithGold(4321);
     Put(root + "/in.gd", original);
     Put(root + "/out.gd", {'o', 'l', 'd'});
+    Put(root + "/out.gd.tmp", {'m', 'i', 'n', 'e'});  // not the command's to take
     const Outcome o = Run({"save", "rewrite", root + "/in.gd", root + "/out.gd"});
     EXPECT_EQ(o.code, 0) << o.err;
     EXPECT_EQ(o.out, "ravelwick: wrote " + root + "/out.gd (" + std::to_string(original.size()) + " bytes)\n");
     // The game's own bytes come back unchanged.
     EXPECT_EQ(Bytes(root + "/out.gd"), original);
-    EXPECT_FALSE(fs::exists(root + "/out.gd.tmp"));
+    EXPECT_EQ(Bytes(root + "/out.gd.tmp"), (std::vector<uint8_t>{'m', 'i', 'n', 'e'}));
+
+    // Through a symbolic link: the file it names is written, the link stays.
+    fs::create_symlink("out.gd", root + "/link.gd");
+    Put(root + "/out.gd", {'o', 'l', 'd'});
+    EXPECT_EQ(Run({"save", "rewrite", root + "/in.gd", root + "/link.gd"}).code, 0);
+    EXPECT_TRUE(fs::is_symlink(root + "/link.gd"));
+    EXPECT_EQ(Bytes(root + "/out.gd"), original);
 }
 
 TEST_F(SaveCommandTest, ProblemsGiveOneLineAndAnExitCode) {
     Put(root + "/junk.gd", {'j', 'u', 'n', 'k'});
     Put(root + "/good.gd", RecordWithGold(1));
+    fs::create_symlink(root + "/gone.gd", root + "/dangling.gd");
     struct Case {
         std::vector<std::string> args;
         int code;
         std::string err;  // the whole line, or its start when it ends in "..."
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {{"save", "show", root + "/none.gd"}, 2, "ravelwick: " + root + "/none.gd: no such file\n"},
         {{"save", "show"}, 2, "ravelwick: " + root + "/data/coresaverRawFinal23d694295797zz.gd: no such file\n"},
         {{"save", "show", root + "/junk.gd"}, 2, "ravelwick: " + root + "/junk.gd: offset 0: expected ..."},
@@ -112,7 +130,33 @@ TEST_F(SaveCommandTest, ProblemsGiveOneLineAndAnExitCode) {
         {{"save", "rewrite", root + "/good.gd", root + "/no/out.gd"},
          1,
          "ravelwick: " + root + "/no/out.gd: cannot write it: No such file or directory\n"},
+        {{"save", "rewrite", root + "/good.gd", root + "/dangling.gd"},
+         2,
+         "ravelwick: " + root + "/dangling.gd: cannot write it: it is a symbolic link to " + root +
+             "/gone.gd, which is not there\n"},
+        {{"save", "rewrite", root + "/good.gd", root},
+         2,
+         "ravelwick: " + root + ": cannot write it: it is a folder, not a file\n"},
     };
+    // Neither is waited on, nor replaced by a file.
+    if (kSpecialFiles) {
+        ASSERT_EQ(::mkfifo((root + "/fifo").c_str(), 0600), 0);
+        fs::create_symlink("/dev/full", root + "/device.gd");
+        cases.insert(
+            cases.end(),
+            {
+                {{"save", "show", root + "/fifo"},
+                 2,
+                 "ravelwick: " + root + "/fifo: cannot read it: it is a FIFO, not a file\n"},
+                {{"save", "rewrite", root + "/good.gd", root + "/fifo"},
+                 2,
+                 "ravelwick: " + root + "/fifo: cannot write it: it is a FIFO, not a file\n"},
+                {{"save", "rewrite", root + "/good.gd", root + "/device.gd"},
+                 2,
+                 "ravelwick: " + root +
+                     "/device.gd: cannot write it: it is a symbolic link to a character device, not to a file\n"},
+            });
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.err);
         const Outcome o = Run(c.args);
@@ -126,6 +170,11 @@ TEST_F(SaveCommandTest, ProblemsGiveOneLineAndAnExitCode) {
         }
     }
     EXPECT_FALSE(fs::exists(root + "/out.gd"));
+    EXPECT_FALSE(fs::exists(root + "/gone.gd"));
+    if (kSpecialFiles) {
+        EXPECT_EQ(fs::status(root + "/fifo").type(), fs::file_type::fifo);
+        EXPECT_EQ(fs::status("/dev/full").type(), fs::file_type::character);
+    }
 }
 
 }  // namespace

@@ -4,8 +4,11 @@
 //  1. a new game: the built-in player, started from the address, wins two
 //     streets; the page is not blank meanwhile;
 //  2. a reload keeps the save: the game goes on from the third street;
-//  3. a finger's drag moves the crosshair; the canvas follows a resize; a
-//     hidden tab pauses the game and keeps its save.
+//  3. a finger's drag moves the crosshair;
+//  4. a street played by touch saves into the browser's storage while the tab
+//     is shown, and a reload goes on from that save;
+//  5. the canvas follows a resize; a hidden tab pauses the game and keeps its
+//     save.
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
@@ -50,6 +53,54 @@ function coloursIn(png) {
   for (let y = 0; y < height; y += 7)
     for (let x = 0; x < width; x += 7) seen.add(rows[y].readUIntBE(x * channels, 3));
   return seen.size;
+}
+
+// The player's money in the bytes of a save file: the record's first member,
+// right after the stream header, the library record and the record's class
+// (its member names and types, whose lengths this walks over).
+function goldIn(bytes) {
+  if (!bytes) return null;
+  let at = 17;  // the stream header
+  const skipString = () => {
+    let length = 0, shift = 0, b;
+    do { b = bytes[at++]; length |= (b & 127) << shift; shift += 7; } while (b & 128);
+    at += length;
+  };
+  if (bytes[at] === 12) { at += 5; skipString(); }  // the library: its id and name
+  if (bytes[at] !== 5) return null;                 // the class, with its members' types
+  at += 5; skipString();
+  const members = bytes.readInt32LE(at); at += 4;
+  for (let i = 0; i < members; i++) skipString();
+  const types = bytes.subarray(at, at + members); at += members;
+  for (const t of types) {
+    if (t === 0 || t === 7) at += 1;           // a primitive (array): its type
+    else if (t === 3) skipString();            // a system class: its name
+    else if (t === 4) { skipString(); at += 4; }  // a class: its name and library
+  }
+  return Number(bytes.readBigInt64LE(at + 4));  // after the library id
+}
+
+const kSave = '/data/coresaverRawFinal23d694295797zz.gd';
+
+// The save as the browser's lasting storage holds it (IndexedDB, where the
+// page keeps the data folder), or null.
+async function storedSave(page) {
+  const bytes = await page.evaluate((name) => new Promise((resolve) => {
+    const open = indexedDB.open('/data');
+    open.onerror = () => resolve(null);
+    open.onsuccess = () => {
+      const db = open.result;
+      try {
+        const get = db.transaction(['FILE_DATA'], 'readonly').objectStore('FILE_DATA').get(name);
+        get.onsuccess = () => { db.close(); resolve(get.result ? Array.from(get.result.contents) : null); };
+        get.onerror = () => { db.close(); resolve(null); };
+      } catch (e) {
+        db.close();
+        resolve(null);
+      }
+    };
+  }), kSave);
+  return bytes ? Buffer.from(bytes) : null;
 }
 
 async function waitFor(page, test, seconds, what, arg = null) {
@@ -153,14 +204,78 @@ try {
   check(moved > 50, `a drag moves the crosshair (${before} -> ${during}, ${moved.toFixed(0)} pixels)`);
   if (shots) fs.writeFileSync(path.join(shots, 'after-drag.png'), await page.screenshot());
 
-  // 4. The phone turned or the browser's bars hiding: the canvas follows the
+  // 4. The rest of that street by touch, as a player plays it: presses on the
+  //    street fire where auto-aim put the crosshair, the grenade is thrown
+  //    whenever its button shows (the hint points at it), and a tap on the
+  //    grab meter's card while its marker is in the middle pulls the survivor
+  //    aboard. The finished street saves, and the save reaches the browser's
+  //    storage while the tab is shown. Then the page is reloaded with nothing
+  //    more kept from the moment the reload starts (as if the browser were
+  //    killed): the game goes on from that save.
+  const goldBefore = goldIn(await storedSave(page));
+  const objects = () => page.evaluate(() =>
+    JSON.parse(Module.UTF8ToString(Module._ravel_dump_scene()) || '{"objects":[]}').objects);
+  // Canvas units (1242 x 2688 from the bottom left) to the page's points; the
+  // phone's screen has the canvas's shape.
+  const toPage = ([x, y]) => [x / 1242 * 390, (1 - y / 2688) * 844];
+  const playStarted = Date.now();
+  let stored = null, goldStored = goldBefore, grabTaps = 0;
+  while (Date.now() - playStarted < 300000) {
+    stored = await storedSave(page);
+    goldStored = goldIn(stored);
+    if (goldStored > goldBefore) break;  // the street's end saved, and the save is kept
+    const shown = new Map((await objects()).map((o) => [o.path, o]));
+    const meter = shown.get('Main/HUD/GrabMeter'), arrows = shown.get('Main/HUD/GrabMeter/Arrows');
+    const card = shown.get('Main/HUD/GrabMeter/GrabBtn'), grenade = shown.get('Main/HUD/BombButton');
+    if (meter && meter.active) {
+      if (card && card.active && arrows && Math.abs(arrows.local[0]) < 0.03) {
+        const [x, y] = toPage(card.world);
+        await touch('touchStart', x, y);
+        await touch('touchEnd', x, y);
+        grabTaps++;
+      }
+      continue;
+    }
+    const [x, y] = grenade && grenade.active ? toPage(grenade.world) : [195, 520];
+    await touch('touchStart', x, y);
+    await page.waitForTimeout(grenade && grenade.active ? 60 : 350);
+    await touch('touchEnd', x, y);
+    await page.waitForTimeout(120);
+  }
+  const completed = lines.filter((l) => /LEVEL COMPLETE: \d+/.test(l)).pop();
+  const story = lines.filter((l) => /^(== LEVEL|CLEAR LEVEL|error)/.test(l)).slice(-4).join(' | ');
+  check(goldStored > goldBefore,
+        `a street played by touch saves into the browser's storage with the tab shown ($${goldBefore} -> ` +
+        `$${goldStored}, ${((Date.now() - playStarted) / 1000).toFixed(0)} s, taps on the grab meter: ${grabTaps})` +
+        (goldStored > goldBefore ? '' : `; last: ${story}`));
+  // Nothing more reaches the storage from here on.
+  await page.evaluate(() => {
+    FS.syncfs = function () {
+      const done = arguments[arguments.length - 1];
+      if (typeof done === 'function') done(null);
+    };
+  });
+  goldStored = goldIn(await storedSave(page));
+  if (shots) fs.writeFileSync(path.join(shots, 'street-won-by-touch.png'), await page.screenshot());
+  lines.length = 0;
+  await page.reload();
+  check(await waitFor(page, () => window.Module && Module.calledRun, 60, 'the game to start after the reload'), 'the page loads after a reload');
+  await page.waitForTimeout(3000);
+  const goldAfter = goldIn(await page.evaluate((name) => {
+    try { return Array.from(FS.readFile(name)); } catch (e) { return null; }
+  }, kSave).then((b) => (b ? Buffer.from(b) : null)));
+  const next = completed ? String(Number(completed.match(/LEVEL COMPLETE: (\d+)/)[1]) + 1).padStart(4, '0') : 'none';
+  check(said(new RegExp('LEVEL START: ' + next)) && goldAfter === goldStored,
+        `after the reload the game goes on from that save (street ${next}, $${goldAfter})`);
+
+  // 5. The phone turned or the browser's bars hiding: the canvas follows the
   //    new size at the screen's pixel density.
   await page.setViewportSize({ width: 360, height: 740 });
   await page.waitForTimeout(1000);
   const canvas = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
   check(canvas[0] === 1080 && canvas[1] === 2220, `the canvas follows a resize (${canvas.join(' x ')} pixels)`);
 
-  // 5. The tab hidden and shown again: the game hears its pause at once (no
+  // 6. The tab hidden and shown again: the game hears its pause at once (no
   //    frames run in a hidden tab) and its resume when it is back.
   const visibility = (hidden) => page.evaluate((hidden) => {
     Object.defineProperty(document, 'hidden', { value: hidden, configurable: true });

@@ -9,6 +9,7 @@
 #include "game/core/LevelManager.h"
 #include "game/core/MainUI.h"
 #include "game/core/MoneyUI.h"
+#include "game/core/SaveNotice.h"
 #include "game/core/ScreenRecorder.h"
 #include "game/core/SimpleLevelBar.h"
 
@@ -51,6 +52,19 @@ SimpleLevelBar* BuildLevelBar(Object* hud) {
     return bar;
 }
 
+// Top centre, over everything but the flash: the notice that the progress could
+// not be saved, hidden until then. It never takes the pointer.
+SaveNotice* BuildSaveNotice(Object* overlay) {
+    auto* notice = kit::Part<SaveNotice>(overlay);
+    Image* panel = kit::Panel("Panel", &notice->object(), {1040, 120}, kit::Hex(0x1B2430, 0.9f));
+    panel->raycastTarget = false;
+    panel->rect().Pin({0.5f, 1}, {0, -470});
+    notice->label = kit::Label("Txt", &panel->object(), "", 52, {1000, 110}, kit::palette::kDanger);
+    notice->panel = &panel->object();
+    panel->object().SetActive(false);
+    return notice;
+}
+
 }  // namespace
 
 void Build(MainSceneLayers& scene) {
@@ -68,6 +82,7 @@ void Build(MainSceneLayers& scene) {
     core.mainUI = mainUI;
 
     core.debugMenu = kit::Part<DebugMenu>(&scene.screens);
+    BuildSaveNotice(&scene.overlay);
     // Invisible until gv::Flash, and never in the pointer's way.
     core.Flash = kit::Cover("Flash", &scene.flash, Color{1, 1, 1, 0}, false);
 }

@@ -31,8 +31,12 @@ public:
 
     static void SetEcho(std::FILE* stream);
     static std::FILE* Echo();
-    // Appends every later line to this file; empty path closes it.
-    static bool SetFile(const std::string& path);
+    // Appends every later line to this file; empty path closes it. With a
+    // limit, the file never grows past it: a file that reaches it is renamed
+    // to path + ".1" (replacing the one before) and a new one begun, so at
+    // most twice the limit is kept. A write to the file that fails is said
+    // once on stderr, the file is closed, and the lines go on to stderr.
+    static bool SetFile(const std::string& path, long long limitBytes = 0);
 
     static constexpr size_t kMaxKept = 20000;
 };

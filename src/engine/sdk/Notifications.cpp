@@ -168,21 +168,14 @@ State Load() {
 
 void Store(const State& state) {
     const std::string path = Notifications::FilePath();
-    const std::string temp = path + ".tmp";
     const std::string text = Write(state);
     std::string error;
     if (!DataFolder::Ensure(&error)) {
         Log::Warning("notifications: cannot keep them: " + error);
         return;
     }
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    bool ok = f && std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    if (f) ok = std::fclose(f) == 0 && ok;
-    ok = ok && std::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok) {
-        Log::Warning("notifications: cannot write " + path + ": " + SystemErrorText(errno));
-        std::remove(temp.c_str());
-    }
+    if (!DataFolder::WriteFileReplacing(path, std::vector<uint8_t>(text.begin(), text.end()), &error))
+        Log::Warning("notifications: cannot write " + path + ": " + error);
 }
 
 // Writes the state, unless the file at the path is to be kept as it is.

@@ -82,121 +82,112 @@ std::string FolderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-bool WriteAll(int fd, const uint8_t* data, size_t size) {
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
+// In the log and on stderr.
+void Tell(const std::string& message) {
+    Log::Error(message);
+    if (Log::Echo() != stderr) std::fprintf(stderr, "ravelwick: %s\n", message.c_str());  // else the log said it there
 }
 
-enum class WriteOutcome { Written, Failed, Crashed };
-
-// Creates or truncates path and writes the bytes, flushed to the disk before it
-// is closed. Failed leaves errno set.
-WriteOutcome WriteDurably(const std::string& path, const std::vector<uint8_t>& bytes, Fault fault) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return WriteOutcome::Failed;
-    if (fault != Fault::None) {
-        // The disk filled up (Fail) or the process died (Crash) half way through.
-        WriteAll(fd, bytes.data(), bytes.size() / 2);
-        ::close(fd);
-        errno = EIO;
-        return fault == Fault::Crash ? WriteOutcome::Crashed : WriteOutcome::Failed;
-    }
-    if (!WriteAll(fd, bytes.data(), bytes.size()) || ::fsync(fd) != 0) {
-        const int err = errno;
-        ::close(fd);
-        errno = err;
-        return WriteOutcome::Failed;
-    }
-    return ::close(fd) == 0 ? WriteOutcome::Written : WriteOutcome::Failed;
+// A save that wrote nothing: in the log each time, and on stderr (whatever the
+// log does) when saving begins to fail; the on-screen notice counts the spells.
+void NotSaved(const std::string& why) {
+    const std::string message = "save: not saved: " + why;
+    ++DataManager::failedSaves;
+    if (DataManager::saveFailing) return Log::Error(message);
+    DataManager::saveFailing = true;
+    ++DataManager::saveTroubles;
+    Tell(message);
 }
 
-bool SyncFolder(const std::string& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool ok = ::fsync(fd) == 0;
-    const int err = errno;
-    ::close(fd);
-    errno = err;
-    return ok;
+void Saved(const std::string& save) {
+    if (!DataManager::saveFailing) return;
+    DataManager::saveFailing = false;
+    const std::string message = "save: saved again to " + save;
+    Log::Info(message);
+    if (Log::Echo() != stderr) std::fprintf(stderr, "ravelwick: %s\n", message.c_str());
 }
 
 std::string Reason() { return SystemErrorText(errno); }
 
-// One save, step by step; a step that fails logs why and stops it.
-void SaveSteps() {
+enum class SaveOutcome { Saved, NotSaved, Crashed };
+
+// One save, step by step, each step through the data folder's replacing write;
+// a step that fails says why and stops it, leaving the previous save and
+// backup as they were (only the temporary files go).
+SaveOutcome SaveSteps() {
     const std::string save = DataManager::SaveFilePath();
-    const std::string temp = save + ".tmp";
     const std::string backup = save + ".bak";
+    auto giveUp = [](const std::string& what) {
+        NotSaved(what + "; the previous save is kept");
+        return SaveOutcome::NotSaved;
+    };
     for (const std::string& path : {save, backup}) {
         if (const StuckFile* stuck = FindStuck(path)) {
-            Log::Error("save: not saved: " + path + " " + stuck->why + ", and is not written over");
-            return;
+            NotSaved(path + " " + stuck->why + ", and is not written over");
+            return SaveOutcome::NotSaved;
         }
     }
     std::string error;
     if (!DataFolder::Ensure(&error)) {
-        Log::Error("save: not saved: " + error);
-        return;
+        NotSaved(error);
+        return SaveOutcome::NotSaved;
     }
-    const std::string backupTemp = save + ".bak.tmp";
     const std::vector<uint8_t> bytes = SaveCodec::Write(pd::saveData());
-    // Each failure leaves the previous save where it was; only our temporary files go.
-    auto giveUp = [&](const std::string& what) {
-        const std::string reason = Reason();
-        ::unlink(temp.c_str());
-        ::unlink(backupTemp.c_str());
-        Log::Error("save: not saved: " + what + ": " + reason + "; the previous save is kept");
-    };
 
-    // 1. The whole record into the temporary file, on the disk before anything is renamed.
+    // 1. The whole record into a temporary file beside the save (beside the
+    // file it names, when the save is a symbolic link), on the disk before
+    // anything is renamed.
+    FileReplacement next(save, 0600);
+    if (!next.Begin()) return giveUp(next.error());
     Fault fault = Ask(Step::WriteTemp);
-    const WriteOutcome written = WriteDurably(temp, bytes, fault);
-    if (written == WriteOutcome::Crashed) return;
-    if (written == WriteOutcome::Failed) return giveUp("cannot write " + temp);
+    if (fault != Fault::None) {
+        // The disk filled up (Fail) or the process died (Crash) half way through.
+        next.Write(bytes.data(), bytes.size() / 2);
+        if (fault == Fault::Crash) return next.Abandon(), SaveOutcome::Crashed;
+        return giveUp("cannot write " + next.temporary() + ": " + SystemErrorText(EIO));
+    }
+    if (!next.Write(bytes.data(), bytes.size()) || !next.Finish()) return giveUp(next.error());
 
     // 2. The previous save becomes the backup, without the save ever being
     // missing: a second name for it (a hard link, or a copy where the file
     // system has none), renamed over the old backup.
-    if (Exists(save)) {
-        ::unlink(backupTemp.c_str());
-        if ((fault = Ask(Step::LinkBackup)) == Fault::Crash) return;
-        bool kept = fault == Fault::None && ::link(save.c_str(), backupTemp.c_str()) == 0;
-        if (!kept) {
-            if ((fault = Ask(Step::CopyBackup)) == Fault::Crash) return;
-            std::vector<uint8_t> previous;
-            if (fault == Fault::Fail) errno = EIO;
-            kept = fault == Fault::None && DataFolder::ReadFile(save, previous) == DataFolder::ReadResult::Ok &&
-                   WriteDurably(backupTemp, previous, Fault::None) == WriteOutcome::Written;
-            if (!kept) return giveUp("cannot copy " + save + " to " + backupTemp);
+    FileReplacement kept(backup, 0600);
+    if (next.replacesAFile()) {
+        const std::string& previous = next.target();
+        auto crash = [&] {
+            next.Abandon();
+            kept.Abandon();
+            return SaveOutcome::Crashed;
+        };
+        if ((fault = Ask(Step::LinkBackup)) == Fault::Crash) return crash();
+        if (fault == Fault::Fail || !kept.BeginAsLinkTo(previous)) {
+            if ((fault = Ask(Step::CopyBackup)) == Fault::Crash) return crash();
+            std::vector<uint8_t> old;
+            std::string why = SystemErrorText(EIO);
+            if (fault != Fault::None || DataFolder::ReadFile(previous, old, &why) != DataFolder::ReadResult::Ok)
+                return giveUp("cannot copy " + previous + " to its backup " + backup + ": " + why);
+            if (!kept.Begin() || !kept.Write(old.data(), old.size()) || !kept.Finish()) return giveUp(kept.error());
         }
-        if ((fault = Ask(Step::RenameBackup)) == Fault::Crash) return;
-        if (fault == Fault::Fail) errno = EIO;
-        if (fault == Fault::Fail || ::rename(backupTemp.c_str(), backup.c_str()) != 0)
-            return giveUp("cannot rename " + backupTemp + " to " + backup);
-        // Renaming a second name of one file over another of the same file does nothing.
-        ::unlink(backupTemp.c_str());
+        if ((fault = Ask(Step::RenameBackup)) == Fault::Crash) return crash();
+        if (fault == Fault::Fail)
+            return giveUp("cannot rename " + kept.temporary() + " to " + kept.target() + ": " + SystemErrorText(EIO));
+        if (!kept.Replace()) return giveUp(kept.error());
     }
 
     // 3. The new save replaces the old one in one step.
-    if ((fault = Ask(Step::Replace)) == Fault::Crash) return;
-    if (fault == Fault::Fail) errno = EIO;
-    if (fault == Fault::Fail || ::rename(temp.c_str(), save.c_str()) != 0)
-        return giveUp("cannot rename " + temp + " to " + save);
+    if ((fault = Ask(Step::Replace)) == Fault::Crash) return next.Abandon(), SaveOutcome::Crashed;
+    if (fault == Fault::Fail)
+        return giveUp("cannot rename " + next.temporary() + " to " + next.target() + ": " + SystemErrorText(EIO));
+    if (!next.Replace()) return giveUp(next.error());
+    Saved(save);
 
     // 4. The renames themselves on the disk.
-    if ((fault = Ask(Step::SyncFolder)) == Fault::Crash) return;
-    if (fault == Fault::Fail) errno = EIO;
-    const std::string folder = FolderOf(save);
-    if (fault == Fault::Fail || !SyncFolder(folder))
-        Log::Error("save: saved, but the folder " + folder + " could not be flushed to the disk: " + Reason());
+    if ((fault = Ask(Step::SyncFolder)) == Fault::Crash) return SaveOutcome::Crashed;
+    const std::string folder = FolderOf(next.target());
+    if (fault == Fault::Fail || !next.SyncFolder())
+        Log::Error("save: saved, but the folder " + folder +
+                   " could not be flushed to the disk: " + (fault == Fault::Fail ? SystemErrorText(EIO) : Reason()));
+    return SaveOutcome::Saved;
 }
 
 std::string Stamp() {
@@ -206,12 +197,6 @@ std::string Stamp() {
     char text[32];
     std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
     return text;
-}
-
-// In the log and on stderr.
-void Tell(const std::string& message) {
-    Log::Error(message);
-    if (Log::Echo() != stderr) std::fprintf(stderr, "ravelwick: %s\n", message.c_str());  // else the log said it there
 }
 
 // Moves a damaged file to "<path>.damaged-<UTC time>" ("-2", "-3" ... when
@@ -279,7 +264,13 @@ Loaded LoadRecord() {
     const std::string save = DataManager::SaveFilePath();
     const std::string backup = save + ".bak";
     Stuck().clear();  // a new run
-    // Left by a save that never finished: the save beside it is the one that counts.
+    DataManager::failedSaves = 0;
+    DataManager::saveTroubles = 0;
+    DataManager::saveFailing = false;
+    // Left by a save that never finished: the save beside it is the one that
+    // counts. (The fixed names are earlier versions' temporary files.)
+    DataFolder::RemoveLeftovers(save);
+    DataFolder::RemoveLeftovers(backup);
     ::unlink((save + ".tmp").c_str());
     ::unlink((save + ".bak.tmp").c_str());
 
@@ -497,8 +488,7 @@ void DataManager::Save() {
         why = "an unknown error";
     }
     try {
-        ::unlink((SaveFilePath() + ".tmp").c_str());
-        Log::Error("save: not saved: " + why + "; the previous save is kept");
+        NotSaved(why + "; the previous save is kept");
     } catch (...) {}
 }
 

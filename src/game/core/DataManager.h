@@ -10,17 +10,23 @@ namespace ravel::game {
 //
 // Saving never leaves the player without a readable file: the record goes to
 // a temporary file in the same folder, is flushed to disk, and is renamed over
-// the save, the previous save being kept as a backup.
+// the save, the previous save being kept as a backup. A save that is a
+// symbolic link stays one: the file it names is replaced. Anything else in the
+// save's place that is not a file is never replaced.
 //
 // Loading never loses progress. A damaged save (its bytes are not a record) is
 // moved aside under a name a player can find; then the backup is tried, then a
 // fresh record, and whichever is used is saved at once, so that the next launch
 // finds it even if this one ends before its next save. A file that cannot be
-// read at all (no permission, an I/O error, a folder in its place) is not
-// damaged: it stays where it is, and this run never saves over it (nor over the
-// damaged save it would have been the backup of); each save says so in the log
-// and the game plays on. Either case is said in the log and on stderr, naming
-// the file and the reason.
+// read at all (no permission, an I/O error, a folder, a FIFO or a symbolic
+// link to nothing in its place) is not damaged: it stays where it is, and this
+// run never saves over it (nor over the damaged save it would have been the
+// backup of); each save says so in the log and the game plays on. Either case
+// is said in the log and on stderr, naming the file and the reason.
+//
+// A save that writes nothing (a full disk, a file it may not write over) is
+// said in the log each time, and on stderr and in the on-screen notice
+// (SaveNotice) when saving begins to fail; see failedSaves below.
 struct DataManager {
     static inline const std::string savePath = "coresaverRawFinal23d694295797zz";
 
@@ -36,6 +42,14 @@ struct DataManager {
 
     // The full path of the save file (data folder + "/" + savePath + ".gd").
     static std::string SaveFilePath();
+
+    // How the saves of this run (from Load() on) went: the saves that wrote
+    // nothing, whether the last one did, and how many times saving began to
+    // fail (the first failure, or one after a save that worked). Each failure
+    // is in the log; the first of each spell also on stderr.
+    static inline int failedSaves = 0;
+    static inline bool saveFailing = false;
+    static inline int saveTroubles = 0;
 
     // Seams for tests; unset in the game.
     // The steps of Save(), in order (the backup steps only when a save exists;

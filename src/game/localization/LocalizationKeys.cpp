@@ -216,6 +216,8 @@ const std::vector<std::string_view>& LocalizationKeys::All() {
         "earned",
         // Settings: the words before the number of streets cleared.
         "streetsCleared",
+        // The notice that the player's progress could not be saved.
+        "saveFailed",
     };
     return keys;
 }

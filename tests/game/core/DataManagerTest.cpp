@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,14 @@ using namespace ravel::game;
 namespace {
 
 namespace fs = std::filesystem;
+
+// The node build's file system makes a FIFO as a plain file and has no
+// devices: what needs the real ones is left out there.
+#ifdef __EMSCRIPTEN__
+constexpr bool kSpecialFiles = false;
+#else
+constexpr bool kSpecialFiles = true;
+#endif
 
 using Step = DataManager::SaveStep;
 using Fault = DataManager::Fault;
@@ -128,6 +138,9 @@ protected:
         DataManager::faultHook = nullptr;
         DataManager::readFaultHook = nullptr;
         DataManager::clockHook = [] { return kNow; };
+        DataManager::failedSaves = 0;
+        DataManager::saveTroubles = 0;
+        DataManager::saveFailing = false;
     }
     void TearDown() override {
         DataManager::faultHook = nullptr;
@@ -372,7 +385,9 @@ TEST_F(DataManagerTest, SaveCutShortOnTheDiskFallsBackToTheBackup) {
     SaveGold(150);
     // The disk loses the tail of the new file after it was written and renamed.
     DataManager::faultHook = [this](Step step) {
-        if (step == Step::Replace) fs::resize_file(In(kSave + ".tmp"), fs::file_size(In(kSave + ".tmp")) / 2);
+        if (step != Step::Replace) return Fault::None;
+        for (const std::string& name : Files())
+            if (name.starts_with(kSave + ".tmp-")) fs::resize_file(In(name), fs::file_size(In(name)) / 2);
         return Fault::None;
     };
     SaveGold(200);
@@ -393,7 +408,8 @@ TEST_F(DataManagerTest, UnreadableFileStaysAndIsNotSavedOver) {
     struct Case {
         const char* what;
         std::vector<uint8_t> save, backup;  // empty: no file (or the folder, for the save)
-        bool folder;                        // a folder where the save should be (unreadable even as root)
+        const char* inPlace;                // in the save's place, unreadable even as root: "folder", "fifo",
+                                            // "dangling" (a symbolic link to nothing); null for none
         std::map<std::string, int> fails;   // file name -> the error reading it fails with
         int64_t loaded;                     // gold of this launch
         const char* message;                // the line said on stderr
@@ -403,16 +419,35 @@ TEST_F(DataManagerTest, UnreadableFileStaysAndIsNotSavedOver) {
         {"a folder in its place",
          {},
          RecordWithGold(77),
-         true,
+         "folder",
          {},
          77,
          "save: {save} cannot be read (it is a folder, not a file); it stays where it is, "
          "and the game does not save over it",
          77},
+        {"a FIFO in its place (never waited on)",
+         {},
+         RecordWithGold(77),
+         "fifo",
+         {},
+         77,
+         "save: {save} cannot be read (it is a FIFO, not a file); it stays where it is, "
+         "and the game does not save over it",
+         77},
+        // Not a missing save: a new player's saves would end up over the backup.
+        {"a symbolic link to nothing",
+         {},
+         RecordWithGold(77),
+         "dangling",
+         {},
+         77,
+         "save: {save} cannot be read (it is a symbolic link to elsewhere.gd, which is not there); it stays where "
+         "it is, and the game does not save over it",
+         77},
         {"a disk error, the backup used",
          RecordWithGold(1234),
          RecordWithGold(77),
-         false,
+         nullptr,
          {{kSave, EIO}},
          77,
          "save: {save} cannot be read (Input/output error); it stays where it is, "
@@ -421,7 +456,7 @@ TEST_F(DataManagerTest, UnreadableFileStaysAndIsNotSavedOver) {
         {"no permission, no backup",
          RecordWithGold(1234),
          {},
-         false,
+         nullptr,
          {{kSave, EACCES}},
          0,
          "save: {save} cannot be read (Permission denied); it stays where it is, "
@@ -431,7 +466,7 @@ TEST_F(DataManagerTest, UnreadableFileStaysAndIsNotSavedOver) {
         {"damaged, its backup unreadable",
          junk,
          RecordWithGold(77),
-         false,
+         nullptr,
          {{kSave + ".bak", EIO}},
          0,
          "save: {save} cannot be read (offset 0: expected ",
@@ -442,7 +477,11 @@ TEST_F(DataManagerTest, UnreadableFileStaysAndIsNotSavedOver) {
         fs::remove_all(data);
         fs::create_directories(data);
         Log::Clear();
-        if (c.folder) fs::create_directories(In(kSave));
+        const std::string inPlace = c.inPlace ? c.inPlace : "";
+        if (inPlace == "folder") fs::create_directories(In(kSave));
+        if (inPlace == "fifo" && !kSpecialFiles) continue;
+        if (inPlace == "fifo") ASSERT_EQ(::mkfifo(In(kSave).c_str(), 0600), 0);
+        if (inPlace == "dangling") fs::create_symlink("elsewhere.gd", In(kSave));
         if (!c.save.empty()) Put(kSave, c.save);
         if (!c.backup.empty()) Put(kSave + ".bak", c.backup);
         DataManager::readFaultHook = [&](const std::string& path) {
@@ -500,6 +539,68 @@ TEST_F(DataManagerTest, SaveNeverWritesOverAFileItCouldNotMoveAside) {
     SaveGold(5);
     EXPECT_EQ(Bytes(kSave), junk);
     EXPECT_TRUE(Log::Contains("save: not saved: " + In(kSave) + " could not be read or moved aside"));
+}
+
+// A save that is a symbolic link stays one: each save replaces the file it
+// names, and the backup beside the link keeps the save before.
+TEST_F(DataManagerTest, SaveThroughASymbolicLinkKeepsTheLink) {
+    fs::create_directories(root + "/elsewhere");
+    fs::create_directories(data);
+    const std::string real = root + "/elsewhere/mine.gd";
+    std::ofstream(real, std::ios::binary)
+        .write(reinterpret_cast<const char*>(RecordWithGold(10).data()),
+               static_cast<std::streamsize>(RecordWithGold(10).size()));
+    fs::create_symlink(real, In(kSave));
+    EXPECT_EQ(Loaded().gold, 10);
+    SaveGold(20);
+    SaveGold(30);
+    EXPECT_TRUE(fs::is_symlink(In(kSave)));
+    EXPECT_EQ(GoldIn(kSave), 30);
+    EXPECT_EQ(GoldIn(kSave + ".bak"), 20);
+    EXPECT_FALSE(fs::is_symlink(In(kSave + ".bak")));
+    EXPECT_EQ(Loaded().gold, 30);
+    EXPECT_EQ(Errors(), 0);
+    std::set<std::string> elsewhere;
+    for (const auto& e : fs::directory_iterator(root + "/elsewhere")) elsewhere.insert(e.path().filename().string());
+    EXPECT_EQ(elsewhere, std::set<std::string>{"mine.gd"});
+}
+
+// A save that cannot be written is said on stderr whatever the log does (here
+// the log has no echo, as under the built-in player): once when saving begins
+// to fail, once when it works again; every failure is in the log and counted.
+TEST_F(DataManagerTest, FailingSavesAreSaidOnStderrOncePerSpell) {
+    SaveGold(1);
+    Loaded();
+    bool full = true;
+    DataManager::faultHook = [&full](Step step) { return full && step == Step::WriteTemp ? Fault::Fail : Fault::None; };
+    StartCapturingStderr();
+    SaveGold(2);
+    SaveGold(3);
+    full = false;
+    SaveGold(4);
+    full = true;
+    SaveGold(5);
+    const std::optional<std::string> err = CapturedStderr();
+    DataManager::faultHook = nullptr;
+    const std::string notSaved = "ravelwick: save: not saved: cannot write " + In(kSave) + ".tmp-";
+    if (err) {
+        std::vector<std::string> lines;
+        std::istringstream in(*err);
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        ASSERT_EQ(lines.size(), 3u) << *err;
+        EXPECT_EQ(lines[0].rfind(notSaved, 0), 0u) << lines[0];
+        EXPECT_TRUE(lines[0].ends_with(": Input/output error; the previous save is kept")) << lines[0];
+        EXPECT_EQ(lines[1], "ravelwick: save: saved again to " + In(kSave));
+        EXPECT_EQ(lines[2].rfind(notSaved, 0), 0u) << lines[2];
+    }
+    EXPECT_EQ(Errors(), 3);
+    EXPECT_EQ(DataManager::failedSaves, 3);
+    EXPECT_EQ(DataManager::saveTroubles, 2);
+    EXPECT_TRUE(DataManager::saveFailing);
+    EXPECT_EQ(GoldIn(kSave), 4);
+    Loaded();  // a new run starts with a clean slate
+    EXPECT_EQ(DataManager::failedSaves, 0);
+    EXPECT_FALSE(DataManager::saveFailing);
 }
 
 TEST_F(DataManagerTest, OnlyAMissingGunRewardIsRepaired) {
