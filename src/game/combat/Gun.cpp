@@ -204,7 +204,8 @@ void Gun::RideFinishingBullet(Bullet& bullet) {
     Log::Info("TIME SCALE IS: " + std::to_string(Time::timeScale));
     bullet.cameraBullet = true;
     // The street hits the boss with this bullet if it has not touched it by then.
-    if (LevelRunner* street = LevelRunner::Current()) street->Invoke("DelayedBossDestroy", kBossDestroyDelay);
+    if (LevelRunner* street = LevelRunner::Current())
+        street->Invoke(&LevelRunner::DelayedBossDestroy, kBossDestroyDelay);
 }
 
 void Gun::FireRescue() {

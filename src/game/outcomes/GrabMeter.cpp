@@ -55,7 +55,7 @@ void GrabMeter::Open() {
     }
     if (grabBtn) grabBtn->SetActive(false);
     if (gv::core && gv::core->touchDragger) gv::core->touchDragger->object().SetActive(false);
-    Invoke("AllowGrab", 0.25f);
+    Invoke(&GrabMeter::AllowGrab, 0.25f);
 }
 
 void GrabMeter::AllowGrab() {
@@ -83,7 +83,7 @@ void GrabMeter::GrabResult() {
         SetScale(reloadingTxt->object(), 0.0300001f);
         Tweens::Scale(reloadingTxt->object(), {kPromptScale, kPromptScale, kPromptScale}, 0.3f);
     }
-    Invoke("FinishGrabSuccess", 1);
+    Invoke(&GrabMeter::FinishGrabSuccess, 1);
     if (grabFlash) {
         Color c = Color::White();
         grabFlash->color = c;

@@ -160,7 +160,7 @@ bool Home::CheckEndLevel() {
     standin::Say("LevelRunner", "EnterGunShop");
     ClearRoadEnd();
     savedMoneyAmount = 0;
-    Invoke("DelayedStart", 1);
+    Invoke(&Home::DelayedStart, 1);
     return true;
 }
 
@@ -193,7 +193,7 @@ void Home::ContinueChoice() {
     if (std::abs(at.x) > kInsideBuildingLine) {
         riseSeconds_ = kHubMoveSeconds - kStepIn;
         Tweens::MoveLocal(*rig, {std::copysign(kInsideBuildingLine, at.x), at.y, at.z}, kStepIn).SetEase(Ease::OutQuad);
-        Invoke("RiseOverHub", kStepIn);
+        Invoke(&Home::RiseOverHub, kStepIn);
     } else {
         RiseOverHub();
     }
@@ -203,7 +203,7 @@ void Home::ContinueChoice() {
         if (street->choiceMan0) choice0Btn->ShowFace(street->choiceMan0.get());
         if (street->choiceMan1) choice1Btn->ShowFace(street->choiceMan1.get());
     }
-    Invoke("BeginChoices", 1.5f);
+    Invoke(&Home::BeginChoices, 1.5f);
     Ads::LogRewarded("savePersonReward", "Suggested");
 }
 
@@ -217,7 +217,7 @@ void Home::BeginChoices() {
     if (Runner_SceneManager* scenery = Scenery()) scenery->speed = 20;
     Pulse0();
     Pulse();
-    Invoke("Pulse1", kBeat);
+    Invoke(&Home::Pulse1, kBeat);
     Show(bottomContent, true);
     if (pickTxt) pickTxt->object().SetActive(true);
 }
@@ -240,23 +240,23 @@ void Home::Pulse0() {
 }
 
 void Home::Pulse1() {
-    CancelInvoke("Pulse1");
+    CancelInvoke(&Home::Pulse1);
     BeatButton(choice1Btn.get());
 }
 
 void Home::Pulse() {
-    CancelInvoke("Pulse");
+    CancelInvoke(&Home::Pulse);
     if (pickTxt) {
         Object& o = pickTxt->object();
         Tweens::Cancel(o);
         SetScale(o, kPromptScale);
         Tweens::Scale(o, {kPromptBeatScale, kPromptBeatScale, kPromptBeatScale}, 0.02f).SetLoopPingPong(2);
     }
-    Invoke("Pulse", 0.5f);
+    Invoke(&Home::Pulse, 0.5f);
 }
 
 void Home::KillPulse() {
-    CancelInvoke("Pulse");
+    CancelInvoke(&Home::Pulse);
     if (pickTxt) {
         Tweens::Cancel(pickTxt->object());
         SetScale(pickTxt->object(), kPromptScale);
@@ -279,7 +279,7 @@ void Home::Choose(ChoiceButton& picked, int speakerDir, const std::string& line)
     for (ChoiceButton* b : {choice0Btn.get(), choice1Btn.get()})
         if (b) b->object().SetActive(false);
     gv::runnerLoadPath = picked.choicePath;
-    Invoke("DelayedStart", 0.4f);
+    Invoke(&Home::DelayedStart, 0.4f);
     FireSpeechBub(speakerDir, line);
     savedMoneyAmount = picked.savedMoneyAmount;
 }
@@ -323,7 +323,7 @@ void Home::BeginBoss() {
     standin::Say("LevelRunner", "BossIntro");
     ClearRoadEnd();
     savedMoneyAmount = 0;
-    Invoke("DelayedStart", 3);
+    Invoke(&Home::DelayedStart, 3);
 }
 
 void Home::ContinueBoss() {
@@ -335,7 +335,7 @@ void Home::ContinueBoss() {
     RenderSettings::shadowDistance = kShadowDistance;
     if (Runner_SceneManager* scenery = Scenery()) scenery->OnSides();
     standin::Say("LevelRunner", "BossIntro");
-    Invoke("ContinueBoss2", 3);
+    Invoke(&Home::ContinueBoss2, 3);
 }
 
 void Home::ContinueBoss2() {

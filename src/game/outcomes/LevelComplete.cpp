@@ -119,7 +119,7 @@ void LevelComplete::Open() {
 
     gv::CountUp(sd.hiddenLevelID);
     AnimateBar(gv::streetProgress);
-    Invoke("FinishBar", kFinishBar);
+    Invoke(&LevelComplete::FinishBar, kFinishBar);
     didComplete = false;
     AdvanceRoad(sd, didComplete);
     if (didComplete && gunIcon) gunIcon->SetActive(false);
@@ -132,13 +132,13 @@ void LevelComplete::Open() {
         title.transform().SetLocalScale(Util::vect(0.1f));
         Tweens::Scale(title, Util::vect(ScreenMotion::kTextScale), 1).SetEase(Ease::OutElastic);
     }
-    Invoke("DelayedFireworks", 0.5f);
+    Invoke(&LevelComplete::DelayedFireworks, 0.5f);
     if (roadBarContainer) ScreenMotion::PopIn(*roadBarContainer, 1, 0.3f);
 
     if (street && street->sittingMan) {
         gv::CountUp(sd.savedCount);
         street->sittingMan->SetSitting();
-        Invoke("SpeakCharacter", 1);
+        Invoke(&LevelComplete::SpeakCharacter, 1);
         BookSurvivor(sd, *street->sittingMan);
     }
     const int64_t reward = core && core->home ? core->home->savedMoneyAmount : 0;
@@ -240,14 +240,14 @@ void LevelComplete::CheckProgress() {
 void LevelComplete::Collect() {
     if (!object().activeSelf()) return;
     // The bar's hand-over now instead of at its end, and only once.
-    CancelInvoke("FinishBar");
+    CancelInvoke(&LevelComplete::FinishBar);
     if (collectBtn) collectBtn->SetActive(false);
     CheckProgress();
 }
 
 void LevelComplete::Close() {
-    CancelInvoke("FinishClose");
-    CancelInvoke("FinishBar");
+    CancelInvoke(&LevelComplete::FinishClose);
+    CancelInvoke(&LevelComplete::FinishBar);
     if (collectBtn) collectBtn->SetActive(false);
     if (confetti) confetti->Stop();
     if (successTxt) Tweens::Scale(successTxt->object(), Util::vect(0), 0.3f);
@@ -257,7 +257,7 @@ void LevelComplete::Close() {
     Ads* ads = gv::core ? gv::core->adsRef.get() : nullptr;
     if (ads) ads->ShowInterstitial("");
     if (ads && ads->interstitialOpen) return;
-    Invoke("FinishClose", 0.3f);
+    Invoke(&LevelComplete::FinishClose, 0.3f);
 }
 
 void LevelComplete::FinishClose() {

@@ -31,7 +31,7 @@ void NextPopup::Open() {
     }
     if (titleTxt) ScreenMotion::PopIn(titleTxt->object(), ScreenMotion::kTextScale, 0.4f);
     if (nextBtn) ScreenMotion::PopIn(*nextBtn, 1, 0.8f);
-    Invoke("Pulse", 1.15f);
+    Invoke(&NextPopup::Pulse, 1.15f);
     if (bkgd) {
         ScreenMotion::Dim(*bkgd, 0, 1, 0.3f).SetOnComplete(*this, &NextPopup::FadeIn);
     } else {
@@ -41,7 +41,7 @@ void NextPopup::Open() {
 
 void NextPopup::FadeIn() {
     if (gv::core) gv::core->AutoNext();
-    Invoke("FadeBack", 0.1f);
+    Invoke(&NextPopup::FadeBack, 0.1f);
 }
 
 void NextPopup::FadeBack() {
@@ -54,18 +54,18 @@ void NextPopup::FadeBack() {
 
 void NextPopup::Close() {
     KillPulse();
-    CancelInvoke("FadeBack");
+    CancelInvoke(&NextPopup::FadeBack);
     object().SetActive(false);
 }
 
 void NextPopup::Pulse() {
-    CancelInvoke("Pulse");
+    CancelInvoke(&NextPopup::Pulse);
     if (nextBtn) ScreenMotion::Beat(*nextBtn);
-    Invoke("Pulse", 1.5f);
+    Invoke(&NextPopup::Pulse, 1.5f);
 }
 
 void NextPopup::KillPulse() {
-    CancelInvoke("Pulse");
+    CancelInvoke(&NextPopup::Pulse);
     if (nextBtn) ScreenMotion::Still(*nextBtn);
 }
 

@@ -62,7 +62,7 @@ void Rescue::Open() {
         streetMoney_ = Shown(Money());
         streetBomb_ = Shown(BombButton());
     }
-    CancelInvoke("Close");
+    CancelInvoke(&Rescue::Close);
     object().SetActive(true);
     if (core) core->rescue = this;  // the street's aim and gun rules now go through the scene
     if (core && core->cameraMover && cameraSpot) {
@@ -84,7 +84,7 @@ void Rescue::Open() {
 }
 
 void Rescue::Close() {
-    CancelInvoke("Close");
+    CancelInvoke(&Rescue::Close);
     Core* core = gv::core;
     if (core && core->rescue.get() == this) {
         core->rescue = nullptr;
@@ -153,7 +153,7 @@ void Rescue::TargetDestroyed() {
     isFiring = false;
     if (gun) gun->Unfire();
     if (hud && hud->money) hud->money->object().SetActive(false);
-    Invoke("Close", kCloseSeconds);
+    Invoke(&Rescue::Close, kCloseSeconds);
 }
 
 }  // namespace ravel::game

@@ -43,7 +43,7 @@ void Retry::Open() {
     GA::LogLevelFail(pd::saveData().hiddenLevelID);
     if (titleTxt) ScreenMotion::PopIn(titleTxt->object(), ScreenMotion::kTextScale, 0.4f);
     Ads::LogRewarded("skip", "Suggested");
-    Invoke("Pulse", 1.15f);
+    Invoke(&Retry::Pulse, 1.15f);
     if (bkgd) ScreenMotion::Dim(*bkgd, 0, 0.8f, 0.4f);
 }
 
@@ -65,18 +65,18 @@ void Retry::Skipped() {
 
 void Retry::Close() {
     object().SetActive(false);
-    CancelInvoke("Open");  // a wreck's own, should one still be pending
+    CancelInvoke(&Retry::Open);  // a wreck's own, should one still be pending
     KillPulse();
 }
 
 void Retry::Pulse() {
-    CancelInvoke("Pulse");
+    CancelInvoke(&Retry::Pulse);
     if (skipBtn) ScreenMotion::Beat(*skipBtn);
-    Invoke("Pulse", 1.5f);
+    Invoke(&Retry::Pulse, 1.5f);
 }
 
 void Retry::KillPulse() {
-    CancelInvoke("Pulse");
+    CancelInvoke(&Retry::Pulse);
     if (skipBtn) ScreenMotion::Still(*skipBtn);
 }
 

@@ -48,7 +48,7 @@ void RetryReward::Open() {
     if (noThanksTxt) Localizer::str(noThanksTxt.get(), "loseCash", std::to_string(cash), false);
     Ads::LogRewarded("retryGrab", "Suggested");
     ShowPortrait();
-    Invoke("Pulse", 1.15f);
+    Invoke(&RetryReward::Pulse, 1.15f);
     if (bkgd) ScreenMotion::Dim(*bkgd, 0, 0.8f, 0.4f);
     if (fill) {
         fill->fillAmount = 1;
@@ -59,8 +59,8 @@ void RetryReward::Open() {
         headHolder->transform().SetLocalEulerAngles({0, 0, -15});
         Tweens::RotateLocal(*headHolder, {0, 0, 15}, 0.5f).SetEase(Ease::InOutQuad).SetLoopPingPong();
     }
-    Invoke("DelayedNoThanks", kNoThanksDelay);
-    Invoke("EndRewardTimer", kTimer);
+    Invoke(&RetryReward::DelayedNoThanks, kNoThanksDelay);
+    Invoke(&RetryReward::EndRewardTimer, kTimer);
 }
 
 // The survivor's own head, copied into the portrait; a cat's or a dog's
@@ -102,18 +102,18 @@ void RetryReward::Close() {
     if (headHolder) Tweens::Cancel(*headHolder);
     object().SetActive(false);
     KillPulse();
-    CancelInvoke("EndRewardTimer");
-    CancelInvoke("DelayedNoThanks");
+    CancelInvoke(&RetryReward::EndRewardTimer);
+    CancelInvoke(&RetryReward::DelayedNoThanks);
 }
 
 void RetryReward::Pulse() {
-    CancelInvoke("Pulse");
+    CancelInvoke(&RetryReward::Pulse);
     if (btn) ScreenMotion::Beat(*btn);
-    Invoke("Pulse", 1.5f);
+    Invoke(&RetryReward::Pulse, 1.5f);
 }
 
 void RetryReward::KillPulse() {
-    CancelInvoke("Pulse");
+    CancelInvoke(&RetryReward::Pulse);
     if (btn) ScreenMotion::Still(*btn);
 }
 

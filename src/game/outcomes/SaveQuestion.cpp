@@ -137,7 +137,7 @@ void SaveQuestion::Answered(Object* other, const std::vector<std::string>& respo
         }
     }
     if (survivor && !survivor->isDog && survivor->head) survivor->head->SetHead(headId);
-    Invoke("CloseA", 3);
+    Invoke(&SaveQuestion::CloseA, 3);
     PopBubble();
 }
 
@@ -155,7 +155,7 @@ void SaveQuestion::SelectAnswer0() {
     if (sd.hiddenLevelID == 2) GA::LogCustom("SaveQuestionFirst_Good", -1);
     GA::LogCustom("SaveQuestion_Good", -1);
     FlyMoralIcons(answer0.get(), goodFill.get(), {0, -547, 0}, {269, 1245, 0}, 0);
-    Invoke("UpdateMoralBarSpd", 0.5f);
+    Invoke(&SaveQuestion::UpdateMoralBarSpd, 0.5f);
 }
 
 void SaveQuestion::SelectAnswer1() {
@@ -168,7 +168,7 @@ void SaveQuestion::SelectAnswer1() {
     sd.moralBad = std::min(1.0f, sd.moralBad + kStep);
     GA::LogCustom("SaveQuestion_Bad", -1);
     FlyMoralIcons(answer1.get(), badFill.get(), {0, -790, 0}, {-269, 1245, 0}, 1);
-    Invoke("UpdateMoralBarSpd", 0.5f);
+    Invoke(&SaveQuestion::UpdateMoralBarSpd, 0.5f);
 }
 
 void SaveQuestion::UpdateMoralBarSpd() { UpdateMoralBar(1); }
@@ -190,7 +190,7 @@ void SaveQuestion::UpdateMoralBar(float spd) {
     }
     if (!title) return;
     if (gv::core && gv::core->genericGift) gv::core->genericGift->Open(kGift, title, 0);
-    CancelInvoke("CloseA");
+    CancelInvoke(&SaveQuestion::CloseA);
 }
 
 void SaveQuestion::CloseA() {
@@ -198,7 +198,7 @@ void SaveQuestion::CloseA() {
     if (core && core->genericGift && core->genericGift->IsOpen()) return;  // it calls again when it closes
     Ads* ads = core ? core->adsRef.get() : nullptr;
     if (ads) ads->ShowInterstitial("");
-    if (!ads || !ads->interstitialOpen) Invoke("Close", 0.1f);
+    if (!ads || !ads->interstitialOpen) Invoke(&SaveQuestion::Close, 0.1f);
 }
 
 void SaveQuestion::Close() {
