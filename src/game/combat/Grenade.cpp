@@ -3,7 +3,6 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "game/combat/GrenadeBlast.h"
 #include "game/combat/GrenadePiece.h"
@@ -12,7 +11,7 @@
 #include "game/core/ButtonCore.h"
 #include "game/core/Core.h"
 #include "game/core/SaveData.h"
-#include "game/core/Util.h"
+#include "game/core/ScalePulse.h"
 #include "game/core/gv.h"
 #include "game/core/pd.h"
 #include "game/effects/TutorialManager.h"
@@ -23,6 +22,15 @@
 namespace ravel::game {
 
 namespace {
+
+constexpr ScalePulse kBombPulse{.from = Grenade::kBombScale,
+                                .to = Grenade::kBombPulseScale,
+                                .seconds = 0.1f,
+                                .loops = 2,
+                                .every = Grenade::kPulseSeconds,
+                                .rest = Grenade::kBombRestScale};
+// The tutorial's pointer at the button beats until the tutorial ends.
+constexpr ScalePulse kArrowPulse{.from = 1, .to = 1.25f, .seconds = 0.07f, .loops = 0, .every = 0};
 
 void Show(const Ref<Object>& o, bool on) {
     if (o) o->SetActive(on);
@@ -108,22 +116,11 @@ void Grenade::ShowBomb() {
     if (sparkles) sparkles->Play();
 }
 
-void Grenade::Pulse() {
-    CancelInvoke(&Grenade::Pulse);
-    if (bomb) {
-        Tweens::Cancel(*bomb);
-        bomb->transform().SetLocalScale(Util::vect(kBombScale));
-        Tweens::Scale(*bomb, Util::vect(kBombPulseScale), 0.1f).SetLoopPingPong(2);
-    }
-    Invoke(&Grenade::Pulse, kPulseSeconds);
-}
+void Grenade::Pulse() { kBombPulse.Beat(*this, &Grenade::Pulse, bomb.get()); }
 
 void Grenade::KillPulse() {
-    CancelInvoke(&Grenade::Pulse);
     CancelInvoke(&Grenade::PulseArrow);
-    if (!bomb) return;
-    Tweens::Cancel(*bomb);
-    bomb->transform().SetLocalScale(Util::vect(kBombRestScale));
+    kBombPulse.Kill(*this, &Grenade::Pulse, bomb.get());
 }
 
 // ---- the tutorial
@@ -144,12 +141,7 @@ void Grenade::ShowTutorial() {
 }
 
 void Grenade::PulseArrow() {
-    CancelInvoke(&Grenade::PulseArrow);
-    if (!bombTutorial) return;
-    Object& pointer = bombTutorial->object();
-    Tweens::Cancel(pointer);
-    pointer.transform().SetLocalScale(Util::vect(1));
-    Tweens::Scale(pointer, Util::vect(1.25f), 0.07f).SetLoopPingPong(0);
+    kArrowPulse.Beat(*this, &Grenade::PulseArrow, bombTutorial ? &bombTutorial->object() : nullptr);
 }
 
 void Grenade::EndTutorial() {

@@ -1,8 +1,15 @@
 #include "game/core/MainUI.h"
 
 #include "engine/tween/Tweens.h"
+#include "game/core/ScalePulse.h"
 
 namespace ravel::game {
+
+namespace {
+
+constexpr ScalePulse kPulse{.every = 1.5f};
+
+}  // namespace
 
 void MainUI::Reflect(TypeBuilder& t) {
     t.Reference("money", &MainUI::money)
@@ -24,11 +31,9 @@ void MainUI::SetInstruction(const std::string& text) {
     Tweens::Scale(title, {0.015f, 0.015f, 0.015f}, 0.5f).SetEase(Ease::OutQuad);
 }
 
-void MainUI::Pulse() {
-    CancelInvoke(&MainUI::Pulse);
-    Invoke(&MainUI::Pulse, 1.5f);
-}
+// Nothing on the HUD beats: the pulse keeps only its time.
+void MainUI::Pulse() { kPulse.Beat(*this, &MainUI::Pulse, nullptr); }
 
-void MainUI::KillPulse() { CancelInvoke(&MainUI::Pulse); }
+void MainUI::KillPulse() { kPulse.Kill(*this, &MainUI::Pulse, nullptr); }
 
 }  // namespace ravel::game

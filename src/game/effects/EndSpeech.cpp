@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/tween/Tweens.h"
+#include "game/core/ScalePulse.h"
 #include "game/core/Util.h"
 #include "game/core/gv.h"
 #include "game/level/LevelRunner.h"
@@ -11,6 +12,12 @@
 #include "game/safehouse/RunningMan.h"
 
 namespace ravel::game {
+
+namespace {
+
+constexpr ScalePulse kPulse{.every = 1.5f};
+
+}  // namespace
 
 void EndSpeech::Reflect(TypeBuilder& t) {
     t.Reference("speechBub", &EndSpeech::speechBub)
@@ -54,11 +61,9 @@ void EndSpeech::Close() {
 
 void EndSpeech::FinishClose() { object().SetActive(false); }
 
-void EndSpeech::Pulse() {
-    CancelInvoke(&EndSpeech::Pulse);
-    Invoke(&EndSpeech::Pulse, 1.5f);
-}
+// The bubble has no part that beats: the pulse keeps only its time.
+void EndSpeech::Pulse() { kPulse.Beat(*this, &EndSpeech::Pulse, nullptr); }
 
-void EndSpeech::KillPulse() { CancelInvoke(&EndSpeech::Pulse); }
+void EndSpeech::KillPulse() { kPulse.Kill(*this, &EndSpeech::Pulse, nullptr); }
 
 }  // namespace ravel::game

@@ -1,9 +1,14 @@
 #include "game/effects/TemplateScreen.h"
 
-#include "engine/tween/Tweens.h"
-#include "game/core/Util.h"
+#include "game/core/ScalePulse.h"
 
 namespace ravel::game {
+
+namespace {
+
+constexpr ScalePulse kPulse{.from = 1, .to = 1.1f, .seconds = 0.1f, .loops = 2, .every = 1.5f};
+
+}  // namespace
 
 void TemplateScreen::Open() {
     object().SetActive(true);
@@ -15,21 +20,8 @@ void TemplateScreen::Close() {
     object().SetActive(false);
 }
 
-void TemplateScreen::Pulse() {
-    CancelInvoke(&TemplateScreen::Pulse);
-    if (pulser) {
-        Tweens::Cancel(*pulser);
-        pulser->transform().SetLocalScale(Util::vect(1));
-        Tweens::Scale(*pulser, Util::vect(1.1f), 0.1f).SetLoopPingPong(2);
-    }
-    Invoke(&TemplateScreen::Pulse, 1.5f);
-}
+void TemplateScreen::Pulse() { kPulse.Beat(*this, &TemplateScreen::Pulse, pulser.get()); }
 
-void TemplateScreen::KillPulse() {
-    CancelInvoke(&TemplateScreen::Pulse);
-    if (!pulser) return;
-    Tweens::Cancel(*pulser);
-    pulser->transform().SetLocalScale(Util::vect(1));
-}
+void TemplateScreen::KillPulse() { kPulse.Kill(*this, &TemplateScreen::Pulse, pulser.get()); }
 
 }  // namespace ravel::game

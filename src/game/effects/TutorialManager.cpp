@@ -1,10 +1,15 @@
 #include "game/effects/TutorialManager.h"
 
 #include "engine/core/Time.h"
-#include "engine/tween/Tweens.h"
-#include "game/core/Util.h"
+#include "game/core/ScalePulse.h"
 
 namespace ravel::game {
+
+namespace {
+
+constexpr ScalePulse kPulse{.from = TutorialManager::kRestScale, .to = 1, .seconds = 0.02f, .loops = 2, .every = 0.3f};
+
+}  // namespace
 
 void TutorialManager::Reflect(TypeBuilder& t) {
     t.Reference("TutorialStart", &TutorialManager::TutorialStart)
@@ -28,12 +33,8 @@ void TutorialManager::ShowTutorial(const std::string& type) {
 }
 
 void TutorialManager::Pulse() {
-    CancelInvoke(&TutorialManager::Pulse);
-    if (!pulseObj) return;
-    Tweens::Cancel(*pulseObj);
-    pulseObj->transform().SetLocalScale(Util::vect(kRestScale));
-    Tweens::Scale(*pulseObj, Util::vect(1), 0.02f).SetLoopPingPong(2);
-    Invoke(&TutorialManager::Pulse, 0.3f);
+    if (pulseObj) kPulse.Beat(*this, &TutorialManager::Pulse, pulseObj.get());
+    else CancelInvoke(&TutorialManager::Pulse);  // no hint: no next beat
 }
 
 void TutorialManager::CloseTutorial() {
@@ -44,10 +45,7 @@ void TutorialManager::CloseTutorial() {
 }
 
 void TutorialManager::KillPulse() {
-    if (!pulseObj) return;
-    CancelInvoke(&TutorialManager::Pulse);
-    Tweens::Cancel(*pulseObj);
-    pulseObj->transform().SetLocalScale(Util::vect(kRestScale));
+    if (pulseObj) kPulse.Kill(*this, &TutorialManager::Pulse, pulseObj.get());
 }
 
 }  // namespace ravel::game

@@ -10,6 +10,7 @@
 #include "game/core/Core.h"
 #include "game/core/MainUI.h"
 #include "game/core/SaveData.h"
+#include "game/core/ScalePulse.h"
 #include "game/core/StandInLog.h"
 #include "game/core/gv.h"
 #include "game/core/pd.h"
@@ -41,8 +42,12 @@ constexpr Vec3 kBossCameraRotation{0, 90.00001f, 26.343f};
 constexpr Vec3 kBossFightCameraPosition{0.32f, 0.21f, -5.01f};
 constexpr Vec3 kBossFightCameraRotation{1.106f, 84.902f, 12.204f};
 
-constexpr float kButtonScale = 0.8f, kButtonBeatScale = 0.85f, kBeat = 0.07f;  // seconds
-constexpr float kPromptBeatScale = 0.01700001f;
+constexpr float kBeat = 0.07f;  // seconds
+// The prompt beats every half second; the buttons beat without end once the
+// choices begin, the right one kBeat behind the left.
+constexpr ScalePulse kPromptPulse{
+    .from = Home::kPromptScale, .to = 0.01700001f, .seconds = 0.02f, .loops = 2, .every = 0.5f};
+constexpr ScalePulse kButtonPulse{.from = 0.8f, .to = 0.85f, .seconds = kBeat, .loops = 0, .every = 0};
 
 Runner_SceneManager* Scenery() { return gv::core ? gv::core->sceneManager.get() : nullptr; }
 
@@ -222,45 +227,14 @@ void Home::BeginChoices() {
     if (pickTxt) pickTxt->object().SetActive(true);
 }
 
-namespace {
+void Home::Pulse0() { kButtonPulse.Beat(*this, &Home::Pulse0, choice0Btn ? &choice0Btn->object() : nullptr); }
 
-void BeatButton(ChoiceButton* button) {
-    if (!button) return;
-    Object& o = button->object();
-    Tweens::Cancel(o);
-    SetScale(o, kButtonScale);
-    Tweens::Scale(o, {kButtonBeatScale, kButtonBeatScale, kButtonBeatScale}, kBeat).SetLoopPingPong();
-}
+void Home::Pulse1() { kButtonPulse.Beat(*this, &Home::Pulse1, choice1Btn ? &choice1Btn->object() : nullptr); }
 
-}  // namespace
-
-void Home::Pulse0() {
-    CancelInvoke(&Home::Pulse0);
-    BeatButton(choice0Btn.get());
-}
-
-void Home::Pulse1() {
-    CancelInvoke(&Home::Pulse1);
-    BeatButton(choice1Btn.get());
-}
-
-void Home::Pulse() {
-    CancelInvoke(&Home::Pulse);
-    if (pickTxt) {
-        Object& o = pickTxt->object();
-        Tweens::Cancel(o);
-        SetScale(o, kPromptScale);
-        Tweens::Scale(o, {kPromptBeatScale, kPromptBeatScale, kPromptBeatScale}, 0.02f).SetLoopPingPong(2);
-    }
-    Invoke(&Home::Pulse, 0.5f);
-}
+void Home::Pulse() { kPromptPulse.Beat(*this, &Home::Pulse, pickTxt ? &pickTxt->object() : nullptr); }
 
 void Home::KillPulse() {
-    CancelInvoke(&Home::Pulse);
-    if (pickTxt) {
-        Tweens::Cancel(pickTxt->object());
-        SetScale(pickTxt->object(), kPromptScale);
-    }
+    kPromptPulse.Kill(*this, &Home::Pulse, pickTxt ? &pickTxt->object() : nullptr);
     for (ChoiceButton* b : {choice0Btn.get(), choice1Btn.get()})
         if (b) Tweens::Cancel(b->object());
 }

@@ -58,15 +58,8 @@ void NextPopup::Close() {
     object().SetActive(false);
 }
 
-void NextPopup::Pulse() {
-    CancelInvoke(&NextPopup::Pulse);
-    if (nextBtn) ScreenMotion::Beat(*nextBtn);
-    Invoke(&NextPopup::Pulse, 1.5f);
-}
+void NextPopup::Pulse() { ScreenMotion::kPulse.Beat(*this, &NextPopup::Pulse, nextBtn.get()); }
 
-void NextPopup::KillPulse() {
-    CancelInvoke(&NextPopup::Pulse);
-    if (nextBtn) ScreenMotion::Still(*nextBtn);
-}
+void NextPopup::KillPulse() { ScreenMotion::kPulse.Kill(*this, &NextPopup::Pulse, nextBtn.get()); }
 
 }  // namespace ravel::game

@@ -69,16 +69,9 @@ void Retry::Close() {
     KillPulse();
 }
 
-void Retry::Pulse() {
-    CancelInvoke(&Retry::Pulse);
-    if (skipBtn) ScreenMotion::Beat(*skipBtn);
-    Invoke(&Retry::Pulse, 1.5f);
-}
+void Retry::Pulse() { ScreenMotion::kPulse.Beat(*this, &Retry::Pulse, skipBtn.get()); }
 
-void Retry::KillPulse() {
-    CancelInvoke(&Retry::Pulse);
-    if (skipBtn) ScreenMotion::Still(*skipBtn);
-}
+void Retry::KillPulse() { ScreenMotion::kPulse.Kill(*this, &Retry::Pulse, skipBtn.get()); }
 
 void Retry::FixedUpdate() {
     if (gv::core && gv::core->touchDragger) gv::core->touchDragger->object().SetActive(false);

@@ -106,16 +106,9 @@ void RetryReward::Close() {
     CancelInvoke(&RetryReward::DelayedNoThanks);
 }
 
-void RetryReward::Pulse() {
-    CancelInvoke(&RetryReward::Pulse);
-    if (btn) ScreenMotion::Beat(*btn);
-    Invoke(&RetryReward::Pulse, 1.5f);
-}
+void RetryReward::Pulse() { ScreenMotion::kPulse.Beat(*this, &RetryReward::Pulse, btn.get()); }
 
-void RetryReward::KillPulse() {
-    CancelInvoke(&RetryReward::Pulse);
-    if (btn) ScreenMotion::Still(*btn);
-}
+void RetryReward::KillPulse() { ScreenMotion::kPulse.Kill(*this, &RetryReward::Pulse, btn.get()); }
 
 void RetryReward::FixedUpdate() { Retry::HideCrosshairAndMoney(); }
 

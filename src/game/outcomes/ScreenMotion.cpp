@@ -6,16 +6,6 @@
 
 namespace ravel::game {
 
-void ScreenMotion::Beat(Object& button) {
-    Still(button);
-    Tweens::Scale(button, Util::vect(1.1f), 0.1f).SetLoopPingPong(2);
-}
-
-void ScreenMotion::Still(Object& button) {
-    Tweens::Cancel(button);
-    button.transform().SetLocalScale(Util::vect(1));
-}
-
 void ScreenMotion::PopIn(Object& o, float scale, float delay) {
     o.transform().SetLocalScale(Util::vect(0));
     Tweens::Scale(o, Util::vect(scale), 0.3f).SetEase(Ease::OutBack).SetDelay(delay);

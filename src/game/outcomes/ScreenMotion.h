@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Object.h"
 #include "engine/tween/TweenHandle.h"
+#include "game/core/ScalePulse.h"
 
 namespace ravel {
 class Graphic;
@@ -14,11 +15,9 @@ struct ScreenMotion {
     // one unit the width of the view.
     static constexpr float kTextScale = 0.01500001f;
 
-    // One beat of a button's pulse: its tweens cancelled, scale 1, then to 1.1
-    // and back twice over 0.1 s each way. The screen repeats it every 1.5 s.
-    static void Beat(Object& button);
-    // Tweens cancelled and scale 1.
-    static void Still(Object& button);
+    // The pulse of these screens' buttons.
+    static constexpr ScalePulse kPulse{.from = 1, .to = 1.1f, .seconds = 0.1f, .loops = 2, .every = 1.5f};
+
     // Scale 0 at once, then to `scale` over 0.3 s with ease-out-back after delay seconds.
     static void PopIn(Object& o, float scale, float delay);
     // Black with alpha from, then to alpha `to` over seconds.

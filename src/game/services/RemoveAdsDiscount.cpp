@@ -1,10 +1,16 @@
 #include "game/services/RemoveAdsDiscount.h"
 
-#include "engine/tween/Tweens.h"
-#include "game/core/Util.h"
+#include "game/core/ScalePulse.h"
 #include "game/services/StoreCore.h"
 
 namespace ravel::game {
+
+namespace {
+
+// Swells from 0.9 and is left, once closed, at the top of the swell.
+constexpr ScalePulse kPulse{.from = 0.9f, .to = 0.99f, .seconds = 0.05f, .loops = 2, .every = 0.75f, .rest = 0.99f};
+
+}  // namespace
 
 void RemoveAdsDiscount::Reflect(TypeBuilder& t) {
     t.Reference("pulser", &RemoveAdsDiscount::pulser)
@@ -43,21 +49,8 @@ void RemoveAdsDiscount::SetPrices() {
     if (priceDiscountTxt) priceDiscountTxt->text = StoreCore::GetPriceOfItem(StoreCore::RemoveAdsIAP_Discount);
 }
 
-void RemoveAdsDiscount::Pulse() {
-    CancelInvoke(&RemoveAdsDiscount::Pulse);
-    if (pulser) {
-        Tweens::Cancel(*pulser);
-        pulser->transform().SetLocalScale(Util::vect(0.9f));
-        Tweens::Scale(*pulser, Util::vect(0.99f), 0.05f).SetLoopPingPong(2);
-    }
-    Invoke(&RemoveAdsDiscount::Pulse, 0.75f);
-}
+void RemoveAdsDiscount::Pulse() { kPulse.Beat(*this, &RemoveAdsDiscount::Pulse, pulser.get()); }
 
-void RemoveAdsDiscount::KillPulse() {
-    CancelInvoke(&RemoveAdsDiscount::Pulse);
-    if (!pulser) return;
-    Tweens::Cancel(*pulser);
-    pulser->transform().SetLocalScale(Util::vect(0.99f));
-}
+void RemoveAdsDiscount::KillPulse() { kPulse.Kill(*this, &RemoveAdsDiscount::Pulse, pulser.get()); }
 
 }  // namespace ravel::game
