@@ -185,7 +185,7 @@ void LevelRunner::InitMe(bool isBoss_, bool isInit_) {
         if (sittingManRef) Util::MirrorRef(sittingMan->object(), *sittingManRef);
         sittingMan->Sit();
         if (runningMan->pet) SnapLeft();
-        Invoke("MoveManLeft", 1);
+        Invoke(&LevelRunner::MoveManLeft, 1);
         runningMan->SetRunning(false, false);
         sittingMan->SetSitting();
     }
@@ -222,7 +222,7 @@ void LevelRunner::InitMe(bool isBoss_, bool isInit_) {
     if (grenadeExplode) grenadeExplode->ResetBomb();
 
     if (sd.hiddenLevelID == 0 && core && core->tutorialManager) core->tutorialManager->ShowTutorial("start");
-    if (!isBoss) Invoke("ShowSupriseTxt", 7);
+    if (!isBoss) Invoke(&LevelRunner::ShowSupriseTxt, 7);
 
     if (gv::didRetry) sd.offeredCount = 999;
     if (core && core->offer) core->offer->Open(true);
@@ -460,7 +460,7 @@ void LevelRunner::ClearLevel() {
 bool LevelRunner::SendExtras() {
     if (!lvlDetails) lvlDetails = LevelDetails::GetLevelDetails();
     if (sendMoreCounter > 0) {
-        if (pd::saveData().hiddenLevelID == 0) Invoke("SendMoreMain", 1);
+        if (pd::saveData().hiddenLevelID == 0) Invoke(&LevelRunner::SendMoreMain, 1);
         else SendMoreMain();
         return false;
     }
@@ -504,7 +504,7 @@ void LevelRunner::SendExploder() {
     zombies.emplace_back(z);
 }
 
-void LevelRunner::SendGroup(const char* sender, int count, float first, float apart) {
+void LevelRunner::SendGroup(void (LevelRunner::*sender)(), int count, float first, float apart) {
     RenderSettings::shadowDistance = kShadowDistance;
     for (int k = 0; k < count; ++k) {
         aliveZombies += 1;
@@ -515,7 +515,7 @@ void LevelRunner::SendGroup(const char* sender, int count, float first, float ap
 void LevelRunner::SendMoreMain() {
     sendMoreCounter -= 1;
     const int count = lvlDetails && lvlDetails->sendMoreCount != -1 ? lvlDetails->sendMoreCount : 8;
-    SendGroup("SendMoreZombie", count, 0, 0.3f);
+    SendGroup(&LevelRunner::SendMoreZombie, count, 0, 0.3f);
 }
 
 void LevelRunner::SendMoreZombie() {
@@ -539,7 +539,7 @@ void LevelRunner::SendMoreZombie() {
 }
 
 void LevelRunner::SendWave() {
-    SendGroup("SendWaveZombie", 8, 1, 0.3f);
+    SendGroup(&LevelRunner::SendWaveZombie, 8, 1, 0.3f);
     MainSpeech(NextIncomingString());
 }
 
@@ -579,7 +579,7 @@ void LevelRunner::SendVehicleZombies() {
 void LevelRunner::SendWindowZombies() {
     // In the shared definition: a retry of this street builds ghouls.
     if (lvlDetails) lvlDetails->_zomb = ZombieTypes::zombies[ZombieTypes::kGhoul];
-    SendGroup("SendWindowZombie", 10, 1, 0.2f);
+    SendGroup(&LevelRunner::SendWindowZombie, 10, 1, 0.2f);
     MainSpeech(NextIncomingString());
 }
 
@@ -604,7 +604,7 @@ void LevelRunner::SendHangingZombies() {
     aliveZombies += 12;  // three groups of four
     float at = 0;
     for (int k = 0; k < 3; ++k) {
-        Invoke("SendHanger", at);
+        Invoke(&LevelRunner::SendHanger, at);
         at += Random::Range(2.0f, 3.0f);
     }
 }
@@ -655,25 +655,25 @@ void LevelRunner::MoveManLeft() {
     Tweens::Cancel(runningMan->object());
     Tweens::MoveLocalZ(runningMan->object(), kManLeftZ, 1);
     runningMan->MovePetLocation(1, 1);
-    if (!runningMan->pet) Invoke("MoveManRight", 5.5f);
+    if (!runningMan->pet) Invoke(&LevelRunner::MoveManRight, 5.5f);
 }
 
 void LevelRunner::MoveManRight() {
     if (!runningMan) return;
     Tweens::MoveLocalZ(runningMan->object(), kManRightZ, 1);
     runningMan->MovePetLocation(0, 1);
-    Invoke("MoveManLeft", 3.5f);
+    Invoke(&LevelRunner::MoveManLeft, 3.5f);
 }
 
 void LevelRunner::SnapLeft() {
     if (!runningMan) return;
-    CancelInvoke("MoveManLeft");
+    CancelInvoke(&LevelRunner::MoveManLeft);
     Tweens::Cancel(runningMan->object());
     Vec3 p = runningMan->transform().localPosition();
     p.z = kManLeftZ;
     runningMan->transform().SetLocalPosition(p);
     runningMan->MovePetLocation(1, 0);
-    if (!runningMan->pet) Invoke("MoveManRight", 5.5f);
+    if (!runningMan->pet) Invoke(&LevelRunner::MoveManRight, 5.5f);
 }
 
 void LevelRunner::ShowSupriseTxt() {
@@ -681,18 +681,18 @@ void LevelRunner::ShowSupriseTxt() {
 }
 
 void LevelRunner::Pulse() {
-    CancelInvoke("Pulse");
+    CancelInvoke(&LevelRunner::Pulse);
     if (textCenter) {
         Object& label = *textCenter;
         Tweens::Cancel(label);
         label.transform().SetLocalScale(Util::vect(0.1f));
         Tweens::Scale(label, Util::vect(0.11f), 0.1f).SetLoopPingPong(2);
     }
-    Invoke("Pulse", 1.5f);
+    Invoke(&LevelRunner::Pulse, 1.5f);
 }
 
 void LevelRunner::KillPulse() {
-    CancelInvoke("Pulse");
+    CancelInvoke(&LevelRunner::Pulse);
     if (!textCenter) return;
     Tweens::Cancel(*textCenter);
     textCenter->transform().SetLocalScale(Util::vect(0.1f));
@@ -796,8 +796,8 @@ void LevelRunner::TargetDestroyed() {
     if (core) Show(core->bombButton, false);
     if (grenadeExplode) Show(grenadeExplode->bomb, false);
 
-    CancelInvoke("MoveManLeft");
-    CancelInvoke("MoveManRight");
+    CancelInvoke(&LevelRunner::MoveManLeft);
+    CancelInvoke(&LevelRunner::MoveManRight);
     if (gun) {
         gun->Unfire();
         gun->CancelReenable();  // a reload's or a throw's: the aim stays away through the grab
@@ -807,14 +807,14 @@ void LevelRunner::TargetDestroyed() {
     if (HasSurvivor()) {
         MoveManLeft();
         runningMan->RotateHead();
-        Invoke("BeginRescue", 1.5f);
+        Invoke(&LevelRunner::BeginRescue, 1.5f);
         if (runningMan->health) runningMan->health->object().SetActive(false);
     } else {
-        Invoke("LevelCompleteCameraMove", 1.5f);
-        Invoke("OffHand", 1.5f);
+        Invoke(&LevelRunner::LevelCompleteCameraMove, 1.5f);
+        Invoke(&LevelRunner::OffHand, 1.5f);
     }
 
-    CancelInvoke("MoveManRight");
+    CancelInvoke(&LevelRunner::MoveManRight);
     if (core && core->touchDragger) core->touchDragger->object().SetActive(false);
     isFiring = false;
     if (gun) {
@@ -898,7 +898,9 @@ void LevelRunner::SplitZombie(Zombie& zomb) {
 void LevelRunner::StopSending() {
     isLost = true;
     if (grenadeExplode) grenadeExplode->EndTutorial();  // the hint's slow motion ends with the fight
-    for (const char* sender : {"SendMoreMain", "SendMoreZombie", "SendWaveZombie", "SendWindowZombie", "SendHanger"})
+    for (void (LevelRunner::*sender)() :
+         {&LevelRunner::SendMoreMain, &LevelRunner::SendMoreZombie, &LevelRunner::SendWaveZombie,
+          &LevelRunner::SendWindowZombie, &LevelRunner::SendHanger})
         CancelInvoke(sender);
 }
 
@@ -906,8 +908,8 @@ void LevelRunner::CatchPlayer() {
     if (caughtPlayer) return;
     caughtPlayer = true;
     StopSending();
-    CancelInvoke("MoveManLeft");
-    CancelInvoke("MoveManRight");
+    CancelInvoke(&LevelRunner::MoveManLeft);
+    CancelInvoke(&LevelRunner::MoveManRight);
     if (runningMan) {
         Tweens::Cancel(runningMan->object());
         runningMan->Die();
@@ -919,7 +921,7 @@ void LevelRunner::CatchPlayer() {
     }
     if (zombieCar) zombieCar->CaughtPlayer();
     if (gun) gun->CancelReenable();
-    Invoke("DelayedEnd", 1.5f);
+    Invoke(&LevelRunner::DelayedEnd, 1.5f);
 }
 
 void LevelRunner::DelayedEnd() {
@@ -964,7 +966,7 @@ void LevelRunner::ExplodeCar() {
 
     if (BulletMeter* meter = Bullets()) meter->object().SetActive(false);
     if (core && core->touchDragger) core->touchDragger->object().SetActive(false);
-    if (core && core->retry) core->retry->Invoke("Open", 1.5f);
+    if (core && core->retry) core->retry->Invoke(&Retry::Open, 1.5f);
     if (runningMan) Destroy(&runningMan->object());
 }
 
@@ -1011,8 +1013,9 @@ void LevelRunner::BeginRescue() {
         hand->transform().SetLocalPosition(reach + kHandReach);
         Tweens::MoveLocal(*hand, reach, 0.5f).SetEase(Ease::InOutQuad);
     }
-    if (core && core->endSpeech) core->endSpeech->Invoke("Open", 0.4f);
-    if (GrabMeter* meter = core && core->mainUI ? core->mainUI->grabMeter.get() : nullptr) meter->Invoke("Open", 1);
+    if (core && core->endSpeech) core->endSpeech->Invoke(&EndSpeech::Open, 0.4f);
+    if (GrabMeter* meter = core && core->mainUI ? core->mainUI->grabMeter.get() : nullptr)
+        meter->Invoke(&GrabMeter::Open, 1);
 }
 
 void LevelRunner::JumpMan() {
@@ -1031,8 +1034,8 @@ void LevelRunner::JumpMan() {
         Tweens::MoveLocal(man, seat, 0.5f);
         Tweens::RotateLocal(man, {-3.999f, 90.231f, 2.096f}, 0.5f);
     }
-    Invoke("LevelCompleteCameraMove", 0.4f);
-    Invoke("OffHand", 0.5f);
+    Invoke(&LevelRunner::LevelCompleteCameraMove, 0.4f);
+    Invoke(&LevelRunner::OffHand, 0.5f);
 }
 
 void LevelRunner::LevelCompleteCameraMove() {
@@ -1060,7 +1063,7 @@ void LevelRunner::OffHand() {
 void LevelRunner::FailCatch() {
     if (runningMan) runningMan->Fall();
     HideAim();
-    Invoke("DelayedEndCatch", 1.5f);
+    Invoke(&LevelRunner::DelayedEndCatch, 1.5f);
     if (gv::core && gv::core->endSpeech) gv::core->endSpeech->Close();
     Show(hand, false);
 }
@@ -1077,7 +1080,7 @@ void LevelRunner::EndGrabYesReward() {
         runningMan->StandUp();
         Tweens::MoveLocalX(runningMan->object(), -4.75f, 2);
     }
-    Invoke("JumpMan", 2);
+    Invoke(&LevelRunner::JumpMan, 2);
 }
 
 void LevelRunner::EndGrabNoReward(bool isRetry) {
@@ -1097,8 +1100,8 @@ void LevelRunner::EndGrabNoReward(bool isRetry) {
         EndTreasure();
         return;
     }
-    Invoke("LevelCompleteCameraMove", 0);
-    Invoke("OffHand", 0.1f);
+    Invoke(&LevelRunner::LevelCompleteCameraMove, 0);
+    Invoke(&LevelRunner::OffHand, 0.1f);
 }
 
 // ---- helpers of the running street

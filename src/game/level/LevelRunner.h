@@ -252,7 +252,7 @@ private:
 
     // count zombies to kill, each sent by the named sender, the first after
     // first seconds and then apart seconds apart.
-    void SendGroup(const char* sender, int count, float first, float apart);
+    void SendGroup(void (LevelRunner::*sender)(), int count, float first, float apart);
     // A zombie of the model "Zombie_" + kind under zombieHolder, shown, at the local position.
     Zombie* MakeZombie(const ZombieType& kind, const Vec3& at);
     // Zombies of the extra event e (1 wave, 2 truck, 3 windows, 4 hangers), for the bar.
