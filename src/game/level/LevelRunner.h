@@ -19,12 +19,24 @@ namespace ravel::game {
 
 class Boss;
 class BulletMeter;
+class DamageFader;
+class EndSpeech;
+class GrabMeter;
 class Grenade;
-class Reloader;
-class SimpleLevelBar;
 class Gun;
+class Home;
+class LevelComplete;
+class MoneyUI;
+class OfferPopup;
+class Reloader;
+class Retry;
+class RetryReward;
 class RunningMan;
+class Runner_SceneManager;
+class SimpleLevelBar;
 class StandingMan;
+class TouchDragger;
+class TutorialManager;
 class Vehicle;
 class Zombie;
 class ZombieCar;
@@ -108,11 +120,34 @@ public:
 
     static void Reflect(TypeBuilder& t);
 
+    // The class is one, its source in files by concern:
+    //   LevelRunner.cpp        its life, the player character and the survivor, the
+    //                          parts of the game it works with
+    //   LevelRunnerSetup.cpp   setting the street up and sending its zombies
+    //   LevelRunnerStreet.cpp  the running street, what the zombies report, its end
+    //   LevelRunnerStops.cpp   the boss street and the stops at a road's end
+
+    // ==== life (LevelRunner.cpp)
     // The street now built (Core's levelRunner), or null.
     static LevelRunner* Current();
     bool HasSurvivor() const;
 
-    // ---- set-up
+    // ---- the player character and the survivor
+    // txt: a localization key (or a text shown as it is) popped up in the bubble for 2 s.
+    void MainSpeech(const std::string& txt);
+    // The next of incomingStrings, wrapping; empty without any.
+    std::string NextIncomingString();
+    // The survivor's sway: z kManLeftZ for 5.5 s, kManRightZ for 3.5 s; one with a
+    // pet stays on the left. Nothing without a survivor.
+    void MoveManLeft();
+    void MoveManRight();
+    void SnapLeft();
+    void ShowSupriseTxt();  // the survivor's fright, 7 s into the street
+    // The pulsing centre label.
+    void Pulse();
+    void KillPulse();
+
+    // ==== set-up (LevelRunnerSetup.cpp)
     // Sets the street up right after it is made; isInit: a backdrop for the city
     // screen, which only shows the vehicle's model.
     void InitMe(bool isBoss, bool isInit);
@@ -122,10 +157,6 @@ public:
     void BuildZombies(bool isFake, bool isBoss, bool isElite);
     // The survivor choice: two candidates beside the vehicle and a crowd of fake zombies.
     void MakeChoiceRunners(const std::string& choicePath0, const std::string& choicePath1);
-    // Boss-fight staging: three children watching, shown or hidden; the world back after it.
-    void MakeCrowd();
-    void ToggleCrowd(bool on);
-    void RemakeWorld();
     // A random skin of zombieColors (gv::zombieColorID becomes 4); null without skins.
     std::shared_ptr<Material> GetZombieColor();
     // Destroys the hanging groups still on the street; before the street is destroyed.
@@ -148,22 +179,7 @@ public:
     // Tweens every zombie still standing back to its recorded starting place.
     void AdjustZombies();
 
-    // ---- the player character and the survivor
-    // txt: a localization key (or a text shown as it is) popped up in the bubble for 2 s.
-    void MainSpeech(const std::string& txt);
-    // The next of incomingStrings, wrapping; empty without any.
-    std::string NextIncomingString();
-    // The survivor's sway: z kManLeftZ for 5.5 s, kManRightZ for 3.5 s; one with a
-    // pet stays on the left. Nothing without a survivor.
-    void MoveManLeft();
-    void MoveManRight();
-    void SnapLeft();
-    void ShowSupriseTxt();  // the survivor's fright, 7 s into the street
-    // The pulsing centre label.
-    void Pulse();
-    void KillPulse();
-
-    // ---- the running street
+    // ==== the running street (LevelRunnerStreet.cpp)
     // Each physics step: the runner's health (the survivor loses one a step
     // while a zombie is at it; the vehicle recovers one a step and loses two
     // under attack), the fire rhythm while the finger is down, and the gun's aim.
@@ -230,41 +246,91 @@ public:
     bool carDestroyed = false;                               // ExplodeCar has run; ResetCar clears it
     bool isLost = false;  // caught or wrecked: nothing more is sent, and the street is never cleared
 
+    // ==== the boss street and the stops (LevelRunnerStops.cpp)
+    // Boss-fight staging: three children watching, shown or hidden; the world back after it.
+    void MakeCrowd();
+    void ToggleCrowd(bool on);
+    void RemakeWorld();
+    // The finishing shot's bullet reaches the boss (1 s of game time after it was fired).
+    void DelayedBossDestroy();
+    // Stand-ins until the boss street and its treasure are filled in; each logs the call.
+    void EndTreasureNo() { standin::Say("LevelRunner", "EndTreasureNo"); }
+    void EndTreasure() { standin::Say("LevelRunner", "EndTreasure"); }
+
 private:
-    // One zombie killed at once by a blast (no death animation, no gore): paid,
-    // counted; returns 1.
-    int KillAtOnce(Zombie& z);
-    void HideAim();  // target and the gun's marker
-    // The street is lost: the zombies on their way (reinforcements, a wave,
-    // window jumpers, hanging groups) are not sent, and the grenade's hint ends.
-    void StopSending();
-    // The camera rig to a local pose over seconds; cancelFirst: its tweens cancelled first.
-    void MoveCamera(const Vec3& position, const Vec3& rotation, float seconds, bool cancelFirst,
-                    Ease ease = Ease::Linear);
-    // The HUD's pieces, or null.
-    static SimpleLevelBar* LevelBar();
-    static BulletMeter* Bullets();
-    static Reloader* ReloadPanel();
+    // ---- InitMe's steps, in its order (LevelRunnerSetup.cpp; StageBoss in LevelRunnerStops.cpp)
+    // isBoss set, and the level bar shown; on a boss street it is hidden and no
+    // survivor is loaded.
+    void SetStreetKind(bool isBoss);
+    // The street's definition with this street's changes: the debug kind and
+    // survivor, no reinforcements for a splitter, the chance of an exploding zombie.
+    void ReadDetails();
+    // The survivor and its seated copy loaded; the damage fader for a vehicle without one.
+    void LoadSurvivor();
+    void StartScenery();   // shadows, time, the scenery moving with its sides; full health
+    void PlaceSurvivor();  // the survivor beside the vehicle, its copy seated, the sway started
+    void StageZombies();   // the starting zombies, the money shown
+    void StageBoss();      // the boss's fight continued unless retried, the money hidden
+    // The grenade button hidden, its bomb shown from the second street, the aimer on
+    // a zombie street.
+    void ShowControls();
+    // The camera rig released from whatever carried it (the finishing shot's
+    // bullet) and placed for the street.
+    void ReleaseCameraRig();
+    void ArmGun();  // the offer's gun, the gun's type, the bullets shown, the bomb back
+    // The first street's tutorial, the survivor's fright to come, the offer, the
+    // vehicle moving and the aim checked.
+    void StartStreet();
+    void FillLevelBar();  // the level bar's length: every zombie the street sends
 
-    // The vehicle's pose on the road, recorded when it is wrecked, for ResetCar.
-    Vec3 roadRotation_{0, 90, 0};
-    float roadY_ = -6.209f;
-
-    // count zombies to kill, each sent by the named sender, the first after
-    // first seconds and then apart seconds apart.
-    void SendGroup(const char* sender, int count, float first, float apart);
+    // ---- set-up and sending (LevelRunnerSetup.cpp)
+    // count zombies to kill, each sent by sender, the first after first seconds
+    // and then apart seconds apart.
+    void SendGroup(void (LevelRunner::*sender)(), int count, float first, float apart);
     // A zombie of the model "Zombie_" + kind under zombieHolder, shown, at the local position.
     Zombie* MakeZombie(const ZombieType& kind, const Vec3& at);
     // Zombies of the extra event e (1 wave, 2 truck, 3 windows, 4 hangers), for the bar.
     static int ExtraZombieCount(int e);
     int ExtraNow() const;  // the extra event this street sends
 
-public:
-    // ---- stand-ins until the boss street and its treasure are filled in; each logs the call
-    void EndTreasureNo() { standin::Say("LevelRunner", "EndTreasureNo"); }
-    void EndTreasure() { standin::Say("LevelRunner", "EndTreasure"); }
-    // The finishing shot's bullet reaches the boss (1 s of game time after it was fired).
-    void DelayedBossDestroy();
+    // ---- the running street (LevelRunnerStreet.cpp)
+    // One zombie killed at once by a blast (no death animation, no gore): paid,
+    // counted; returns 1.
+    int KillAtOnce(Zombie& z);
+    // The street is lost: the zombies on their way (reinforcements, a wave,
+    // window jumpers, hanging groups) are not sent, and the grenade's hint ends.
+    void StopSending();
+    // The vehicle's pose on the road, recorded when it is wrecked, for ResetCar.
+    Vec3 roadRotation_{0, 90, 0};
+    float roadY_ = -6.209f;
+
+    // ---- shared helpers (LevelRunner.cpp)
+    static void Show(Object* o, bool on);  // nothing without o
+    void HideAim();                        // target and the gun's marker
+    // The camera rig to a local pose over seconds; cancelFirst: its tweens cancelled first.
+    void MoveCamera(const Vec3& position, const Vec3& rotation, float seconds, bool cancelFirst,
+                    Ease ease = Ease::Linear);
+
+    // ---- the parts of the game the street works with, each null while there
+    // is no game controller or the part is missing
+    static Runner_SceneManager* Scenery();
+    static TouchDragger* Dragger();
+    static DamageFader* Fader();
+    static Object* CameraRig();
+    static Object* BombButton();
+    static OfferPopup* Offer();
+    static TutorialManager* Tutorials();
+    static Home* HomeScreen();
+    static EndSpeech* Plea();
+    static LevelComplete* CompleteScreen();
+    static Retry* RetryScreen();
+    static RetryReward* SecondChance();
+    // The HUD's pieces.
+    static SimpleLevelBar* LevelBar();
+    static BulletMeter* Bullets();
+    static Reloader* ReloadPanel();
+    static MoneyUI* Money();
+    static GrabMeter* Grab();
 };
 
 }  // namespace ravel::game
