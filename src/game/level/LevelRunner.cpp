@@ -13,6 +13,7 @@
 #include "game/core/Core.h"
 #include "game/core/MainUI.h"
 #include "game/core/MoneyUI.h"
+#include "game/core/ScalePulse.h"
 #include "game/core/SimpleLevelBar.h"
 #include "game/core/Util.h"
 #include "game/core/gv.h"
@@ -156,23 +157,12 @@ void LevelRunner::ShowSupriseTxt() {
     if (runningMan) runningMan->OMG();
 }
 
-void LevelRunner::Pulse() {
-    CancelInvoke(&LevelRunner::Pulse);
-    if (textCenter) {
-        Object& label = *textCenter;
-        Tweens::Cancel(label);
-        label.transform().SetLocalScale(Util::vect(0.1f));
-        Tweens::Scale(label, Util::vect(0.11f), 0.1f).SetLoopPingPong(2);
-    }
-    Invoke(&LevelRunner::Pulse, 1.5f);
-}
+// The centre label's beat.
+constexpr ScalePulse kCenterPulse{.from = 0.1f, .to = 0.11f, .seconds = 0.1f, .loops = 2, .every = 1.5f};
 
-void LevelRunner::KillPulse() {
-    CancelInvoke(&LevelRunner::Pulse);
-    if (!textCenter) return;
-    Tweens::Cancel(*textCenter);
-    textCenter->transform().SetLocalScale(Util::vect(0.1f));
-}
+void LevelRunner::Pulse() { kCenterPulse.Beat(*this, &LevelRunner::Pulse, textCenter.get()); }
+
+void LevelRunner::KillPulse() { kCenterPulse.Kill(*this, &LevelRunner::Pulse, textCenter.get()); }
 
 // ---- shared helpers
 
