@@ -1,4 +1,4 @@
-#include "game/core/Core.h"
+#include "game/controller/Core.h"
 
 #include <unordered_map>
 
