@@ -236,13 +236,13 @@ void Core::DestroyAds() {
 
 void Core::ForeverBanner() {
     if (!pd::saveData().removedAds && Max) Max->ShowBanner();
-    Invoke("ForeverBanner", 1);
+    Invoke(&Core::ForeverBanner, 1);
 }
 
 void Core::VibrationLock() {
     Util::vibrationIsLocked = true;
-    CancelInvoke("VibrationUnlock");
-    Invoke("VibrationUnlock", 0.1f);
+    CancelInvoke(&Core::VibrationUnlock);
+    Invoke(&Core::VibrationUnlock, 0.1f);
 }
 
 void Core::VibrationUnlock() { Util::vibrationIsLocked = false; }
