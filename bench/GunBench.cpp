@@ -5,7 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/platform/HeadlessDriver.h"
 #include "game/combat/Gun.h"
-#include "game/core/Core.h"
+#include "game/controller/Core.h"
 #include "game/core/gv.h"
 #include "game/core/pd.h"
 #include "game/level/LevelRunner.h"

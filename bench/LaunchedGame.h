@@ -10,7 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/HeadlessDriver.h"
-#include "game/core/Core.h"
+#include "game/controller/Core.h"
 #include "game/core/FreshLaunch.h"
 
 namespace ravel::bench {

@@ -7,7 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
-#include "game/core/Core.h"
+#include "game/controller/Core.h"
 #include "game/core/FreshLaunch.h"
 #include "game/core/gv.h"
 #include "game/level/LevelRunner.h"

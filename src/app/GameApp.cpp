@@ -29,7 +29,7 @@
 #include "engine/sdk/StoreSdk.h"
 #include "engine/ui/FontLibrary.h"
 #include "game/autoplay/AutoPlayer.h"
-#include "game/core/Core.h"
+#include "game/controller/Core.h"
 #include "game/core/DataManager.h"
 #include "game/core/FreshLaunch.h"
 #include "game/core/gv.h"

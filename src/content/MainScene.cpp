@@ -17,7 +17,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
-#include "game/core/Core.h"
+#include "game/controller/Core.h"
 
 namespace ravel {
 

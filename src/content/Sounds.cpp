@@ -8,7 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/platform/AudioClipLibrary.h"
 #include "engine/platform/AudioSource.h"
-#include "game/core/Core.h"
+#include "game/controller/Core.h"
 #include "game/core/SoundEffects.h"
 
 namespace ravel {

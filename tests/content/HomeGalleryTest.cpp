@@ -3,7 +3,7 @@
 #include <string>
 
 #include "content/GalleryFixture.h"
-#include "game/core/Core.h"
+#include "game/controller/Core.h"
 #include "game/core/gv.h"
 #include "game/level/ClearStreet.h"
 #include "game/localization/Localizer.h"

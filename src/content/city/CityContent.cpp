@@ -6,8 +6,8 @@
 #include "engine/ui/Text.h"
 #include "game/city/City.h"
 #include "game/city/CityUI.h"
+#include "game/controller/Core.h"
 #include "game/core/ButtonCore.h"
-#include "game/core/Core.h"
 #include "game/localization/FastLocalize.h"
 
 namespace ravel::content::city {

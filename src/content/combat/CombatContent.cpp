@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "game/combat/AutoAimToggle.h"
 #include "game/combat/TouchDragger.h"
-#include "game/core/Core.h"
+#include "game/controller/Core.h"
 #include "game/core/MainUI.h"
 
 namespace ravel::content::combat {

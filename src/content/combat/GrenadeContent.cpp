@@ -13,8 +13,8 @@
 #include "engine/ui/Image.h"
 #include "game/combat/Grenade.h"
 #include "game/combat/GrenadePiece.h"
+#include "game/controller/Core.h"
 #include "game/core/ButtonCore.h"
-#include "game/core/Core.h"
 #include "game/effects/DelayDestroyer.h"
 
 namespace ravel::content::combat {

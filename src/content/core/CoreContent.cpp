@@ -4,7 +4,7 @@
 #include "content/kit/SceneUnits.h"
 #include "content/kit/Widgets.h"
 #include "engine/ui/Image.h"
-#include "game/core/Core.h"
+#include "game/controller/Core.h"
 #include "game/core/DebugMenu.h"
 #include "game/core/LevelManager.h"
 #include "game/core/MainUI.h"

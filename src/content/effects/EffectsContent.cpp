@@ -8,7 +8,7 @@
 #include "engine/core/Templates.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/Core.h"
+#include "game/controller/Core.h"
 #include "game/effects/BlackFader.h"
 #include "game/effects/CamShakeSimple.h"
 #include "game/effects/EndSpeech.h"

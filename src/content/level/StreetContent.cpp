@@ -14,7 +14,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
-#include "game/core/Core.h"
+#include "game/controller/Core.h"
 #include "game/level/Runner_Chunk.h"
 #include "game/level/Runner_SceneManager.h"
 

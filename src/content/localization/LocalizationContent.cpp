@@ -4,8 +4,8 @@
 #include "content/kit/Widgets.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/controller/Core.h"
 #include "game/core/ButtonCore.h"
-#include "game/core/Core.h"
 #include "game/localization/FastLocalize.h"
 #include "game/localization/LanguageSelect.h"
 

@@ -3,7 +3,7 @@
 #include "content/kit/Widgets.h"
 #include "content/loot/GunModels.h"
 #include "engine/core/Templates.h"
-#include "game/core/Core.h"
+#include "game/controller/Core.h"
 #include "game/loot/ElitePopup.h"
 #include "game/loot/GenericGift.h"
 #include "game/loot/GunShopUI.h"

@@ -5,8 +5,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/controller/Core.h"
 #include "game/core/ButtonCore.h"
-#include "game/core/Core.h"
 #include "game/localization/FastLocalize.h"
 #include "game/outcomes/LevelComplete.h"
 

@@ -9,7 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/Core.h"
+#include "game/controller/Core.h"
 #include "game/outcomes/RunnerHealth.h"
 #include "game/safehouse/FullSafePopup.h"
 #include "game/safehouse/SafeHouseLiveUI.h"

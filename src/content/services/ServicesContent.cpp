@@ -5,7 +5,7 @@
 #include "content/services/PromptsContent.h"
 #include "content/services/StoreContent.h"
 #include "engine/ui/Image.h"
-#include "game/core/Core.h"
+#include "game/controller/Core.h"
 #include "game/services/Ads.h"
 #include "game/services/MaxMediation.h"
 

@@ -3,7 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collision.h"
 #include "game/combat/Boss.h"
-#include "game/core/Core.h"
+#include "game/controller/Core.h"
 #include "game/core/gv.h"
 #include "game/level/BoxHitter.h"
 #include "game/level/LevelRunner.h"

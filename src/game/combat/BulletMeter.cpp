@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "game/combat/BulletMeterBullet.h"
 #include "game/combat/Reloader.h"
-#include "game/core/Core.h"
+#include "game/controller/Core.h"
 #include "game/core/MainUI.h"
 #include "game/core/gv.h"
 #include "game/level/LevelRunner.h"

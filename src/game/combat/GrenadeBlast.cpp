@@ -11,7 +11,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "game/combat/GrenadePiece.h"
-#include "game/core/Core.h"
+#include "game/controller/Core.h"
 #include "game/core/Util.h"
 #include "game/core/gv.h"
 #include "game/effects/DelayDestroyer.h"

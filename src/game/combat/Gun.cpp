@@ -13,7 +13,7 @@
 #include "game/combat/GunBase.h"
 #include "game/combat/Reloader.h"
 #include "game/combat/TouchDragger.h"
-#include "game/core/Core.h"
+#include "game/controller/Core.h"
 #include "game/core/MainUI.h"
 #include "game/core/Util.h"
 #include "game/core/gv.h"

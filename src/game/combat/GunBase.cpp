@@ -3,7 +3,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
-#include "game/core/Core.h"
+#include "game/controller/Core.h"
 #include "game/core/gv.h"
 #include "game/loot/GunList.h"
 #include "game/loot/GunsMenu.h"

@@ -7,7 +7,7 @@
 #include "game/combat/BulletMeter.h"
 #include "game/combat/Gun.h"
 #include "game/combat/TouchDragger.h"
-#include "game/core/Core.h"
+#include "game/controller/Core.h"
 #include "game/core/MainUI.h"
 #include "game/core/gv.h"
 #include "game/level/LevelRunner.h"

@@ -12,7 +12,7 @@
 #include "engine/ui/CanvasScale.h"
 #include "game/combat/BulletHitContact.h"
 #include "game/combat/Gun.h"
-#include "game/core/Core.h"
+#include "game/controller/Core.h"
 #include "game/core/StandInLog.h"
 #include "game/core/gv.h"
 #include "game/core/pd.h"

@@ -1,6 +1,6 @@
 #include "game/core/ButtonCore.h"
 
-#include "game/core/Core.h"
+#include "game/controller/Core.h"
 #include "game/core/gv.h"
 
 namespace ravel::game {

@@ -20,7 +20,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/SystemError.h"
-#include "game/core/Core.h"
+#include "game/controller/Core.h"
 #include "game/core/SaveCodec.h"
 #include "game/core/gv.h"
 #include "game/core/pd.h"

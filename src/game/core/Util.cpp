@@ -7,7 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
-#include "game/core/Core.h"
+#include "game/controller/Core.h"
 #include "game/core/gv.h"
 #include "game/core/pd.h"
 #include "game/effects/CamShakeSimple.h"

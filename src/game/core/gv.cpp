@@ -8,7 +8,7 @@
 #include "engine/platform/AudioSource.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
-#include "game/core/Core.h"
+#include "game/controller/Core.h"
 #include "game/core/SoundEffects.h"
 #include "game/core/Util.h"
 #include "game/core/pd.h"

@@ -1,7 +1,7 @@
 #include "game/effects/DragControl.h"
 
 #include "engine/ui/CanvasScale.h"
-#include "game/core/Core.h"
+#include "game/controller/Core.h"
 #include "game/core/LevelManager.h"
 #include "game/core/gv.h"
 

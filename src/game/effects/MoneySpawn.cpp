@@ -1,7 +1,7 @@
 #include "game/effects/MoneySpawn.h"
 
 #include "engine/core/World.h"
-#include "game/core/Core.h"
+#include "game/controller/Core.h"
 #include "game/core/SaveData.h"
 #include "game/core/gv.h"
 #include "game/core/pd.h"

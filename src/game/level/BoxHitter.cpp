@@ -5,7 +5,7 @@
 #include "game/combat/Boss.h"
 #include "game/combat/TossedZombie.h"
 #include "game/combat/TouchDragger.h"
-#include "game/core/Core.h"
+#include "game/controller/Core.h"
 #include "game/core/gv.h"
 #include "game/level/WhiteFlash.h"
 #include "game/level/Zombie.h"

@@ -10,7 +10,7 @@
 #include "game/combat/Gun.h"
 #include "game/combat/Reloader.h"
 #include "game/combat/TouchDragger.h"
-#include "game/core/Core.h"
+#include "game/controller/Core.h"
 #include "game/core/MainUI.h"
 #include "game/core/MoneyUI.h"
 #include "game/core/ScalePulse.h"

@@ -15,7 +15,7 @@
 #include "game/combat/Grenade.h"
 #include "game/combat/GrenadeExploder.h"
 #include "game/combat/Gun.h"
-#include "game/core/Core.h"
+#include "game/controller/Core.h"
 #include "game/core/SaveData.h"
 #include "game/core/Util.h"
 #include "game/core/gv.h"

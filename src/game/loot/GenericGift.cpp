@@ -1,6 +1,6 @@
 #include "game/loot/GenericGift.h"
 
-#include "game/core/Core.h"
+#include "game/controller/Core.h"
 #include "game/core/SaveData.h"
 #include "game/core/gv.h"
 #include "game/core/pd.h"

@@ -3,7 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "game/combat/Gun.h"
-#include "game/core/Core.h"
+#include "game/controller/Core.h"
 #include "game/core/gv.h"
 #include "game/level/LevelRunner.h"
 #include "game/safehouse/RunningMan.h"

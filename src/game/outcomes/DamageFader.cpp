@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/tween/Tweens.h"
-#include "game/core/Core.h"
+#include "game/controller/Core.h"
 #include "game/core/Util.h"
 #include "game/core/gv.h"
 #include "game/level/LevelRunner.h"

@@ -4,7 +4,7 @@
 
 #include "engine/tween/Tweens.h"
 #include "game/combat/TouchDragger.h"
-#include "game/core/Core.h"
+#include "game/controller/Core.h"
 #include "game/core/SaveData.h"
 #include "game/core/gv.h"
 #include "game/core/pd.h"

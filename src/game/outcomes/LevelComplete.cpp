@@ -7,7 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/combat/Gun.h"
 #include "game/combat/TouchDragger.h"
-#include "game/core/Core.h"
+#include "game/controller/Core.h"
 #include "game/core/MainUI.h"
 #include "game/core/SaveData.h"
 #include "game/core/Util.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/tween/Tweens.h"
-#include "game/core/Core.h"
+#include "game/controller/Core.h"
 #include "game/core/gv.h"
 #include "game/outcomes/ScreenMotion.h"
 

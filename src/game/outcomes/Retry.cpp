@@ -4,7 +4,7 @@
 #include "game/combat/BulletMeter.h"
 #include "game/combat/Grenade.h"
 #include "game/combat/TouchDragger.h"
-#include "game/core/Core.h"
+#include "game/controller/Core.h"
 #include "game/core/MainUI.h"
 #include "game/core/gv.h"
 #include "game/core/pd.h"

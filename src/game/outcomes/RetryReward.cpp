@@ -5,7 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
 #include "game/combat/TouchDragger.h"
-#include "game/core/Core.h"
+#include "game/controller/Core.h"
 #include "game/core/Util.h"
 #include "game/core/gv.h"
 #include "game/level/LevelRunner.h"

@@ -1,6 +1,6 @@
 #include "game/outcomes/RunnerHealth.h"
 
-#include "game/core/Core.h"
+#include "game/controller/Core.h"
 #include "game/core/gv.h"
 #include "game/level/LevelRunner.h"
 

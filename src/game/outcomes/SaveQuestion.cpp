@@ -7,7 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/tween/Tweens.h"
 #include "game/combat/Gun.h"
-#include "game/core/Core.h"
+#include "game/controller/Core.h"
 #include "game/core/SaveData.h"
 #include "game/core/gv.h"
 #include "game/core/pd.h"

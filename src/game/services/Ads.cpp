@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "engine/sdk/Analytics.h"
-#include "game/core/Core.h"
+#include "game/controller/Core.h"
 #include "game/core/pd.h"
 #include "game/services/FBook.h"
 #include "game/services/GA.h"

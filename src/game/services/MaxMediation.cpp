@@ -4,7 +4,7 @@
 
 #include "engine/platform/AudioSource.h"
 #include "engine/sdk/AdNetwork.h"
-#include "game/core/Core.h"
+#include "game/controller/Core.h"
 #include "game/core/gv.h"
 #include "game/core/pd.h"
 #include "game/services/Ads.h"

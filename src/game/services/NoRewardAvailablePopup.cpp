@@ -3,7 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/tween/Tweens.h"
 #include "game/combat/TouchDragger.h"
-#include "game/core/Core.h"
+#include "game/controller/Core.h"
 #include "game/core/gv.h"
 
 namespace ravel::game {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/platform/AudioSource.h"
-#include "game/core/Core.h"
+#include "game/controller/Core.h"
 #include "game/core/SaveData.h"
 #include "game/core/Util.h"
 #include "game/core/gv.h"

@@ -6,7 +6,7 @@
 #include "engine/sdk/StoreController.h"
 #include "engine/sdk/StoreExtensions.h"
 #include "engine/sdk/StoreSdk.h"
-#include "game/core/Core.h"
+#include "game/controller/Core.h"
 #include "game/core/gv.h"
 #include "game/core/pd.h"
 #include "game/services/GA.h"

@@ -1,6 +1,6 @@
 #include "game/services/SurveyPopup.h"
 
-#include "game/core/Core.h"
+#include "game/controller/Core.h"
 #include "game/core/gv.h"
 #include "game/outcomes/Home.h"
 

@@ -9,7 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/platform/AudioSource.h"
 #include "engine/ui/Image.h"
-#include "game/core/Core.h"
+#include "game/controller/Core.h"
 #include "game/core/gv.h"
 #include "game/core/pd.h"
 #include "game/level/LevelRunner.h"

@@ -16,7 +16,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/combat/Bullet.h"
 #include "game/combat/Gun.h"
-#include "game/core/Core.h"
+#include "game/controller/Core.h"
 #include "game/core/FreshLaunch.h"
 #include "game/core/SaveData.h"
 #include "game/core/gv.h"

@@ -14,7 +14,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/combat/Gun.h"
 #include "game/combat/GunBase.h"
-#include "game/core/Core.h"
+#include "game/controller/Core.h"
 #include "game/core/FreshLaunch.h"
 #include "game/core/gv.h"
 #include "game/core/pd.h"

@@ -8,7 +8,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
-#include "game/core/Core.h"
+#include "game/controller/Core.h"
 #include "game/core/SaveData.h"
 #include "game/core/gv.h"
 #include "game/core/pd.h"

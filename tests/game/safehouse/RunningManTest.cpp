@@ -13,7 +13,7 @@
 #include "engine/render/Animator.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text.h"
-#include "game/core/Core.h"
+#include "game/controller/Core.h"
 #include "game/core/FreshLaunch.h"
 #include "game/core/SaveCodec.h"
 #include "game/core/gv.h"

@@ -1,6 +1,4 @@
-#include "game/core/Core.h"
-
-#include <unordered_map>
+#include "game/controller/Core.h"
 
 #include "engine/Engine.h"
 #include "engine/core/Application.h"
@@ -15,10 +13,13 @@
 #include "engine/ui/Image.h"
 #include "game/city/City.h"
 #include "game/city/CityUI.h"
-#include "game/city/VehicleMenu.h"
+#include "game/controller/ButtonRegistry.h"
+#include "game/core/ButtonDispatch.h"
+#include "game/core/ButtonTable.h"
 #include "game/core/DataManager.h"
 #include "game/core/LevelManager.h"
 #include "game/core/MainUI.h"
+#include "game/core/RewardTable.h"
 #include "game/core/Util.h"
 #include "game/core/gv.h"
 #include "game/core/pd.h"
@@ -27,18 +28,9 @@
 #include "game/level/Runner_SceneManager.h"
 #include "game/localization/LanguageSelect.h"
 #include "game/localization/Localizer.h"
-#include "game/loot/GunShopUI.h"
-#include "game/loot/GunsMenu.h"
-#include "game/loot/OfferPopup.h"
-#include "game/loot/StorageUI.h"
 #include "game/outcomes/Home.h"
 #include "game/outcomes/LevelComplete.h"
-#include "game/outcomes/Retry.h"
-#include "game/outcomes/RetryReward.h"
 #include "game/outcomes/SaveQuestion.h"
-#include "game/safehouse/FullSafePopup.h"
-#include "game/safehouse/SafeHouseLiveUI.h"
-#include "game/safehouse/SafeHouseUI.h"
 #include "game/safehouse/TimerManager.h"
 #include "game/services/Ads.h"
 #include "game/services/GA.h"
@@ -58,6 +50,7 @@ void Core::Reflect(TypeBuilder& t) {
 
 void Core::Awake() {
     gv::core = this;
+    RegisterButtons();
     if (SocialSdk::IsInitialized()) SocialSdk::ActivateApp();
     else SocialSdk::Init([] { SocialSdk::ActivateApp(); });
 }
@@ -243,13 +236,13 @@ void Core::DestroyAds() {
 
 void Core::ForeverBanner() {
     if (!pd::saveData().removedAds && Max) Max->ShowBanner();
-    Invoke("ForeverBanner", 1);
+    Invoke(&Core::ForeverBanner, 1);
 }
 
 void Core::VibrationLock() {
     Util::vibrationIsLocked = true;
-    CancelInvoke("VibrationUnlock");
-    Invoke("VibrationUnlock", 0.1f);
+    CancelInvoke(&Core::VibrationUnlock);
+    Invoke(&Core::VibrationUnlock, 0.1f);
 }
 
 void Core::VibrationUnlock() { Util::vibrationIsLocked = false; }
@@ -265,39 +258,9 @@ void Core::RemovedAds() {
     pd::save();
 }
 
-namespace {
-
-// Calls the screen's payer when the screen is there.
-template <class T>
-void Pay(const Ref<T>& screen, void (T::*payer)()) {
-    if (screen) (screen.get()->*payer)();
-}
-
-}  // namespace
-
 void Core::GiveReward(const std::string& type, bool /*gotReward: paid either way*/) {
     GA::LogCustom("Reward:" + type, -1);
-    using Payer = void (*)(Core&);
-    static const std::unordered_map<std::string, Payer> payers = {
-        // The boss's treasure is not built yet: say so, as its stand-in would.
-        {"bossChest",
-         [](Core& c) {
-             if (c.levelRunner) standin::Say("Treasure", "Open");
-         }},
-        {"retryGrab", [](Core& c) { Pay(c.retryReward, &RetryReward::GiveReward); }},
-        {"skip", [](Core& c) { Pay(c.retry, &Retry::Skipped); }},
-        {"offer", [](Core& c) { Pay(c.offer, &OfferPopup::UseItem); }},
-        {"offerPost", [](Core& c) { Pay(c.offer, &OfferPopup::UseItem); }},
-        {"pickJob", [](Core& c) { Pay(c.safeHouse, &SafeHouseUI::GiveReward); }},
-        {"maxPeople", [](Core& c) { Pay(c.fullSafe, &FullSafePopup::GiveReward); }},
-        {"gunShopGun", [](Core& c) { Pay(c.gunShop, &GunShopUI::GiveReward); }},
-        {"gunMenuGun", [](Core& c) { Pay(c.gunMenu, &GunsMenu::GiveGunReward); }},
-        {"savePersonReward", [](Core& c) { Pay(c.home, &Home::GiveReward); }},
-        {"doubleSpeed", [](Core& c) { Pay(c.safeHouseLive, &SafeHouseLiveUI::GiveReward); }},
-        {"vehicle", [](Core& c) { Pay(c.vehicleMenu, &VehicleMenu::RewardGiven); }},
-        {"storageReward", [](Core& c) { Pay(c.storageShop, &StorageUI::GiveReward); }},
-    };
-    if (auto it = payers.find(type); it != payers.end()) it->second(*this);
+    GameRewards().Pay(type, *this);
     pd::save();
 }
 
@@ -307,6 +270,16 @@ void Core::PostInterstitial() {
     if (levelComplete && levelComplete->object().activeInHierarchy()) levelComplete->Close();
     if (saveQuestion && saveQuestion->object().activeInHierarchy()) saveQuestion->Close();
 }
+
+// ---- buttons
+
+void Core::ButtonDown(const std::string& type, ButtonCore* button) { GameButtons().Down(type, *this, button); }
+
+void Core::ButtonUp(const std::string& type, ButtonCore* button) { GameButtons().Up(type, *this, button); }
+
+void Core::ButtonClick(const std::string& type, ButtonCore* button) { GameButtons().Click(type, *this, button); }
+
+// ---- the store's callbacks
 
 void Core::OnInitialized(StoreController* controller, StoreExtensions* extensions) {
     StoreCore::OnInitialized(controller, extensions);

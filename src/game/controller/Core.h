@@ -178,14 +178,15 @@ public:
     void CloseProcessing();
     void RemovedAds();
     // The end of a rewarded flow (Ads): the "Reward:" event, the payer of this
-    // reward type (none for another type), then a save, whether or not the
-    // advert was earned.
+    // reward type in GameRewards (none for another type), then a save, whether
+    // or not the advert was earned.
     void GiveReward(const std::string& type, bool gotReward);
     // The end of an interstitial: if one was open, closes the street-complete
     // screen and then the save-or-not question, whichever is active.
     void PostInterstitial();
 
-    // ---- buttons: every ButtonCore reports here with its type string
+    // ---- buttons: every ButtonCore reports here with its type string, and the
+    // press runs its row in GameButtons (each subsystem's <Subsystem>Buttons.cpp)
     void ButtonDown(const std::string& type, ButtonCore* button);
     void ButtonUp(const std::string& type, ButtonCore* button);
     void ButtonClick(const std::string& type, ButtonCore* button);
