@@ -14,7 +14,7 @@
 #include "game/combat/Grenade.h"
 #include "game/combat/Gun.h"
 #include "game/combat/TouchDragger.h"
-#include "game/core/Core.h"
+#include "game/controller/Core.h"
 #include "game/core/MoneyUI.h"
 #include "game/core/SaveData.h"
 #include "game/core/SimpleLevelBar.h"

@@ -16,7 +16,7 @@
 #include "game/combat/Gun.h"
 #include "game/combat/Reloader.h"
 #include "game/combat/TouchDragger.h"
-#include "game/core/Core.h"
+#include "game/controller/Core.h"
 #include "game/core/MoneyUI.h"
 #include "game/core/SimpleLevelBar.h"
 #include "game/core/Util.h"
