@@ -66,7 +66,8 @@ protected:
         int w = 0, h = 0;
         std::vector<uint8_t> rgba;
         ASSERT_TRUE(engine->renderer().ReadPixels(w, h, rgba));
-        ASSERT_TRUE(WritePng(gallery::PicturePath(file), w, h, rgba)) << gallery::PicturePath(file);
+        ASSERT_TRUE(WritePng(gallery::PicturePath(file), w, h, rgba))
+            << "could not write " << gallery::PicturePath(file);
     }
 
     std::unique_ptr<Platform> platform;

@@ -84,7 +84,8 @@ protected:
         int w = 0, h = 0;
         std::vector<uint8_t> rgba;
         ASSERT_TRUE(gl->ReadPixels(w, h, rgba));
-        ASSERT_TRUE(WritePng(gallery::PicturePath(file), w, h, rgba)) << gallery::PicturePath(file);
+        ASSERT_TRUE(WritePng(gallery::PicturePath(file), w, h, rgba))
+            << "could not write " << gallery::PicturePath(file);
     }
     void Frames(int n) { HeadlessDriver(*engine).AdvanceFrames(n); }
 
