@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/GalleryFixture.h"
+#include "GalleryFixture.h"
 #include "game/core/MainUI.h"
 #include "game/effects/MessageManager.h"
 #include "game/level/ClearStreet.h"
@@ -18,8 +18,8 @@
 #include "game/services/SurveyPopup.h"
 
 // The texts that differ most between languages, in the languages whose texts
-// run longest, to look at, not checks:
-//   RAVEL_GALLERY=/tmp xvfb-run -a ravel_tests --gtest_also_run_disabled_tests --gtest_filter='*LanguagesGallery*'
+// run longest, to look at:
+//   RAVEL_GALLERY=/tmp xvfb-run -a ravel_gallery languages
 // writes, for each language code, <code>-plea.png (the kid with the puppy
 // calling during the grab), <code>-thanks.png (the first question), <code>-dog.png
 // (a rescued dog on the street-complete screen), <code>-joke.png (the seat-belt
@@ -48,7 +48,7 @@ protected:
     }
 };
 
-TEST_F(LanguagesGallery, DISABLED_Pictures) {
+TEST_F(LanguagesGallery, Pictures) {
     for (const char* c : {"fr", "de", "ru", "vi", "pt", "es", "it", "ja", "ko"}) {
         const std::string code = c;
         SCOPED_TRACE(code);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "content/GalleryFixture.h"
+#include "GalleryFixture.h"
 #include "game/core/MainUI.h"
 #include "game/core/gv.h"
 #include "game/level/ClearStreet.h"
@@ -13,8 +13,8 @@
 #include "game/outcomes/Retry.h"
 #include "game/outcomes/RetryReward.h"
 
-// Pictures of the ends of a street and the screens after them, to look at, not checks:
-//   RAVEL_GALLERY=/tmp xvfb-run -a ravel_tests --gtest_also_run_disabled_tests --gtest_filter='*OutcomesGallery*'
+// Pictures of the ends of a street and the screens after them, to look at:
+//   RAVEL_GALLERY=/tmp xvfb-run -a ravel_gallery outcomes
 // writes end-complete.png, end-to-home-1.png to -5.png, end-home.png, end-grab.png, end-jump.png,
 // end-complete-survivor.png, end-second-chance.png, end-wreck.png and
 // end-retry.png and street-danger.png there.
@@ -23,7 +23,7 @@ namespace {
 
 using OutcomesGallery = Gallery;
 
-TEST_F(OutcomesGallery, DISABLED_Pictures) {
+TEST_F(OutcomesGallery, Pictures) {
     Start();
     ASSERT_TRUE(ClearStreet(*engine));
     Seconds(2);
@@ -75,7 +75,7 @@ TEST_F(OutcomesGallery, DISABLED_Pictures) {
 
 // The end screens in English and the longest languages: <code>-complete.png,
 // <code>-retry.png, <code>-second-chance.png, <code>-danger.png and <code>-next.png.
-TEST_F(OutcomesGallery, DISABLED_EndScreensInLanguages) {
+TEST_F(OutcomesGallery, EndScreensInLanguages) {
     for (const char* code : {"eng", "fr", "de", "pt", "vi", "ru"}) {
         const std::string at = code;
         Start();
@@ -106,7 +106,7 @@ TEST_F(OutcomesGallery, DISABLED_EndScreensInLanguages) {
 
 // The second chance with each kind of survivor's portrait: second-chance-man.png,
 // second-chance-girl.png, second-chance-dog.png and second-chance-cat.png.
-TEST_F(OutcomesGallery, DISABLED_SecondChancePortraits) {
+TEST_F(OutcomesGallery, SecondChancePortraits) {
     const struct {
         const char* kind;
         const char* file;

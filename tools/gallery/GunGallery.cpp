@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "content/GalleryFixture.h"
+#include "GalleryFixture.h"
 #include "game/combat/Gun.h"
 #include "game/level/LevelRunner.h"
 #include "game/loot/GunList.h"
 
-// The gun and the ammunition meter over the first street, to look at, not checks:
-//   RAVEL_GALLERY=/tmp xvfb-run -a ravel_tests --gtest_also_run_disabled_tests --gtest_filter='*GunGallery*'
+// The gun and the ammunition meter over the first street, to look at:
+//   RAVEL_GALLERY=/tmp xvfb-run -a ravel_gallery gun
 // writes gun-pistol.png (12 rounds, four fired, a shot in flight), gun-repeater.png
 // (30 rounds in two columns), gun-smg.png (35 thin rounds), gun-laser.png (the
 // energy meter, firing) and gun-reload.png (the pistol emptied, mid-reload).
@@ -15,7 +15,7 @@ namespace {
 
 using GunGallery = Gallery;
 
-TEST_F(GunGallery, DISABLED_Pictures) {
+TEST_F(GunGallery, Pictures) {
     const struct {
         int gun;
         const char* file;

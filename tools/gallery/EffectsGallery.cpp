@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "content/GalleryFixture.h"
+#include "GalleryFixture.h"
 #include "engine/core/Templates.h"
 #include "game/effects/EndSpeech.h"
 #include "game/effects/MessageManager.h"
@@ -8,8 +8,8 @@
 #include "game/effects/TutorialManager.h"
 #include "game/effects/UITextSpam.h"
 
-// The screen effects over the first street, to look at, not checks:
-//   RAVEL_GALLERY=/tmp xvfb-run -a ravel_tests --gtest_also_run_disabled_tests --gtest_filter='*EffectsGallery*'
+// The screen effects over the first street, to look at:
+//   RAVEL_GALLERY=/tmp xvfb-run -a ravel_gallery effects
 // writes effects-hits.png (damage numbers, the head-shot message, moral
 // fly-ins), effects-hint.png (the first street's hint) and effects-plea.png.
 namespace ravel::game::test {
@@ -17,7 +17,7 @@ namespace {
 
 using EffectsGallery = Gallery;
 
-TEST_F(EffectsGallery, DISABLED_Pictures) {
+TEST_F(EffectsGallery, Pictures) {
     Start();
     // Damage numbers where a crosshair would have been, two of them head hits.
     Object* screens = core->messageManager->object().parent();

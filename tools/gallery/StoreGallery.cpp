@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "content/GalleryFixture.h"
+#include "GalleryFixture.h"
 #include "game/services/RemoveAdsDiscount.h"
 
-// Pictures of the store's screens, to look at, not checks:
-//   RAVEL_GALLERY=/tmp xvfb-run -a ravel_tests --gtest_also_run_disabled_tests --gtest_filter='*StoreGallery*'
+// Pictures of the store's screens, to look at:
+//   RAVEL_GALLERY=/tmp xvfb-run -a ravel_gallery store
 // writes store-confirm.png (the confirm dialog over the processing cover) and
 // store-discount.png (the discounted offer with both prices) there.
 namespace ravel::game::test {
@@ -12,7 +12,7 @@ namespace {
 
 using StoreGallery = Gallery;
 
-TEST_F(StoreGallery, DISABLED_Pictures) {
+TEST_F(StoreGallery, Pictures) {
     Start();
     Seconds(0.5f);
     core->ButtonClick("removeAds", nullptr);

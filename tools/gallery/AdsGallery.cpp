@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "content/GalleryFixture.h"
+#include "GalleryFixture.h"
 #include "engine/sdk/AdNetwork.h"
 #include "game/combat/TouchDragger.h"
 #include "game/core/gv.h"
@@ -8,8 +8,8 @@
 #include "game/services/BannerDisplay.h"
 #include "game/services/NoRewardAvailablePopup.h"
 
-// Pictures of the adverts, to look at, not checks:
-//   RAVEL_GALLERY=/tmp xvfb-run -a ravel_tests --gtest_also_run_disabled_tests --gtest_filter='*AdsGallery*'
+// Pictures of the adverts, to look at:
+//   RAVEL_GALLERY=/tmp xvfb-run -a ravel_gallery ads
 // writes ad-banner.png, ad-interstitial.png, ad-interstitial-close.png,
 // ad-rewarded.png, ad-rewarded-earned.png, ad-no-reward.png and ad-ribbon.png there.
 namespace ravel::game::test {
@@ -17,7 +17,7 @@ namespace {
 
 using AdsGallery = Gallery;
 
-TEST_F(AdsGallery, DISABLED_Pictures) {
+TEST_F(AdsGallery, Pictures) {
     Start();
     AdNetwork::Configure({1, 0, 3});
     Seconds(1.5f);

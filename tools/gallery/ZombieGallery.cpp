@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "GalleryFolder.h"
 #include "content/TemplateRegistry.h"
 #include "content/level/ZombieModels.h"
 #include "engine/Engine.h"
@@ -26,8 +26,8 @@
 #include "game/level/ZombieHangers.h"
 #include "game/level/ZombieTypes.h"
 
-// Pictures of the zombies to look at, not checks: run with
-//   RAVEL_GALLERY=/tmp xvfb-run -a ravel_tests --gtest_also_run_disabled_tests --gtest_filter='*ZombieGallery*'
+// Pictures of the zombies to look at: run with
+//   RAVEL_GALLERY=/tmp xvfb-run -a ravel_gallery zombie
 // and open zombies-a.png, zombies-b.png, states.png, crowd.png, street.png and truck.png there.
 namespace ravel::game {
 namespace {
@@ -37,7 +37,6 @@ constexpr int kW = 1200, kH = 560;
 class ZombieGallery : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!std::getenv("DISPLAY") || !std::getenv("RAVEL_GALLERY")) GTEST_SKIP();
         FreshLaunch();
         platform = CreateSdlPlatform();
         Platform::WindowConfig c;
@@ -85,7 +84,8 @@ protected:
         int w = 0, h = 0;
         std::vector<uint8_t> rgba;
         ASSERT_TRUE(gl->ReadPixels(w, h, rgba));
-        ASSERT_TRUE(WritePng(std::string(std::getenv("RAVEL_GALLERY")) + "/" + file, w, h, rgba));
+        ASSERT_TRUE(WritePng(gallery::PicturePath(file), w, h, rgba))
+            << "could not write " << gallery::PicturePath(file);
     }
     void Frames(int n) { HeadlessDriver(*engine).AdvanceFrames(n); }
 
@@ -95,7 +95,7 @@ protected:
 };
 
 // Every picture, each in a fresh world.
-TEST_F(ZombieGallery, DISABLED_Pictures) {
+TEST_F(ZombieGallery, Pictures) {
     {
         NewScene();
         const auto& looks = content::level::zombies::Looks();

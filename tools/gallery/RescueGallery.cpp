@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "content/GalleryFixture.h"
+#include "GalleryFixture.h"
 #include "game/core/MainUI.h"
 #include "game/level/ClearStreet.h"
 #include "game/level/LevelRunner.h"
@@ -10,8 +10,8 @@
 #include "game/outcomes/SaveQuestion.h"
 
 // Pictures of the grab meter and the moral question in English and the longest
-// languages, to look at, not checks:
-//   RAVEL_GALLERY=/tmp xvfb-run -a ravel_tests --gtest_also_run_disabled_tests --gtest_filter='*RescueGallery*'
+// languages, to look at:
+//   RAVEL_GALLERY=/tmp xvfb-run -a ravel_gallery rescue
 // writes rescue-grab-<code>.png, rescue-question-<code>.png and rescue-answer-<code>.png there,
 // rescue-plea.png (the survivor's plea over the running meter), and rescue-scene.png and rescue-scene-firing.png: the rescue scene as its
 // player sees it, from behind the gun, before and while shooting.
@@ -20,7 +20,7 @@ namespace {
 
 using RescueGallery = Gallery;
 
-TEST_F(RescueGallery, DISABLED_Pictures) {
+TEST_F(RescueGallery, Pictures) {
     for (const char* code : {"eng", "fr", "de", "pt", "vi", "ru"}) {
         Start();
         gv::SetLanguage(code);
@@ -44,14 +44,14 @@ TEST_F(RescueGallery, DISABLED_Pictures) {
 }
 
 // The grab as the street brings it: the survivor's plea and the meter.
-TEST_F(RescueGallery, DISABLED_Plea) {
+TEST_F(RescueGallery, Plea) {
     Start("RunningWoman");
     ASSERT_TRUE(ClearStreet(*engine));
     Seconds(2.9f);
     Shoot("rescue-plea.png");
 }
 
-TEST_F(RescueGallery, DISABLED_RescueScene) {
+TEST_F(RescueGallery, RescueScene) {
     Start();
     Object* top = &core->object();
     while (top->parent()) top = top->parent();

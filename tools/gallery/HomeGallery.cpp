@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "content/GalleryFixture.h"
+#include "GalleryFixture.h"
 #include "game/controller/Core.h"
 #include "game/core/gv.h"
 #include "game/level/ClearStreet.h"
 #include "game/localization/Localizer.h"
 #include "game/outcomes/Home.h"
 
-// Pictures of the home hub, to look at, not checks:
-//   RAVEL_GALLERY=/tmp xvfb-run -a ravel_tests --gtest_also_run_disabled_tests --gtest_filter='*HomeGallery*'
+// Pictures of the home hub, to look at:
+//   RAVEL_GALLERY=/tmp xvfb-run -a ravel_gallery home
 // writes home-<language>.png (the choice), home-<language>-line.png (the
 // pick's line, the advert survivor for "eng"), home-stop.png and
 // home-visit-<n>.png (the faces of the next five pairs: a baby's mother, a
@@ -20,7 +20,7 @@ namespace {
 
 using HomeGallery = Gallery;
 
-TEST_F(HomeGallery, DISABLED_Pictures) {
+TEST_F(HomeGallery, Pictures) {
     for (const char* lang : {"eng", "fr", "de", "pt", "vi", "ru"}) {
         SCOPED_TRACE(lang);
         Start();
@@ -41,7 +41,7 @@ TEST_F(HomeGallery, DISABLED_Pictures) {
     Shoot("home-stop.png");
 }
 
-TEST_F(HomeGallery, DISABLED_FacesOverTheVisits) {
+TEST_F(HomeGallery, FacesOverTheVisits) {
     Start();
     ASSERT_TRUE(ClearToHome());
     for (int visit = 2; visit <= 6; ++visit) {

@@ -1,12 +1,12 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "GalleryFolder.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/PngWriter.h"
@@ -19,14 +19,13 @@
 
 namespace ravel::game::test {
 
-// Pictures of the game from a hidden window, to look at, not checks. Skipped
-// unless RAVEL_GALLERY names the folder they go to (and there is a display).
+// Pictures of the game from a hidden window, to look at, written to the
+// gallery's folder.
 class Gallery : public ShellTest {
 protected:
     static constexpr int kW = 540, kH = 1170;  // the window, pixels
 
     void SetUp() override {
-        if (!std::getenv("DISPLAY") || !std::getenv("RAVEL_GALLERY")) GTEST_SKIP();
         ShellTest::SetUp();
         platform = CreateSdlPlatform();
         Platform::WindowConfig c;
@@ -67,7 +66,8 @@ protected:
         int w = 0, h = 0;
         std::vector<uint8_t> rgba;
         ASSERT_TRUE(engine->renderer().ReadPixels(w, h, rgba));
-        ASSERT_TRUE(WritePng(std::string(std::getenv("RAVEL_GALLERY")) + "/" + file, w, h, rgba));
+        ASSERT_TRUE(WritePng(gallery::PicturePath(file), w, h, rgba))
+            << "could not write " << gallery::PicturePath(file);
     }
 
     std::unique_ptr<Platform> platform;

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "content/GalleryFixture.h"
+#include "GalleryFixture.h"
 #include "engine/core/Templates.h"
 #include "game/combat/Grenade.h"
 #include "game/level/LevelRunner.h"
@@ -11,8 +11,8 @@
 #include "game/level/ZombieCar.h"
 #include "game/level/ZombieTypes.h"
 
-// Pictures of the grenade from the street camera, to look at, not checks:
-//   RAVEL_GALLERY=/tmp xvfb-run -a ravel_tests --gtest_also_run_disabled_tests --gtest_filter='*GrenadeGallery*'
+// Pictures of the grenade from the street camera, to look at:
+//   RAVEL_GALLERY=/tmp xvfb-run -a ravel_gallery grenade
 // writes grenade-charging.png (the button three kills into its charge),
 // grenade-ready.png (the button and the bomb, charged), grenade-tutorial.png
 // (the pointer), grenade-throw.png (in flight), grenade-blast.png (the player's grenade on the zombie truck)
@@ -22,7 +22,7 @@ namespace {
 
 using GrenadeGallery = Gallery;
 
-TEST_F(GrenadeGallery, DISABLED_Pictures) {
+TEST_F(GrenadeGallery, Pictures) {
     const struct {
         const char* file;
         std::function<void(LevelRunner&)> act;

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "content/GalleryFixture.h"
+#include "GalleryFixture.h"
 #include "game/services/NotifyQuestion.h"
 #include "game/services/RatePopupChecker.h"
 #include "game/services/SettingsPopup.h"
 #include "game/services/SurveyPopup.h"
 
-// Pictures of the small popups, to look at, not checks:
-//   RAVEL_GALLERY=/tmp xvfb-run -a ravel_tests --gtest_also_run_disabled_tests --gtest_filter='*PromptsGallery*'
+// Pictures of the small popups, to look at:
+//   RAVEL_GALLERY=/tmp xvfb-run -a ravel_gallery prompts
 // writes prompt-city.png (the settings gear), prompt-settings.png (sound on, haptics off), prompt-rate.png,
 // prompt-survey.png and prompt-notify.png there.
 namespace ravel::game::test {
@@ -15,7 +15,7 @@ namespace {
 
 using PromptsGallery = Gallery;
 
-TEST_F(PromptsGallery, DISABLED_Pictures) {
+TEST_F(PromptsGallery, Pictures) {
     Start();
     core->OpenCity(false, false);  // the gear is on the city screen
     Seconds(1);

@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "content/GalleryFixture.h"
+#include "GalleryFixture.h"
 #include "engine/core/Templates.h"
 #include "engine/platform/HeadlessDriver.h"
 #include "game/level/LevelRunner.h"
 #include "game/level/Zombie.h"
 #include "game/level/ZombieTypes.h"
 
-// Pictures of the street's events from the street camera, to look at, not checks:
-//   RAVEL_GALLERY=/tmp xvfb-run -a ravel_tests --gtest_also_run_disabled_tests --gtest_filter='*StreetGallery*'
+// Pictures of the street's events from the street camera, to look at:
+//   RAVEL_GALLERY=/tmp xvfb-run -a ravel_gallery street
 // writes street-setup.png, street-wave.png, street-truck.png, street-window.png
 // street-hanging.png and street-bats-down.png (shot-down bats on the road) there.
 namespace ravel::game::test {
@@ -38,7 +38,7 @@ void FellBats(LevelRunner& street) {
     HeadlessDriver(Engine::Current()).AdvanceSeconds(1.2f);
 }
 
-TEST_F(StreetGallery, DISABLED_Events) {
+TEST_F(StreetGallery, Events) {
     const struct {
         const char* file;
         std::function<void(LevelRunner&)> send;
