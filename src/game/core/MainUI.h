@@ -20,7 +20,7 @@ class MainUI : public Component {
 public:
     Ref<MoneyUI> money;
     Ref<SimpleLevelBar> levelBar;
-    Ref<Text> titleTxt;  // the instruction line (SetInstruction)
+    Ref<Text> titleTxt;        // the instruction line (SetInstruction)
     Ref<BulletMeter> bullets;  // the ammunition meter
     Ref<Reloader> reloader;
     Ref<GrabMeter> grabMeter;
