@@ -3,13 +3,14 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/Text.h"
-#include "game/combat/BulletMeter.h"
-#include "game/combat/Reloader.h"
 #include "game/core/MoneyUI.h"
 #include "game/core/SimpleLevelBar.h"
-#include "game/outcomes/GrabMeter.h"
 
 namespace ravel::game {
+
+class BulletMeter;
+class GrabMeter;
+class Reloader;
 
 // The street's heads-up display: money, the street's progress bar and the
 // instruction title, the ammunition meter, the reload panel and the grab meter.
