@@ -21,10 +21,11 @@ if [[ $what == test ]]; then
   # Tests also render under a virtual X server with software OpenGL, check the
   # save file against Mono's own binary serializer, and fuzz the readers with
   # clang's libFuzzer; the browser page is tested in Debian's chromium; ccache
-  # keeps the browser build's rebuilds short.
+  # keeps the browser build's rebuilds short; clang-format holds the sources to
+  # the house style.
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
              mono-mcs mono-runtime libmono-system-numerics4.0-cil clang libclang-rt-14-dev
-             libpugixml-dev chromium ccache)
+             libpugixml-dev chromium ccache clang-format)
 fi
 
 missing=()

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the debug build, then the whole suite
 # again under the address and undefined-behaviour sanitizers, then the browser
-# build's tests under node (its game compared with the debug build's).
+# build's tests under node (its game compared with the debug build's). Each
+# preset's tests include the source checks: the includes point one way
+# (scripts/check-layers.sh) and every file is in the house style
+# (scripts/check-format.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -36,7 +36,7 @@ public:
     // once the run has ended.
     bool DeliverPending();
     int exitCode() const { return exitCode_; }
-    double Now() const;     // the platform's clock, in seconds
+    double Now() const;      // the platform's clock, in seconds
     Engine* engine() const;  // null when no window opened
 
 private:

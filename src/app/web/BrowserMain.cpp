@@ -37,7 +37,7 @@ void KeepData() {
 void Ended(int code) {
     emscripten_cancel_main_loop();
     KeepData();
-    EM_ASM({ Module.ravelEnded && Module.ravelEnded(arguments[0]); }, code);
+    EM_ASM({ Module.ravelEnded&& Module.ravelEnded(arguments[0]); }, code);
 }
 
 void Frame() {
@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
         error = "the page runs the game in its window only", options.reset();
     if (!options) {
         std::fprintf(stderr, "ravelwick: %s\n", error.c_str());
-        EM_ASM({ Module.ravelEnded && Module.ravelEnded(2); });
+        EM_ASM({ Module.ravelEnded&& Module.ravelEnded(2); });
         return 2;
     }
     ravel::Resources::SetAssetDir(kAssets);
@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
     ravel::DataFolder::SetWriteObserver([] { dataWritten = true; });
     run = std::make_unique<ravel::app::WindowRun>(*options);
     if (!run->opened()) {
-        EM_ASM({ Module.ravelEnded && Module.ravelEnded(1); });
+        EM_ASM({ Module.ravelEnded&& Module.ravelEnded(1); });
         return 1;
     }
     emscripten_set_main_loop(Frame, 0, 0);

@@ -5,6 +5,8 @@
 #include "content/kit/Widgets.h"
 #include "engine/ui/Image.h"
 #include "game/combat/AutoAimToggle.h"
+#include "game/combat/BulletMeter.h"
+#include "game/combat/Reloader.h"
 #include "game/combat/TouchDragger.h"
 #include "game/controller/Core.h"
 #include "game/core/MainUI.h"

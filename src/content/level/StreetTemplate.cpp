@@ -1,7 +1,7 @@
 #include "content/level/StreetTemplate.h"
 
-#include "content/combat/GunRig.h"
 #include "content/combat/GrenadeContent.h"
+#include "content/combat/GunRig.h"
 #include "content/kit/MeshParts.h"
 #include "content/kit/Palette.h"
 #include "content/level/StreetLayout.h"

@@ -10,12 +10,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/controller/Core.h"
+#include "game/core/SurvivorKinds.h"
 #include "game/outcomes/RunnerHealth.h"
 #include "game/safehouse/FullSafePopup.h"
 #include "game/safehouse/SafeHouseLiveUI.h"
 #include "game/safehouse/SafeHouseUI.h"
 #include "game/safehouse/SalarySpam.h"
-#include "game/safehouse/SurvivorKinds.h"
 #include "game/safehouse/TimerManager.h"
 
 namespace ravel::content::safehouse {

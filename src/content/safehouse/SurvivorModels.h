@@ -7,7 +7,7 @@ class Object;
 
 namespace ravel::content::safehouse {
 
-// The survivor models, one per kind of game/safehouse/SurvivorKinds.h, each a
+// The survivor models, one per kind of game/core/SurvivorKinds.h, each a
 // low-poly figure under a root that carries the RunningMan and its Animator.
 // People wear their kind's clothes (a dress, or a shirt and pants or shorts,
 // some a cap) in the clothes palette, a box head with eight faces and six hair

@@ -1,20 +1,13 @@
 #include "game/core/ButtonCore.h"
 
-#include "game/controller/Core.h"
-#include "game/core/gv.h"
+#include "game/core/ControllerLink.h"
 
 namespace ravel::game {
 
-void ButtonCore::OnPointerDown(const PointerEventData&) {
-    if (gv::core) gv::core->ButtonDown(buttonID, this);
-}
+void ButtonCore::OnPointerDown(const PointerEventData&) { ControllerLink::ButtonDown(buttonID, this); }
 
-void ButtonCore::OnPointerUp(const PointerEventData&) {
-    if (gv::core) gv::core->ButtonUp(buttonID, this);
-}
+void ButtonCore::OnPointerUp(const PointerEventData&) { ControllerLink::ButtonUp(buttonID, this); }
 
-void ButtonCore::OnPointerClick(const PointerEventData&) {
-    if (gv::core) gv::core->ButtonClick(buttonID, this);
-}
+void ButtonCore::OnPointerClick(const PointerEventData&) { ControllerLink::ButtonClick(buttonID, this); }
 
 }  // namespace ravel::game

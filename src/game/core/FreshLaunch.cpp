@@ -6,8 +6,8 @@
 #include "game/core/pd.h"
 #include "game/level/LevelDetails.h"
 #include "game/localization/Localizer.h"
-#include "game/services/StoreCore.h"
 #include "game/services/MaxMediation.h"
+#include "game/services/StoreCore.h"
 
 namespace ravel::game {
 

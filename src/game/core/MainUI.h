@@ -3,13 +3,14 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/Text.h"
-#include "game/combat/BulletMeter.h"
-#include "game/combat/Reloader.h"
 #include "game/core/MoneyUI.h"
 #include "game/core/SimpleLevelBar.h"
-#include "game/outcomes/GrabMeter.h"
 
 namespace ravel::game {
+
+class BulletMeter;
+class GrabMeter;
+class Reloader;
 
 // The street's heads-up display: money, the street's progress bar and the
 // instruction title, the ammunition meter, the reload panel and the grab meter.
@@ -20,7 +21,7 @@ class MainUI : public Component {
 public:
     Ref<MoneyUI> money;
     Ref<SimpleLevelBar> levelBar;
-    Ref<Text> titleTxt;  // the instruction line (SetInstruction)
+    Ref<Text> titleTxt;        // the instruction line (SetInstruction)
     Ref<BulletMeter> bullets;  // the ammunition meter
     Ref<Reloader> reloader;
     Ref<GrabMeter> grabMeter;

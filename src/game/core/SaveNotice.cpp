@@ -1,8 +1,8 @@
 #include "game/core/SaveNotice.h"
 
 #include "engine/core/Time.h"
+#include "game/core/ControllerLink.h"
 #include "game/core/DataManager.h"
-#include "game/localization/Localizer.h"
 
 namespace ravel::game {
 
@@ -11,7 +11,7 @@ void SaveNotice::Update() {
     if (DataManager::saveTroubles > shownSpells) {
         shownSpells = DataManager::saveTroubles;
         secondsLeft = seconds;
-        if (label) Localizer::str(label.get(), "saveFailed");
+        if (label) ControllerLink::LocalizeText(label.get(), "saveFailed");
         if (panel) panel->SetActive(true);
         return;
     }

@@ -1,6 +1,6 @@
 #include "game/core/TemplateNames.h"
 
-#include "game/safehouse/SurvivorKinds.h"
+#include "game/core/SurvivorKinds.h"
 
 namespace ravel::game {
 

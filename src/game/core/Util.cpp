@@ -7,17 +7,16 @@
 #include "engine/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
-#include "game/controller/Core.h"
+#include "game/core/ControllerLink.h"
 #include "game/core/gv.h"
 #include "game/core/pd.h"
-#include "game/effects/CamShakeSimple.h"
 
 namespace ravel::game {
 
 void Util::Vibrate(HapticType type) {
     if (vibrationIsLocked || !pd::saveData().haptics) return;
     if (Engine* engine = Engine::CurrentOrNull()) engine->haptics().Play(type);
-    if (gv::core) gv::core->VibrationLock();
+    ControllerLink::VibrationLock();
 }
 
 Color Util::GetColor(const std::string& hex, double alpha) {
@@ -45,9 +44,7 @@ std::string Util::FixDateString(const std::string& str) {
 
 int Util::Rand(int amt) { return Random::Range(0, amt); }
 
-void Util::ScreenShake() {
-    if (gv::core && gv::core->camShake) gv::core->camShake->StartShake();
-}
+void Util::ScreenShake() { ControllerLink::ShakeCamera(); }
 
 namespace {
 

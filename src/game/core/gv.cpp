@@ -8,12 +8,10 @@
 #include "engine/platform/AudioSource.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
-#include "game/controller/Core.h"
+#include "game/core/ControllerLink.h"
 #include "game/core/SoundEffects.h"
 #include "game/core/Util.h"
 #include "game/core/pd.h"
-#include "game/level/LevelRunner.h"
-#include "game/localization/Localizer.h"
 
 namespace ravel::game {
 
@@ -66,8 +64,7 @@ float gv::GetLevelTime() { return std::chrono::duration<float>(Now() - startTime
 void gv::SetLanguage(const std::string& code) {
     pd::saveData().activeLanguage = code;
     pd::save();
-    Localizer::ParseXML(code);
-    Localizer::UpdateReferences();
+    ControllerLink::LoadLanguage(code);
 }
 
 void gv::ResetClothesSafe() {
@@ -82,9 +79,7 @@ void gv::SetZombieColor(int32_t id) {
         zombieColorID = id;
         return;
     }
-    LevelRunner* runner = core ? core->levelRunner.get() : nullptr;
-    const int count = runner ? static_cast<int>(runner->zombieColors.size()) : 0;
-    zombieColorID = Random::Range(0, count);
+    zombieColorID = Random::Range(0, ControllerLink::ZombieColorCount());
     Log::Info("ZOMBIE COLOR ID: " + std::to_string(zombieColorID));
 }
 
@@ -101,11 +96,11 @@ void gv::PlaySFX(AudioSource* source, float pitch) {
 }
 
 void gv::PlaySFX(Sfx sound, float pitch) {
-    if (SoundEffects* effects = core ? core->soundEffects.get() : nullptr) PlaySFX(effects->Source(sound), pitch);
+    if (SoundEffects* effects = ControllerLink::Sounds()) PlaySFX(effects->Source(sound), pitch);
 }
 
 void gv::Flash(float amt, float spd) {
-    Image* image = core ? core->Flash.get() : nullptr;
+    Image* image = ControllerLink::FlashImage();
     if (!image) return;
     Tweens::Cancel(image->object());
     Ref<Image> target = image;

@@ -6,7 +6,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "game/level/ZombieTypes.h"
+#include "game/core/ZombieType.h"
 
 namespace ravel {
 class AudioSource;
@@ -78,8 +78,9 @@ struct gv {
     RAVEL_GV(int32_t, streetProgress, 0);
     RAVEL_GV(int32_t, tempOfferGunID, -1);  // gun lent for the next street; -1 none
     RAVEL_GV(bool, didRetry, false);        // the street was restarted with "retry"
-    // Developer override of the street's zombie kind; the kind "king" means no override.
-    RAVEL_GV(ZombieType, debugZombiePath, ZombieTypes::zombies[ZombieTypes::kKing]);
+    // Developer override of the street's zombie kind (an entry of ZombieTypes); the
+    // kind "king" means no override, and then only its name is read.
+    RAVEL_GV(ZombieType, debugZombiePath, "king");
     RAVEL_GV(bool, debugBomber, false);        // developer: force an exploding zombie
     RAVEL_GV(std::string, debugRunner);        // developer: runnerLoadPath override; empty none
     RAVEL_GV(int32_t, debugZombieAmount, -1);  // developer: number of zombies; -1 none

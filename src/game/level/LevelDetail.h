@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "game/level/ZombieType.h"
+#include "game/core/ZombieType.h"
 
 namespace ravel::game {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "game/level/ZombieType.h"
+#include "game/core/ZombieType.h"
 
 namespace ravel {
 class Animator;

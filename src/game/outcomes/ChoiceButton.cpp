@@ -3,12 +3,12 @@
 #include "engine/core/Random.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
+#include "game/core/SurvivorKinds.h"
 #include "game/core/Util.h"
 #include "game/core/gv.h"
 #include "game/localization/Localizer.h"
 #include "game/safehouse/HeadDynamic.h"
 #include "game/safehouse/RunningMan.h"
-#include "game/safehouse/SurvivorKinds.h"
 
 namespace ravel::game {
 

@@ -11,6 +11,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/SaveData.h"
+#include "game/core/SurvivorKinds.h"
 #include "game/core/Util.h"
 #include "game/core/gv.h"
 #include "game/core/pd.h"
@@ -18,7 +19,6 @@
 #include "game/outcomes/RunnerHealth.h"
 #include "game/safehouse/HeadDynamic.h"
 #include "game/safehouse/SalarySpam.h"
-#include "game/safehouse/SurvivorKinds.h"
 
 namespace ravel::game {
 

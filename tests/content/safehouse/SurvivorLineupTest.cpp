@@ -19,12 +19,12 @@
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/ui/Image.h"
 #include "game/core/FreshLaunch.h"
+#include "game/core/SurvivorKinds.h"
 #include "game/core/gv.h"
 #include "game/localization/Localizer.h"
 #include "game/outcomes/RunnerHealth.h"
 #include "game/safehouse/HeadDynamic.h"
 #include "game/safehouse/RunningMan.h"
-#include "game/safehouse/SurvivorKinds.h"
 #include "support/GlDriver.h"
 
 namespace ravel::game {

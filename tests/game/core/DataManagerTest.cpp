@@ -44,25 +44,23 @@ constexpr std::time_t kNow = 1714557600;
 const std::string kStamp = "20240501-100000";
 
 // Every field of the record, in file order.
+// clang-format off
 #define RAVEL_SAVE_FIELDS(X)                                                                                           \
-    X(gold)                                                                                                            \
-    X(gems) X(savedTime) X(hiddenLevelID) X(totalStreetCount) X(currentStreet) X(cityProgress) X(currentCity)          \
-        X(cityNameLoc) X(cityTerrainLoc) X(bossModelLoc) X(savedCount) X(autoAim) X(zombiePathLoc) X(offeredCount) X(  \
-            rescueLoc) X(rescueRewardLoc) X(gunShopVisit) X(mysteryRewardLoc) X(safeHousePeople) X(safeHousePeoplePre) \
-            X(safeHousePeopleHair) X(safeHousePeopleDress) X(safeHousePeopleHat) X(safeHousePeoplePants)               \
-                X(safeHousePeopleShirt) X(safeHousePeoplePreHair) X(safeHousePeoplePreDress) X(safeHousePeoplePreHat)  \
-                    X(safeHousePeoplePrePants) X(safeHousePeoplePreShirt) X(jobsTracker) X(safeHouseMax)               \
-                        X(safeHouseMoneyMax) X(safeHouseLevel) X(basicJobLoc) X(rewardJobLoc) X(currentLevel)          \
-                            X(levelLoopLoc) X(levelProgress) X(extrasLoc) X(bossCounter) X(isBoss) X(killedCount)      \
-                                X(milesLeft) X(roadsFinished) X(firstGrenade) X(firstGunMenu) X(firstVehicleMenu)      \
-                                    X(firstExit) X(firstSafeHouse) X(firstElite) X(upgrade0) X(upgrade1) X(upgrade2)   \
-                                        X(cashBoxCash) X(firstCatch) X(currentGun) X(gunStatus) X(gunReward)           \
-                                            X(currentVehicle) X(vehicleReward) X(didAskSurvey) X(moralGood)            \
-                                                X(moralBad) X(questionLoc) X(bombTutorial) X(activeLanguage)           \
-                                                    X(languageSet) X(audioEnabled) X(removedAds) X(firstOpen)          \
-                                                        X(haptics) X(didEnjoy) X(didAskRate) X(didAskNotification)     \
-                                                            X(didFirstGunShop) X(gdprPassed) X(hasAcceptedGDPR)        \
-                                                                X(personalisedAds) X(analyticsOn) X(secondsPlayedGame)
+    X(gold) X(gems) X(savedTime) X(hiddenLevelID) X(totalStreetCount) X(currentStreet) X(cityProgress)                 \
+    X(currentCity) X(cityNameLoc) X(cityTerrainLoc) X(bossModelLoc) X(savedCount) X(autoAim) X(zombiePathLoc)          \
+    X(offeredCount) X(rescueLoc) X(rescueRewardLoc) X(gunShopVisit) X(mysteryRewardLoc) X(safeHousePeople)             \
+    X(safeHousePeoplePre) X(safeHousePeopleHair) X(safeHousePeopleDress) X(safeHousePeopleHat)                         \
+    X(safeHousePeoplePants) X(safeHousePeopleShirt) X(safeHousePeoplePreHair) X(safeHousePeoplePreDress)               \
+    X(safeHousePeoplePreHat) X(safeHousePeoplePrePants) X(safeHousePeoplePreShirt) X(jobsTracker) X(safeHouseMax)      \
+    X(safeHouseMoneyMax) X(safeHouseLevel) X(basicJobLoc) X(rewardJobLoc) X(currentLevel) X(levelLoopLoc)              \
+    X(levelProgress) X(extrasLoc) X(bossCounter) X(isBoss) X(killedCount) X(milesLeft) X(roadsFinished)                \
+    X(firstGrenade) X(firstGunMenu) X(firstVehicleMenu) X(firstExit) X(firstSafeHouse) X(firstElite) X(upgrade0)       \
+    X(upgrade1) X(upgrade2) X(cashBoxCash) X(firstCatch) X(currentGun) X(gunStatus) X(gunReward) X(currentVehicle)     \
+    X(vehicleReward) X(didAskSurvey) X(moralGood) X(moralBad) X(questionLoc) X(bombTutorial) X(activeLanguage)         \
+    X(languageSet) X(audioEnabled) X(removedAds) X(firstOpen) X(haptics) X(didEnjoy) X(didAskRate)                     \
+    X(didAskNotification) X(didFirstGunShop) X(gdprPassed) X(hasAcceptedGDPR) X(personalisedAds) X(analyticsOn)        \
+    X(secondsPlayedGame)
+// clang-format on
 
 // What the game says on stderr while a load runs. The node build cannot take
 // stderr over (its file system cannot duplicate fd 2): there nothing is

@@ -10,6 +10,7 @@
 
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
+#include "game/combat/BulletMeter.h"
 #include "game/combat/Grenade.h"
 #include "game/combat/Gun.h"
 #include "game/combat/Reloader.h"

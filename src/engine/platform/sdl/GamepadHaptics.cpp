@@ -57,7 +57,8 @@ GamepadHaptics::~GamepadHaptics() {
 void GamepadHaptics::Play(HapticType type) {
     log_.Play(type);
     const Rumble r = RumbleFor(type);
-    if (SDL_GameControllerGetAttached(controller_)) SDL_GameControllerRumble(controller_, r.low, r.high, static_cast<Uint32>(HapticMilliseconds(type)));
+    if (SDL_GameControllerGetAttached(controller_))
+        SDL_GameControllerRumble(controller_, r.low, r.high, static_cast<Uint32>(HapticMilliseconds(type)));
 }
 
 }  // namespace ravel
