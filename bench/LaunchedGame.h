@@ -11,7 +11,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/HeadlessDriver.h"
 #include "game/controller/Core.h"
-#include "game/core/FreshLaunch.h"
+#include "game/controller/FreshLaunch.h"
 
 namespace ravel::bench {
 

@@ -6,7 +6,7 @@
 #include "content/level/VehicleContent.h"
 #include "engine/Engine.h"
 #include "engine/platform/HeadlessDriver.h"
-#include "game/core/FreshLaunch.h"
+#include "game/controller/FreshLaunch.h"
 #include "game/level/Runner_SceneManager.h"
 #include "game/level/Vehicle.h"
 

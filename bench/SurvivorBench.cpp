@@ -4,7 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "game/core/FreshLaunch.h"
+#include "game/controller/FreshLaunch.h"
 #include "game/core/gv.h"
 #include "game/safehouse/RunningMan.h"
 

@@ -8,7 +8,7 @@
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
 #include "game/controller/Core.h"
-#include "game/core/FreshLaunch.h"
+#include "game/controller/FreshLaunch.h"
 #include "game/core/gv.h"
 #include "game/level/LevelRunner.h"
 #include "game/level/Zombie.h"

@@ -8,19 +8,14 @@ set -euo pipefail
 src=${1:-"$(dirname "$0")/../src"}
 cd "$src"
 
-# The files of game/core that are not its foundation: the controller, which
-# knows every screen (its own place is game/controller), and the parts of the
-# start-up that reach into the subsystems by their job. Every other file in
-# game/core is the foundation (gv, pd, the save, Util, the buttons' press, the
-# HUD, the template names ...): it may include the engine and the foundation
-# only.
+# The files of game/core that are not its foundation: the save's loader, which
+# mends a loaded record against the guns, home's choices and the questions
+# before it starts the services. Every other file in game/core is the
+# foundation (gv, pd, the save, Util, the buttons' press and tables, the HUD,
+# the template names ...): it may include the engine and the foundation only.
+# The controller, which knows every screen, has its own place, game/controller.
 above_foundation=(
-  Core.h Core.cpp                  # the controller
-  ButtonDispatch.h ButtonDispatch.cpp
-  DataManager.cpp                  # loads the save, mends it against the guns, home's
-                                   # choices and the questions, then starts the services
-  FreshLaunch.h FreshLaunch.cpp    # puts every subsystem's statics back for a new launch
-  LevelManager.h LevelManager.cpp  # makes the street and hands it to the controller
+  DataManager.cpp
 )
 
 is_above_foundation() {  # a path under game/core/

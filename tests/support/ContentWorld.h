@@ -6,7 +6,7 @@
 #include "content/TemplateRegistry.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
-#include "game/core/FreshLaunch.h"
+#include "game/controller/FreshLaunch.h"
 
 namespace ravel::test {
 

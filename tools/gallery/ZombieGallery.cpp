@@ -20,7 +20,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/tween/Tweens.h"
-#include "game/core/FreshLaunch.h"
+#include "game/controller/FreshLaunch.h"
 #include "game/level/Zombie.h"
 #include "game/level/ZombieCar.h"
 #include "game/level/ZombieHangers.h"

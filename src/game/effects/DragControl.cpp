@@ -2,7 +2,7 @@
 
 #include "engine/ui/CanvasScale.h"
 #include "game/controller/Core.h"
-#include "game/core/LevelManager.h"
+#include "game/controller/LevelManager.h"
 #include "game/core/gv.h"
 
 namespace ravel::game {

@@ -2,7 +2,7 @@
 
 #include "game/combat/Reloader.h"
 #include "game/controller/ButtonRows.h"
-#include "game/core/LevelManager.h"
+#include "game/controller/LevelManager.h"
 #include "game/core/MainUI.h"
 #include "game/core/StandInLog.h"
 #include "game/level/LevelRunner.h"

@@ -1,7 +1,7 @@
 #include "game/outcomes/OutcomeButtons.h"
 
 #include "game/controller/ButtonRows.h"
-#include "game/core/LevelManager.h"
+#include "game/controller/LevelManager.h"
 #include "game/core/MainUI.h"
 #include "game/core/gv.h"
 #include "game/level/LevelRunner.h"

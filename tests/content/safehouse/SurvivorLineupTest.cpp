@@ -18,7 +18,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/ui/Image.h"
-#include "game/core/FreshLaunch.h"
+#include "game/controller/FreshLaunch.h"
 #include "game/core/SurvivorKinds.h"
 #include "game/core/gv.h"
 #include "game/localization/Localizer.h"

@@ -10,7 +10,7 @@
 #include "engine/sdk/AdNetwork.h"
 #include "game/city/City.h"
 #include "game/city/CityUI.h"
-#include "game/core/LevelManager.h"
+#include "game/controller/LevelManager.h"
 #include "game/core/MainUI.h"
 #include "game/core/MoneyUI.h"
 #include "game/core/ShellFixture.h"

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "engine/core/Templates.h"
-#include "game/core/LevelManager.h"
+#include "game/controller/LevelManager.h"
 #include "game/core/MainUI.h"
 #include "game/core/ShellFixture.h"
 #include "game/level/LevelRunner.h"

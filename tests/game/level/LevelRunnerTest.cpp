@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/ui/Text.h"
-#include "game/core/LevelManager.h"
+#include "game/controller/LevelManager.h"
 #include "game/core/MainUI.h"
 #include "game/level/ChunkSticker.h"
 #include "game/level/LevelDetails.h"

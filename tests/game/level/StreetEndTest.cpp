@@ -15,7 +15,7 @@
 #include "game/combat/Gun.h"
 #include "game/combat/Reloader.h"
 #include "game/combat/TouchDragger.h"
-#include "game/core/LevelManager.h"
+#include "game/controller/LevelManager.h"
 #include "game/core/MainUI.h"
 #include "game/core/ShellFixture.h"
 #include "game/effects/TutorialManager.h"

@@ -14,7 +14,7 @@
 #include "engine/platform/HeadlessDriver.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tweens.h"
-#include "game/core/FreshLaunch.h"
+#include "game/controller/FreshLaunch.h"
 #include "game/core/SaveData.h"
 #include "game/core/pd.h"
 #include "game/level/Vehicle.h"

@@ -17,7 +17,7 @@
 #include "game/combat/Bullet.h"
 #include "game/combat/Gun.h"
 #include "game/controller/Core.h"
-#include "game/core/FreshLaunch.h"
+#include "game/controller/FreshLaunch.h"
 #include "game/core/SaveData.h"
 #include "game/core/gv.h"
 #include "game/core/pd.h"

@@ -15,7 +15,7 @@
 #include "game/combat/Gun.h"
 #include "game/combat/GunBase.h"
 #include "game/controller/Core.h"
-#include "game/core/FreshLaunch.h"
+#include "game/controller/FreshLaunch.h"
 #include "game/core/gv.h"
 #include "game/core/pd.h"
 #include "game/level/LevelRunner.h"

@@ -14,7 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/controller/Core.h"
-#include "game/core/FreshLaunch.h"
+#include "game/controller/FreshLaunch.h"
 #include "game/core/SaveCodec.h"
 #include "game/core/gv.h"
 #include "game/core/pd.h"

@@ -9,7 +9,7 @@
 #include "engine/sdk/Analytics.h"
 #include "engine/sdk/EventLog.h"
 #include "engine/sdk/SocialSdk.h"
-#include "game/core/FreshLaunch.h"
+#include "game/controller/FreshLaunch.h"
 #include "game/core/SaveData.h"
 #include "game/core/gv.h"
 #include "game/core/pd.h"

@@ -1,4 +1,4 @@
-#include "game/core/FreshLaunch.h"
+#include "game/controller/FreshLaunch.h"
 
 #include "game/core/DataManager.h"
 #include "game/core/Util.h"

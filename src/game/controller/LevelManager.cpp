@@ -1,4 +1,4 @@
-#include "game/core/LevelManager.h"
+#include "game/controller/LevelManager.h"
 
 #include <string>
 
