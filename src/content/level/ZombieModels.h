@@ -46,9 +46,11 @@ struct Frame {
 
 enum class Body { Human, Fat, Bean, Bat, Blob };
 
-// What a kind wears or carries beyond its body, drawn in its extra colour
-// unless said otherwise. The hats and the head's features go on human, fat and
-// bat heads (the bean wears a helmet, the blob's eyes are on stalks).
+// What a kind wears or carries beyond its body: one row of the looks table
+// names them, and the model draws (and arms) each. Hair and hats are in the
+// kind's extra colour; the hair, ears and fangs are drawn into a human, fat or
+// bat head (the bean wears a helmet, the blob's eyes are on stalks), the hats
+// are parts of their own on the head, the rest parts of the body.
 enum class Headwear { None, MessyHair, HardHat, Cap, Crown, TopHat };
 enum class Ears { None, Pointed, Bat };  // pointed: short, in the skin; bat: long, in the extra colour
 struct Extras {
