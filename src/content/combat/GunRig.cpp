@@ -18,6 +18,7 @@
 namespace ravel::content::combat {
 
 using kit::Hex;
+using kit::Node;
 
 namespace {
 
@@ -30,13 +31,6 @@ constexpr Vec3 kMuzzle{0, 0.07f, 0.62f};  // the aim line's pivot and the bullet
 constexpr float kLineLength = 9;          // the aim line, out to its marker
 constexpr Color kLineColor = Hex(0xFF3B30, 0.55f);
 constexpr Color kSkin = Hex(0xE0AC86), kSleeve = Hex(0x2F3B52);
-
-Object* Node(const char* name, Object* parent, const Vec3& at = {}, const Vec3& euler = {}) {
-    Object* o = Object::Create(name, parent);
-    o->transform().SetLocalPosition(at);
-    o->transform().SetLocalEulerAngles(euler);
-    return o;
-}
 
 // A thin glowing bar from its pivot out along +z; its own material, whose
 // emission the gun flashes. Along it, a trigger (on a body that only follows

@@ -165,7 +165,7 @@ void AddBuilding(MeshParts& m, Object& colliders, float side, float z, float wid
     const int roof = dice.Pick(3);
     if (roof == 0) {
         m.Cylinder(1.3f, 2.2f, {roofX, roofY + 2.4f, z}, Hex(0x8D6E63), {}, 10);
-        m.Cone(1.5f, 0.9f, {roofX, roofY + 3.95f, z}, Hex(0x5D4037), 10);
+        m.Cone(1.5f, 0.9f, {roofX, roofY + 3.95f, z}, Hex(0x5D4037), {}, 10);
         for (float dx : {-0.8f, 0.8f}) m.Box({0.15f, 1.3f, 0.15f}, {roofX + dx, roofY + 0.65f, z}, kDarkMetal);
     } else if (roof == 1) {
         m.Box({2.2f, 1.1f, 1.8f}, {roofX + side * 1.5f, roofY + 0.55f, z + dice.Range(-2, 2)}, kMetal);
@@ -212,7 +212,7 @@ void AddTree(MeshParts& m, float side, float z, Dice& dice) {
     m.Cylinder(0.22f, h, {x, h / 2, z}, kTrunk, {}, 6);
     const Color leaves = kLeaves[dice.Pick(3)];
     m.Sphere(1.6f, {x, h + 1.1f, z}, leaves, {1, 1.15f, 1});
-    m.Sphere(1.1f, {x + 0.5f, h + 2.1f, z - 0.4f}, {leaves.r * 0.9f, leaves.g * 0.9f, leaves.b * 0.9f, 1});
+    m.Sphere(1.1f, {x + 0.5f, h + 2.1f, z - 0.4f}, Color{leaves.r * 0.9f, leaves.g * 0.9f, leaves.b * 0.9f, 1});
     m.Box({1.4f, 0.25f, 1.4f}, {x, kPavementTop + 0.1f, z}, Hex(0x6E6A63));
 }
 
@@ -237,7 +237,7 @@ void AddBarrier(MeshParts& m, float side, float z) {
 
 void AddCone(MeshParts& m, const Vec3& at) {
     m.Box({0.6f, 0.06f, 0.6f}, at + Vec3{0, 0.03f, 0}, Hex(0x2B2D31));
-    m.Cone(0.24f, 0.8f, at + Vec3{0, 0.44f, 0}, Hex(0xF77F00), 8);
+    m.Cone(0.24f, 0.8f, at + Vec3{0, 0.44f, 0}, Hex(0xF77F00), {}, 8);
 }
 
 void AddCrates(MeshParts& m, float side, float z, Dice& dice) {

@@ -26,6 +26,7 @@ namespace ravel::content::level {
 using game::LevelRunner;
 using kit::Hex;
 using kit::MeshParts;
+using kit::Node;
 
 namespace {
 
@@ -52,13 +53,6 @@ constexpr float kBombMass = 1.3f;
 // Skins tint the kinds' own green (vertex colours): pale, sickly and bruised tones.
 constexpr Color kSkins[] = {Hex(0xFFFFFF), Hex(0xDDF2C8), Hex(0xE6E0F0), Hex(0xF2E6C2)};
 constexpr Color kBlood = Hex(0x9E1420);
-
-Object* Node(const char* name, Object* parent, const Vec3& at = {}, const Vec3& euler = {}) {
-    Object* o = Object::Create(name, parent);
-    o->transform().SetLocalPosition(at);
-    o->transform().SetLocalEulerAngles(euler);
-    return o;
-}
 
 // The player in the vehicle's bed: a low-poly figure in a cap and a vest,
 // facing the horde.

@@ -165,7 +165,7 @@ void BuildArmouredTruck(Object& model, VehicleBase& base) {
     m.Box({2.6f, 0.3f, 0.08f}, {0, 2.45f, 4.02f}, kGlass);
     for (float side : {-1.0f, 1.0f}) m.Box({0.08f, 0.3f, 1.2f}, {side * 1.51f, 2.45f, 2.6f}, kGlass);
     m.Box({3.2f, 0.5f, 0.35f}, {0, 0.95f, 4.15f}, plate, {-25, 0, 0});
-    for (float x : {-1.0f, 0.0f, 1.0f}) m.Cone(0.14f, 0.45f, {x, 1.05f, 4.45f}, Hex(0xB0B6BC), 6);
+    for (float x : {-1.0f, 0.0f, 1.0f}) m.Cone(0.14f, 0.45f, {x, 1.05f, 4.45f}, Hex(0xB0B6BC), {}, 6);
     m.Box({1.2f, 0.1f, 1.0f}, {0.6f, 2.95f, 2.6f}, camo);  // hatch
     // The bed: armoured walls with rivets, a cage, sandbags at the front.
     m.Box({3.0f, 0.2f, 4.9f}, {0, 1.7f, -1.55f}, plate);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/kit/MeshParts.h"
 #include "content/kit/Palette.h"
 #include "content/level/ZombieModels.h"
 #include "engine/core/Templates.h"
@@ -29,9 +30,7 @@ namespace {
 
 Object* Piece(const char* name, Object* parent, const Mesh& mesh, const Color& color, const Vec3& at,
               const Vec3& euler = {}) {
-    Object* o = Object::Create(name, parent);
-    o->transform().SetLocalPosition(at);
-    o->transform().SetLocalEulerAngles(euler);
+    Object* o = kit::Node(name, parent, at, euler);
     auto* r = o->AddComponent<MeshRenderer>();
     r->mesh = std::make_shared<const Mesh>(mesh);
     r->SetSharedMaterial(Material::Create(color));

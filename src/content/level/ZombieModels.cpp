@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "content/combat/GrenadeContent.h"
+#include "content/kit/MeshParts.h"
 #include "content/kit/Palette.h"
 #include "engine/core/Templates.h"
 #include "engine/math/Mat4.h"
@@ -17,7 +18,6 @@
 #include "engine/render/AnimationClip.h"
 #include "engine/render/Animator.h"
 #include "engine/render/AnimatorController.h"
-#include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/combat/GrenadeExploder.h"
@@ -29,6 +29,9 @@
 namespace ravel::content::level::zombies {
 
 using kit::Hex;
+using kit::MeshParts;
+using kit::Node;
+using kit::Paint;
 
 namespace {
 
@@ -45,35 +48,6 @@ const Color kDark = Hex(0x1C1C22);
 const Color kMouth = Hex(0x3A0D12);
 const Color kBone = Hex(0xEDE6D2);
 
-// One mesh from shapes, each placed in the part's space.
-class Shape {
-public:
-    Shape& Box(const Vec3& size, const Vec3& at, const Color& c, int sub = kCloth, const Vec3& euler = {}) {
-        return Add(MeshBuilder::Box(size), at, euler, Vec3::One(), c, sub);
-    }
-    Shape& Ball(float r, const Vec3& at, const Color& c, int sub = kCloth, const Vec3& scale = Vec3::One()) {
-        return Add(MeshBuilder::Sphere(r, 6, 10), at, {}, scale, c, sub);
-    }
-    Shape& Tube(float r, float h, const Vec3& at, const Color& c, int sub = kCloth, const Vec3& euler = {}) {
-        return Add(MeshBuilder::Cylinder(r, h, 10), at, euler, Vec3::One(), c, sub);
-    }
-    Shape& Spike(float r, float h, const Vec3& at, const Color& c, int sub = kCloth, const Vec3& euler = {}) {
-        return Add(MeshBuilder::Cone(r, h, 6), at, euler, Vec3::One(), c, sub);
-    }
-    Shape& Flat(const std::vector<Vec2>& outline, float depth, const Vec3& at, const Color& c, const Vec3& euler) {
-        return Add(MeshBuilder::Extrude(outline, depth), at, euler, Vec3::One(), c, kCloth);
-    }
-    std::shared_ptr<const Mesh> Build() const { return std::make_shared<const Mesh>(MeshBuilder::Merge(parts_)); }
-    bool empty() const { return parts_.empty(); }
-
-private:
-    Shape& Add(Mesh m, const Vec3& at, const Vec3& euler, const Vec3& scale, const Color& c, int sub) {
-        parts_.push_back({std::move(m), Mat4::TRS(at, euler, scale), c, sub});
-        return *this;
-    }
-    std::vector<MeshBuilder::Part> parts_;
-};
-
 // The white bases every zombie renderer starts with: the vertex colours carry
 // the look until the street's skin tints slot 0.
 const std::vector<std::shared_ptr<Material>>& BaseMaterials() {
@@ -82,19 +56,11 @@ const std::vector<std::shared_ptr<Material>>& BaseMaterials() {
     return base;
 }
 
-Object* Node(const char* name, Object* parent, const Vec3& at = {}, const Vec3& euler = {}) {
-    Object* o = Object::Create(name, parent);
-    o->transform().SetLocalPosition(at);
-    o->transform().SetLocalEulerAngles(euler);
-    return o;
-}
+// Shapes go in the clothes slot unless painted {colour, kSkin}.
+MeshParts Parts() { return MeshParts(kCloth); }
 
-void Draw(Object* o, const Shape& shape, bool shadow = false) {
-    if (shape.empty()) return;
-    auto* r = o->AddComponent<MeshRenderer>();
-    r->mesh = shape.Build();
-    r->SetSharedMaterials(BaseMaterials());
-    r->castShadow = shadow;
+void Draw(Object* o, const MeshParts& shape, bool shadow = false) {
+    if (!shape.empty()) shape.EmitOn(*o, BaseMaterials(), shadow);
 }
 
 // The parts every model has; the clips key them by path.
@@ -111,38 +77,38 @@ struct Model {
 
 // ---- the body parts
 
-Shape Torso(const Look& k) {
+MeshParts Torso(const Look& k) {
     const Frame& f = k.frame;
-    Shape s;
+    MeshParts s = Parts();
     switch (k.body) {
         case Body::Human:
             s.Box({f.torsoW, f.torsoH, f.torsoD}, {0, f.torsoH * 0.5f, 0}, k.top);
             // Torn shirt: skin shows through at a rib and a shoulder.
             s.Box({f.torsoW * 0.3f, f.torsoH * 0.22f, 0.04f}, {f.torsoW * 0.18f, f.torsoH * 0.42f, f.torsoD * 0.5f},
-                  k.skin, kSkin);
-            s.Box({0.04f, f.torsoH * 0.25f, f.torsoD * 0.5f}, {-f.torsoW * 0.5f, f.torsoH * 0.7f, 0}, k.skin, kSkin);
+                  {k.skin, kSkin});
+            s.Box({0.04f, f.torsoH * 0.25f, f.torsoD * 0.5f}, {-f.torsoW * 0.5f, f.torsoH * 0.7f, 0}, {k.skin, kSkin});
             s.Box({f.torsoW * 1.02f, 0.12f, f.torsoD * 1.04f}, {0, 0.04f, 0}, k.bottom);
-            s.Tube(f.head * 0.22f, 0.16f, {0, f.torsoH + 0.05f, 0}, k.skin, kSkin);
+            s.Cylinder(f.head * 0.22f, 0.16f, {0, f.torsoH + 0.05f, 0}, {k.skin, kSkin}, {}, 10);
             break;
         case Body::Fat:
             s.Box({f.torsoW, f.torsoH, f.torsoD}, {0, f.torsoH * 0.5f, 0}, k.top);
-            s.Ball(f.torsoW * 0.46f, {0, f.torsoH * 0.38f, f.torsoD * 0.28f}, k.skin, kSkin, {1, 0.9f, 0.8f});
+            s.Sphere(f.torsoW * 0.46f, {0, f.torsoH * 0.38f, f.torsoD * 0.28f}, {k.skin, kSkin}, {1, 0.9f, 0.8f});
             // The hi-vis stripes of a work vest.
             s.Box({f.torsoW * 1.02f, 0.07f, f.torsoD * 1.02f}, {0, f.torsoH * 0.78f, 0}, Hex(0xE8F04A));
             s.Box({f.torsoW * 1.04f, 0.14f, f.torsoD * 1.06f}, {0, 0.05f, 0}, k.bottom);
-            s.Tube(f.head * 0.3f, 0.12f, {0, f.torsoH + 0.03f, 0}, k.skin, kSkin);
+            s.Cylinder(f.head * 0.3f, 0.12f, {0, f.torsoH + 0.03f, 0}, {k.skin, kSkin}, {}, 10);
             break;
         case Body::Bean:
-            s.Tube(f.torsoW * 0.5f, f.torsoH, {0, f.torsoH * 0.5f, 0}, k.top);
-            s.Ball(f.torsoW * 0.5f, {0, f.torsoH, 0}, k.top, kCloth, {1, 0.8f, 1});
-            s.Ball(f.torsoW * 0.5f, {0, 0, 0}, k.top, kCloth, {1, 0.5f, 1});
+            s.Cylinder(f.torsoW * 0.5f, f.torsoH, {0, f.torsoH * 0.5f, 0}, k.top, {}, 10);
+            s.Sphere(f.torsoW * 0.5f, {0, f.torsoH, 0}, k.top, {1, 0.8f, 1});
+            s.Sphere(f.torsoW * 0.5f, {0, 0, 0}, k.top, {1, 0.5f, 1});
             s.Box({f.torsoW * 0.6f, f.torsoH * 0.6f, 0.22f}, {0, f.torsoH * 0.55f, -f.torsoW * 0.55f}, k.extra);
             break;
         case Body::Bat:
-            s.Box({f.torsoW, f.torsoH, f.torsoD}, {0, f.torsoH * 0.5f, 0}, k.skin, kSkin);
+            s.Box({f.torsoW, f.torsoH, f.torsoD}, {0, f.torsoH * 0.5f, 0}, {k.skin, kSkin});
             s.Box({f.torsoW * 1.05f, f.torsoH * 0.45f, f.torsoD * 1.05f}, {0, f.torsoH * 0.2f, 0}, k.bottom);
             for (float x : {-0.1f, 0.1f})
-                s.Box({0.08f, 0.05f, 0.04f}, {x, f.torsoH * 0.7f, f.torsoD * 0.5f}, Hex(0x6E8A4A), kSkin);
+                s.Box({0.08f, 0.05f, 0.04f}, {x, f.torsoH * 0.7f, f.torsoD * 0.5f}, {Hex(0x6E8A4A), kSkin});
             break;
         case Body::Blob:
             break;  // the blob's body is its own part
@@ -150,59 +116,60 @@ Shape Torso(const Look& k) {
     return s;
 }
 
-Shape HeadShape(const Look& k) {
+MeshParts HeadShape(const Look& k) {
     const float h = k.frame.head;
-    Shape s;
+    MeshParts s = Parts();
     const float eyeY = h * 0.1f, eyeZ = h * 0.5f;
     switch (k.body) {
         case Body::Bean:
             // The helmet's visor, with a green face behind the glass.
             s.Box({h * 1.3f, h * 0.7f, 0.1f}, {0, 0, 0.05f}, Hex(0x9FE6FF));
-            s.Box({h * 1.0f, h * 0.5f, 0.06f}, {0, -0.02f, 0.1f}, k.skin, kSkin);
+            s.Box({h * 1.0f, h * 0.5f, 0.06f}, {0, -0.02f, 0.1f}, {k.skin, kSkin});
             for (float x : {-h * 0.22f, h * 0.22f}) s.Box({h * 0.16f, h * 0.12f, 0.04f}, {x, 0.04f, 0.14f}, k.eyes);
             s.Box({h * 0.4f, 0.04f, 0.04f}, {0, -0.12f, 0.14f}, kMouth);
             return s;
         case Body::Blob:
             // Two big eyes on stalks over the blob's mouth.
             for (float x : {-h * 0.3f, h * 0.3f}) {
-                s.Ball(h * 0.26f, {x, 0, 0}, Color::White());
-                s.Ball(h * 0.12f, {x * 1.05f, 0.0f, h * 0.2f}, kDark);
+                s.Sphere(h * 0.26f, {x, 0, 0}, Color::White());
+                s.Sphere(h * 0.12f, {x * 1.05f, 0.0f, h * 0.2f}, kDark);
             }
             return s;
         default:
             break;
     }
-    s.Box({h, h, h * 0.95f}, {}, k.skin, kSkin);
-    s.Box({h * 0.8f, h * 0.22f, h * 0.5f}, {0, -h * 0.5f, h * 0.2f}, k.skin, kSkin);  // the slack jaw
+    s.Box({h, h, h * 0.95f}, {}, {k.skin, kSkin});
+    s.Box({h * 0.8f, h * 0.22f, h * 0.5f}, {0, -h * 0.5f, h * 0.2f}, {k.skin, kSkin});  // the slack jaw
     for (float x : {-h * 0.22f, h * 0.22f}) s.Box({h * 0.2f, h * 0.14f, 0.05f}, {x, eyeY, eyeZ}, k.eyes);
     s.Box({h * 0.5f, h * 0.1f, 0.05f}, {0, -h * 0.3f, eyeZ}, kMouth);
-    if (std::string(k.kind) == "basic") {
+    const Extras& x = k.extras;
+    if (x.headwear == Headwear::MessyHair) {
         s.Box({h * 1.04f, h * 0.22f, h * 1.0f}, {0, h * 0.48f, -0.02f}, k.extra);  // messy hair
-        s.Box({h * 0.3f, h * 0.18f, h * 0.3f}, {h * 0.2f, h * 0.62f, 0}, k.extra, kCloth, {0, 0, 20});
+        s.Box({h * 0.3f, h * 0.18f, h * 0.3f}, {h * 0.2f, h * 0.62f, 0}, k.extra, {0, 0, 20});
     }
-    if (k.body == Body::Bat || std::string(k.kind) == "ghoul") {
-        const float ear = k.body == Body::Bat ? h * 0.7f : h * 0.4f;
-        s.Spike(h * 0.16f, ear, {-h * 0.45f, h * 0.5f, 0}, k.body == Body::Bat ? k.extra : k.skin,
-                k.body == Body::Bat ? kCloth : kSkin, {0, 0, 25});
-        s.Spike(h * 0.16f, ear, {h * 0.45f, h * 0.5f, 0}, k.body == Body::Bat ? k.extra : k.skin,
-                k.body == Body::Bat ? kCloth : kSkin, {0, 0, -25});
+    if (x.ears != Ears::None) {
+        const bool bat = x.ears == Ears::Bat;
+        const float ear = bat ? h * 0.7f : h * 0.4f;
+        const Paint paint = bat ? Paint{k.extra, kCloth} : Paint{k.skin, kSkin};
+        s.Cone(h * 0.16f, ear, {-h * 0.45f, h * 0.5f, 0}, paint, {0, 0, 25}, 6);
+        s.Cone(h * 0.16f, ear, {h * 0.45f, h * 0.5f, 0}, paint, {0, 0, -25}, 6);
     }
-    if (k.body == Body::Bat)
-        for (float x : {-0.06f, 0.06f}) s.Spike(0.03f, 0.09f, {x, -h * 0.45f, eyeZ}, kBone, kCloth, {180, 0, 0});
+    if (x.fangs)
+        for (float fx : {-0.06f, 0.06f}) s.Cone(0.03f, 0.09f, {fx, -h * 0.45f, eyeZ}, kBone, {180, 0, 0}, 6);
     return s;
 }
 
-Shape ArmShape(const Look& k) {
+MeshParts ArmShape(const Look& k) {
     const Frame& f = k.frame;
-    Shape s;
+    MeshParts s = Parts();
     s.Box({f.armW * 1.1f, f.armLen * 0.42f, f.armW * 1.1f}, {0, -f.armLen * 0.2f, 0}, k.top);
-    s.Box({f.armW * 0.85f, f.armLen * 0.5f, f.armW * 0.85f}, {0, -f.armLen * 0.64f, 0}, k.skin, kSkin);
-    s.Box({f.armW, f.armW * 0.8f, f.armW * 1.1f}, {0, -f.armLen * 0.94f, 0}, k.skin, kSkin);
+    s.Box({f.armW * 0.85f, f.armLen * 0.5f, f.armW * 0.85f}, {0, -f.armLen * 0.64f, 0}, {k.skin, kSkin});
+    s.Box({f.armW, f.armW * 0.8f, f.armW * 1.1f}, {0, -f.armLen * 0.94f, 0}, {k.skin, kSkin});
     return s;
 }
 
 // A bat wing spreading along -x (left) or +x (right) from the shoulder.
-Shape WingShape(const Look& k, float side) {
+MeshParts WingShape(const Look& k, float side) {
     const float span = k.frame.armLen;
     std::vector<Vec2> outline{{0, 0.05f},
                               {side * span * 0.5f, 0.25f},
@@ -211,78 +178,83 @@ Shape WingShape(const Look& k, float side) {
                               {side * span * 0.55f, -0.2f},
                               {side * span * 0.3f, -0.42f},
                               {0, -0.3f}};
-    Shape s;
-    s.Flat(outline, 0.03f, {}, k.extra, {});
-    s.Box({span, 0.06f, 0.06f}, {side * span * 0.5f, 0.16f, 0}, k.skin, kSkin, {0, 0, side * 10});
+    MeshParts s = Parts();
+    s.Extrude(outline, 0.03f, {}, k.extra);
+    s.Box({span, 0.06f, 0.06f}, {side * span * 0.5f, 0.16f, 0}, {k.skin, kSkin}, {0, 0, side * 10});
     return s;
 }
 
-Shape LegShape(const Look& k) {
+MeshParts LegShape(const Look& k) {
     const Frame& f = k.frame;
-    Shape s;
+    MeshParts s = Parts();
     if (k.body == Body::Blob) {
-        s.Ball(f.legW, {0, -f.hip * 0.7f, 0.05f}, k.skin, kSkin, {1, 0.6f, 1.3f});
+        s.Sphere(f.legW, {0, -f.hip * 0.7f, 0.05f}, {k.skin, kSkin}, {1, 0.6f, 1.3f});
         return s;
     }
     s.Box({f.legW, f.hip * 0.82f, f.legW}, {0, -f.hip * 0.41f, 0}, k.bottom);
     s.Box({f.legW * 1.1f, f.hip * 0.18f, f.legW * 1.6f}, {0, -f.hip * 0.91f, f.legW * 0.25f},
-          k.body == Body::Bat ? k.skin : kDark, k.body == Body::Bat ? kSkin : kCloth);
+          {k.body == Body::Bat ? k.skin : kDark, k.body == Body::Bat ? kSkin : kCloth});
     return s;
 }
 
-// Hats, crowns, bombs: what makes a kind its own at a glance.
-void Extras(const Model& m) {
+// Hats, crowns, bombs: what makes a kind its own at a glance, each its own part.
+void DrawExtras(const Model& m) {
     const Look& k = *m.look;
+    const Extras& x = k.extras;
     const Frame& f = k.frame;
-    const std::string kind = k.kind;
     const float h = f.head;
-    if (kind == "bomb") {
-        Shape hat;
-        hat.Ball(h * 0.62f, {0, h * 0.45f, 0}, k.extra, kCloth, {1, 0.55f, 1});
+    if (x.headwear == Headwear::HardHat) {
+        MeshParts hat = Parts();
+        hat.Sphere(h * 0.62f, {0, h * 0.45f, 0}, k.extra, {1, 0.55f, 1});
         hat.Box({h * 1.4f, 0.05f, h * 1.4f}, {0, h * 0.45f, 0.05f}, k.extra);
         Draw(Node("HardHat", m.head), hat);
-    } else if (kind == "mini") {
-        Shape cap;
+    } else if (x.headwear == Headwear::Cap) {
+        MeshParts cap = Parts();
         cap.Box({h * 1.06f, h * 0.3f, h * 1.02f}, {0, h * 0.55f, 0}, k.extra);
         cap.Box({h * 0.9f, 0.05f, h * 0.5f}, {0, h * 0.42f, h * 0.65f}, k.extra);
         Draw(Node("Cap", m.head), cap);
-    } else if (kind == "king") {
-        Shape crown;
-        crown.Tube(h * 0.42f, h * 0.25f, {0, h * 0.62f, 0}, k.extra);
+    } else if (x.headwear == Headwear::Crown) {
+        MeshParts crown = Parts();
+        crown.Cylinder(h * 0.42f, h * 0.25f, {0, h * 0.62f, 0}, k.extra, {}, 10);
         for (int i = 0; i < 5; ++i) {
             const float a = static_cast<float>(i) * 2 * std::numbers::pi_v<float> / 5;
-            crown.Spike(h * 0.1f, h * 0.3f, {std::sin(a) * h * 0.36f, h * 0.88f, std::cos(a) * h * 0.36f}, k.extra);
+            crown.Cone(h * 0.1f, h * 0.3f, {std::sin(a) * h * 0.36f, h * 0.88f, std::cos(a) * h * 0.36f}, k.extra, {},
+                       6);
         }
         crown.Box({0.08f, 0.08f, 0.04f}, {0, h * 0.62f, h * 0.43f}, Hex(0xE0245E));
         Draw(Node("Crown", m.head), crown);
-        Shape cape;
+    } else if (x.headwear == Headwear::TopHat) {
+        MeshParts hat = Parts();
+        hat.Cylinder(h * 0.42f, h * 0.9f, {0, h * 0.9f, 0}, k.extra, {}, 10);
+        hat.Cylinder(h * 0.7f, 0.04f, {0, h * 0.47f, 0}, k.extra, {}, 10);
+        hat.Cylinder(h * 0.43f, 0.08f, {0, h * 0.56f, 0}, Hex(0x8E2430), {}, 10);
+        Draw(Node("TopHat", m.head), hat);
+    }
+    if (x.cape) {
+        MeshParts cape = Parts();
         cape.Box({f.torsoW * 1.15f, f.torsoH + f.hip * 0.8f, 0.06f},
-                 {0, f.torsoH * 0.45f - f.hip * 0.35f, -f.torsoD * 0.6f}, Hex(0xB3122E), kCloth, {-6, 0, 0});
+                 {0, f.torsoH * 0.45f - f.hip * 0.35f, -f.torsoD * 0.6f}, Hex(0xB3122E), {-6, 0, 0});
         cape.Box({f.torsoW * 1.2f, 0.14f, f.torsoD * 1.2f}, {0, f.torsoH * 0.95f, 0}, Hex(0xF5F0E6));
         Draw(Node("Cape", m.geom), cape);
-    } else if (kind == "exploder") {
-        Shape bomb;
+    }
+    if (x.bombVest) {
+        MeshParts bomb = Parts();
         const float r = f.torsoW * 0.62f, back = -f.torsoD * 0.5f - r * 0.7f, y = f.torsoH * 0.75f;
-        bomb.Ball(r, {0, y, back}, kDark);
+        bomb.Sphere(r, {0, y, back}, kDark);
         bomb.Box({r * 0.5f, r * 0.3f, r * 0.5f}, {0, y + r * 0.95f, back}, Hex(0x55555E));
-        bomb.Tube(0.05f, 0.35f, {0.1f, y + r + 0.25f, back}, kBone, kCloth, {0, 0, -25});
-        bomb.Ball(0.11f, {0.2f, y + r + 0.43f, back}, Hex(0xFFE14D));
-        bomb.Ball(0.07f, {0.2f, y + r + 0.43f, back}, Color::White());
-        for (float x : {-0.2f, -0.07f, 0.07f, 0.2f})
-            bomb.Tube(0.055f, f.torsoH * 0.5f, {x, f.torsoH * 0.45f, f.torsoD * 0.52f}, Hex(0xE63A2E));
+        bomb.Cylinder(0.05f, 0.35f, {0.1f, y + r + 0.25f, back}, kBone, {0, 0, -25}, 10);
+        bomb.Sphere(0.11f, {0.2f, y + r + 0.43f, back}, Hex(0xFFE14D));
+        bomb.Sphere(0.07f, {0.2f, y + r + 0.43f, back}, Color::White());
+        for (float stick : {-0.2f, -0.07f, 0.07f, 0.2f})
+            bomb.Cylinder(0.055f, f.torsoH * 0.5f, {stick, f.torsoH * 0.45f, f.torsoD * 0.52f}, Hex(0xE63A2E), {}, 10);
         bomb.Box({f.torsoW * 1.04f, 0.06f, f.torsoD * 1.2f}, {0, f.torsoH * 0.45f, 0.02f}, kDark);
         Draw(Node("Bomb", m.geom), bomb);
-    } else if (kind == "stick") {
-        Shape hat;
-        hat.Tube(h * 0.42f, h * 0.9f, {0, h * 0.9f, 0}, k.extra);
-        hat.Tube(h * 0.7f, 0.04f, {0, h * 0.47f, 0}, k.extra);
-        hat.Tube(h * 0.43f, 0.08f, {0, h * 0.56f, 0}, Hex(0x8E2430));
-        Draw(Node("TopHat", m.head), hat);
-    } else if (kind == "ghoul") {
-        Shape spine;
+    }
+    if (x.spines) {
+        MeshParts spine = Parts();
         for (int i = 0; i < 4; ++i)
-            spine.Spike(0.06f, 0.16f, {0, f.torsoH * (0.3f + 0.2f * static_cast<float>(i)), -f.torsoD * 0.5f}, kBone,
-                        kCloth, {-70, 0, 0});
+            spine.Cone(0.06f, 0.16f, {0, f.torsoH * (0.3f + 0.2f * static_cast<float>(i)), -f.torsoD * 0.5f}, kBone,
+                       {-70, 0, 0}, 6);
         Draw(Node("Spine", m.geom), spine);
     }
 }
@@ -472,27 +444,27 @@ void HitBoxes(const Model& m) {
     bc->size = {width * 1.15f, top, std::max(f.torsoD, 0.35f) * 1.6f};
 }
 
-Shape BlobBody(const Look& k) {
+MeshParts BlobBody(const Look& k) {
     const Frame& f = k.frame;
     const float r = f.torsoW * 0.5f;
-    Shape s;
-    s.Ball(r, {0, r * 0.85f, 0}, k.skin, kSkin, {1, 0.9f, 1});
-    s.Ball(r * 0.55f, {-r * 0.5f, r * 0.3f, r * 0.1f}, k.skin, kSkin);
-    s.Ball(r * 0.5f, {r * 0.55f, r * 0.35f, -r * 0.2f}, k.skin, kSkin);
+    MeshParts s = Parts();
+    s.Sphere(r, {0, r * 0.85f, 0}, {k.skin, kSkin}, {1, 0.9f, 1});
+    s.Sphere(r * 0.55f, {-r * 0.5f, r * 0.3f, r * 0.1f}, {k.skin, kSkin});
+    s.Sphere(r * 0.5f, {r * 0.55f, r * 0.35f, -r * 0.2f}, {k.skin, kSkin});
     for (const Vec3& at : {Vec3{r * 0.45f, r * 1.3f, r * 0.5f}, Vec3{-r * 0.6f, r * 0.9f, r * 0.62f},
                            Vec3{r * 0.2f, r * 0.5f, -r * 0.85f}, Vec3{-r * 0.3f, r * 1.45f, -r * 0.4f}})
-        s.Ball(r * 0.16f, at, k.extra);
+        s.Sphere(r * 0.16f, at, k.extra);
     s.Box({r * 0.9f, r * 0.28f, 0.1f}, {0, r * 0.55f, r * 0.92f}, kMouth);
     for (float x : {-r * 0.28f, 0.0f, r * 0.28f})
-        s.Spike(0.05f, 0.12f, {x, r * 0.62f, r * 0.96f}, kBone, kCloth, {180, 0, 0});
+        s.Cone(0.05f, 0.12f, {x, r * 0.62f, r * 0.96f}, kBone, {180, 0, 0}, 6);
     return s;
 }
 
-Shape EliteShape() {
-    Shape s;
+MeshParts EliteShape() {
+    MeshParts s = Parts();
     const Color gold = Hex(0xFFC93C);
-    s.Spike(0.16f, 0.2f, {0, 0.1f, 0}, gold);
-    s.Spike(0.16f, 0.2f, {0, -0.1f, 0}, gold, kCloth, {180, 0, 0});
+    s.Cone(0.16f, 0.2f, {0, 0.1f, 0}, gold, {}, 6);
+    s.Cone(0.16f, 0.2f, {0, -0.1f, 0}, gold, {180, 0, 0}, 6);
     return s;
 }
 
@@ -558,13 +530,11 @@ Object* BuildZombie(Object& parent, const Look& look) {
         Object* hip = Node(left ? "HipL" : "HipR", m.geom, {side * std::max(f.legW * 0.6f, f.torsoW * 0.22f), 0, 0});
         Draw(Node(left ? "LegL" : "LegR", hip), LegShape(look));
     }
-    Extras(m);
+    DrawExtras(m);
     HitBoxes(m);
 
     Object* elite = Node("EliteIcon", m.rig, {0, f.hip + m.head->transform().localPosition().y + f.head + 0.45f, 0});
-    auto* star = elite->AddComponent<MeshRenderer>();
-    star->mesh = EliteShape().Build();
-    star->SetSharedMaterial(Material::Create(Color::White()));
+    EliteShape().EmitOn(*elite);
     elite->SetActive(false);
 
     auto* zombie = m.root->AddComponent<game::Zombie>();
@@ -573,7 +543,7 @@ Object* BuildZombie(Object& parent, const Look& look) {
     zombie->armLeft = m.armL;
     zombie->armRight = m.armR;
     zombie->eliteIcon = elite;
-    if (std::string(look.kind) == "ghoul") zombie->glassExplode = Glass(m.root);
+    if (look.extras.glassBurst) zombie->glassExplode = Glass(m.root);
     auto* animator = m.root->AddComponent<Animator>();
     animator->SetController(Controller(m));
 
@@ -587,7 +557,7 @@ Object* BuildZombie(Object& parent, const Look& look) {
     collider->size = {std::max(f.torsoW, 0.4f) * 0.8f, height, std::max(f.torsoD, 0.3f)};
     m.root->AddComponent<game::ChunkSticker>()->SetEnabled(false);
 
-    if (std::string(look.kind) == "exploder") {
+    if (look.extras.bombVest) {
         // Its blast goes off on the road where it falls: burst, scorch mark and
         // debris hang off the root, which stays when the body is hidden.
         auto* bomb = m.root->AddComponent<game::GrenadeExploder>();
@@ -605,37 +575,48 @@ const std::vector<Look>& Looks() {
     // clang-format off
     static const std::vector<Look> looks = {
         // kind, body, frame {hip, legW, torso w h d, head, arm len w}, gait {period, legs, armBase, armSwing, lean, roll, bob, loll, flap, hop},
-        // skin, top, bottom, eyes, extra
+        // skin, top, bottom, eyes, extra,
+        // extras (see Extras: what it wears and carries)
         {"basic", Body::Human, {0.85f, 0.26f, 0.7f, 0.8f, 0.4f, 0.46f, 0.8f, 0.2f},
          {1.25f, 24, -4, 8, 10, 7, 0.05f, 14, 0, 0},
-         Hex(0x7CC45A), Hex(0x7A4FA3), Hex(0x35507A), Hex(0xFFE14D), Hex(0x3B2A1E)},
+         Hex(0x7CC45A), Hex(0x7A4FA3), Hex(0x35507A), Hex(0xFFE14D), Hex(0x3B2A1E),
+         {.headwear = Headwear::MessyHair}},
         {"among", Body::Bean, {0.42f, 0.3f, 0.85f, 0.95f, 0.8f, 0.5f, 0.45f, 0.22f},
          {0.6f, 30, 75, 22, 0, 12, 0.06f, 0, 0, 0},
-         Hex(0x8EDB66), Hex(0xE8502E), Hex(0xB83A22), Hex(0xFFF35C), Hex(0xA8321C)},
+         Hex(0x8EDB66), Hex(0xE8502E), Hex(0xB83A22), Hex(0xFFF35C), Hex(0xA8321C),
+         {}},
         {"stick", Body::Human, {1.3f, 0.16f, 0.44f, 0.95f, 0.26f, 0.36f, 1.15f, 0.13f},
          {1.5f, 30, 78, 26, 0, 4, 0.09f, 8, 0, 0},
-         Hex(0xB8D26A), Hex(0x9C9A8C), Hex(0x6B4F3A), Hex(0xFF6B3D), Hex(0x2A2A30)},
+         Hex(0xB8D26A), Hex(0x9C9A8C), Hex(0x6B4F3A), Hex(0xFF6B3D), Hex(0x2A2A30),
+         {.headwear = Headwear::TopHat}},
         {"ghoul", Body::Human, {0.8f, 0.22f, 0.56f, 0.7f, 0.34f, 0.42f, 0.85f, 0.17f},
          {0.5f, 46, 115, 34, 34, 5, 0.12f, 6, 0, 0},
-         Hex(0x93C9B4), Hex(0x2E2E3A), Hex(0x44445A), Hex(0xFF2E2E), Hex(0xEDE6D2)},
+         Hex(0x93C9B4), Hex(0x2E2E3A), Hex(0x44445A), Hex(0xFF2E2E), Hex(0xEDE6D2),
+         {.ears = Ears::Pointed, .spines = true, .glassBurst = true}},
         {"bomb", Body::Fat, {0.7f, 0.34f, 1.0f, 0.9f, 0.72f, 0.48f, 0.72f, 0.26f},
          {1.05f, 18, -8, 10, 4, 11, 0.04f, 8, 0, 0},
-         Hex(0x6BAE4E), Hex(0xFF8A1C), Hex(0x2F4F6F), Hex(0xFFE14D), Hex(0xFFC400)},
+         Hex(0x6BAE4E), Hex(0xFF8A1C), Hex(0x2F4F6F), Hex(0xFFE14D), Hex(0xFFC400),
+         {.headwear = Headwear::HardHat}},
         {"bat", Body::Bat, {0.45f, 0.16f, 0.44f, 0.55f, 0.3f, 0.4f, 1.25f, 0.1f},
          {0.36f, 10, 0, 0, 22, 3, 0.16f, 4, 48, 0},
-         Hex(0x9CB56A), Hex(0x5B3A6E), Hex(0x4A3A52), Hex(0xFF8C1A), Hex(0x6B3F86)},
+         Hex(0x9CB56A), Hex(0x5B3A6E), Hex(0x4A3A52), Hex(0xFF8C1A), Hex(0x6B3F86),
+         {.ears = Ears::Bat, .fangs = true}},
         {"blob", Body::Blob, {0.15f, 0.22f, 1.9f, 1.7f, 1.5f, 0.5f, 0.45f, 0.28f},
          {0.75f, 10, 20, 36, 0, 6, 0, 0, 0, 0.45f},
-         Hex(0x62D84A), Hex(0x62D84A), Hex(0x62D84A), Hex(0xFFFFFF), Hex(0xA6F28A)},
+         Hex(0x62D84A), Hex(0x62D84A), Hex(0x62D84A), Hex(0xFFFFFF), Hex(0xA6F28A),
+         {}},
         {"mini", Body::Human, {0.42f, 0.18f, 0.44f, 0.44f, 0.28f, 0.44f, 0.42f, 0.14f},
          {0.42f, 36, -10, 16, 10, 5, 0.06f, 10, 0, 0},
-         Hex(0x88D264), Hex(0xF4D03F), Hex(0x3C78D8), Hex(0xFFFFFF), Hex(0xE53935)},
+         Hex(0x88D264), Hex(0xF4D03F), Hex(0x3C78D8), Hex(0xFFFFFF), Hex(0xE53935),
+         {.headwear = Headwear::Cap}},
         {"king", Body::Human, {1.05f, 0.32f, 0.9f, 1.0f, 0.52f, 0.56f, 0.95f, 0.25f},
          {1.35f, 20, 60, 14, -4, 4, 0.04f, 4, 0, 0},
-         Hex(0x5E9E48), Hex(0x5E2A84), Hex(0x2C1A4D), Hex(0xFFE14D), Hex(0xFFD23F)},
+         Hex(0x5E9E48), Hex(0x5E2A84), Hex(0x2C1A4D), Hex(0xFFE14D), Hex(0xFFD23F),
+         {.headwear = Headwear::Crown, .cape = true}},
         {"exploder", Body::Human, {0.8f, 0.25f, 0.68f, 0.78f, 0.42f, 0.44f, 0.78f, 0.2f},
          {0.6f, 40, -16, 20, 20, 6, 0.1f, 10, 0, 0},
-         Hex(0x7CC45A), Hex(0xD62828), Hex(0x333338), Hex(0xFFFFFF), Hex(0x1C1C22)},
+         Hex(0x7CC45A), Hex(0xD62828), Hex(0x333338), Hex(0xFFFFFF), Hex(0x1C1C22),
+         {.bombVest = true}},
     };
     // clang-format on
     return looks;

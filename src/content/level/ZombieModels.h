@@ -46,12 +46,30 @@ struct Frame {
 
 enum class Body { Human, Fat, Bean, Bat, Blob };
 
+// What a kind wears or carries beyond its body: one row of the looks table
+// names them, and the model draws (and arms) each. Hair and hats are in the
+// kind's extra colour; the hair, ears and fangs are drawn into a human, fat or
+// bat head (the bean wears a helmet, the blob's eyes are on stalks), the hats
+// are parts of their own on the head, the rest parts of the body.
+enum class Headwear { None, MessyHair, HardHat, Cap, Crown, TopHat };
+enum class Ears { None, Pointed, Bat };  // pointed: short, in the skin; bat: long, in the extra colour
+struct Extras {
+    Headwear headwear = Headwear::None;
+    Ears ears = Ears::None;
+    bool fangs = false;       // two bone fangs under the mouth
+    bool cape = false;        // a red cape with a white collar
+    bool bombVest = false;    // a lit bomb on the back, dynamite on the chest: it blows up where it falls
+    bool spines = false;      // bone spikes down the back
+    bool glassBurst = false;  // bursts out of a window in a shower of glass
+};
+
 struct Look {
     const char* kind;  // the kind's name, as in the kinds table
     Body body;
     Frame frame;
     Gait gait;
-    Color skin, top, bottom, eyes, extra;  // extra: hat, crown, bomb, wings ...
+    Color skin, top, bottom, eyes, extra;  // extra: hair, hats, the bean's pack, wings, the blob's spots
+    Extras extras;
 };
 
 // The ten looks, in the order of the kinds table.

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/kit/MeshParts.h"
 #include "content/kit/Palette.h"
 #include "engine/core/Object.h"
 #include "engine/math/Mat4.h"
@@ -51,7 +52,7 @@ constexpr Color kLens = Hex(0x3AA0E0);
 }  // namespace gunPaint
 
 // A gun drawn from side-view pieces in centimetres: x toward the stock (the
-// muzzle at -x), y up, z across. Merged into one mesh, each piece in its colour.
+// muzzle at -x), y up, z across; the kit's parts in metres underneath.
 class Sketch {
 public:
     // A block between two corners of the side view, depth thick, centred at z.
@@ -77,14 +78,14 @@ public:
         return Add(MeshBuilder::Sphere(radius * kCm, 6, 10), {x, y, 0}, {}, c);
     }
 
-    std::shared_ptr<const Mesh> Build() const { return std::make_shared<const Mesh>(MeshBuilder::Merge(parts_)); }
+    const kit::MeshParts& parts() const { return parts_; }
 
 private:
     Sketch& Add(Mesh mesh, Vec3 atCm, const Vec3& euler, const Color& c) {
-        parts_.push_back({std::move(mesh), Mat4::TRS(atCm * kCm, euler, Vec3::One()), c});
+        parts_.Add(std::move(mesh), Mat4::TRS(atCm * kCm, euler, Vec3::One()), c);
         return *this;
     }
-    std::vector<MeshBuilder::Part> parts_;
+    kit::MeshParts parts_;
 };
 
 // The model being built: its root and its GunBase.
@@ -95,18 +96,14 @@ struct Model {
 
 Object* Piece(const char* name, Object& parent, const Sketch& sketch, std::shared_ptr<Material> material) {
     Object* o = Object::Create(name, &parent);
-    auto* r = o->AddComponent<MeshRenderer>();
-    r->mesh = sketch.Build();
-    r->SetSharedMaterial(std::move(material));
+    sketch.parts().EmitOn(*o, {std::move(material)});
     return o;
 }
 
 // The muzzle flash at the barrel's end (cm), pointing out along -x; size is
 // the flash's width in centimetres.
 void Muzzle(Model& m, float x, float y, float size) {
-    Object* muzzle = Object::Create("Muzzle", m.root);
-    muzzle->transform().SetLocalPosition(Vec3{x, y, 0} * kCm);
-    muzzle->transform().SetLocalEulerAngles({0, -90, 0});  // its +z out of the barrel
+    Object* muzzle = kit::Node("Muzzle", m.root, Vec3{x, y, 0} * kCm, {0, -90, 0});  // its +z out of the barrel
     auto* flash = muzzle->AddComponent<ParticleSystem>();
     flash->playOnAwake = false;
     flash->loop = false;
@@ -128,11 +125,7 @@ void Muzzle(Model& m, float x, float y, float size) {
 
 // The body: the model's own mesh, one material whose white lets the pieces'
 // colours through (the silhouette swaps it for black).
-void Body(Model& m, const Sketch& sketch) {
-    auto* r = m.root->AddComponent<MeshRenderer>();
-    r->mesh = sketch.Build();
-    r->SetSharedMaterial(Material::Create(Color::White()));
-}
+void Body(Model& m, const Sketch& sketch) { sketch.parts().EmitOn(*m.root); }
 
 // The pistols' slide, resting at x 0 so that its kick moves it back along +x.
 void Slide(Model& m, const Sketch& sketch) {

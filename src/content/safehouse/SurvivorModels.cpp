@@ -2,9 +2,9 @@
 
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "content/kit/MeshParts.h"
 #include "content/kit/Palette.h"
 #include "content/safehouse/SurvivorClips.h"
 #include "engine/core/Object.h"
@@ -12,7 +12,6 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Billboard.h"
-#include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -25,6 +24,8 @@ namespace ravel::content::safehouse {
 using game::HeadDynamic;
 using game::RunningMan;
 using kit::Hex;
+using kit::MeshParts;
+using kit::Node;
 
 namespace {
 
@@ -59,32 +60,10 @@ const Color kHairVariants[] = {Hex(0x2A2320), Hex(0x6B4226), Hex(0xE3B94F), Hex(
 
 // ---- shapes
 
-using Parts = std::vector<MeshBuilder::Part>;
-
-void Box(Parts& parts, Vec3 size, Vec3 at, Color color, int subMesh = 0, Vec3 euler = {}) {
-    parts.push_back({MeshBuilder::Box(size), Mat4::TRS(at, euler, Vec3::One()), color, subMesh});
+// Parts that carry their colours in their vertices, on the shared white.
+MeshRenderer* Draw(Object* o, const MeshParts& parts, bool shadow = false) {
+    return parts.EmitOn(*o, {White()}, shadow);
 }
-void Cone(Parts& parts, float radius, float height, Vec3 at, Color color, int subMesh = 0, Vec3 euler = {}) {
-    parts.push_back({MeshBuilder::Cone(radius, height, 10), Mat4::TRS(at, euler, Vec3::One()), color, subMesh});
-}
-
-Object* Node(const char* name, Object* parent, Vec3 at = {}, Vec3 euler = {}) {
-    Object* o = Object::Create(name, parent);
-    o->transform().SetLocalPosition(at);
-    o->transform().SetLocalEulerAngles(euler);
-    return o;
-}
-
-// The parts as one renderer on object o, one material per sub-mesh.
-MeshRenderer* Draw(Object* o, const Parts& parts, std::vector<std::shared_ptr<Material>> materials,
-                   bool shadow = false) {
-    auto* r = o->AddComponent<MeshRenderer>();
-    r->mesh = std::make_shared<const Mesh>(MeshBuilder::Merge(parts));
-    r->SetSharedMaterials(std::move(materials));
-    r->castShadow = shadow;
-    return r;
-}
-MeshRenderer* Draw(Object* o, const Parts& parts, bool shadow = false) { return Draw(o, parts, {White()}, shadow); }
 
 // ---- heads
 
@@ -96,74 +75,74 @@ constexpr float kFace = 0.153f;  // z of the face's features
 enum class Face { Neutral, Smile, Scared, Sad, Determined, Crying, Baby, Happy };
 
 // Eyes at (+-0.07, 0.19) of the pivot, mouth around y 0.09.
-Parts FaceParts(Face face) {
-    Parts p;
+MeshParts FaceParts(Face face) {
+    MeshParts p;
     const float z = kFace;
     auto eyes = [&](Vec3 size) {
-        for (float x : {-0.07f, 0.07f}) Box(p, size, {x, 0.19f, z}, kEye);
+        for (float x : {-0.07f, 0.07f}) p.Box(size, {x, 0.19f, z}, kEye);
     };
     auto brows = [&](float innerUp) {
         for (float side : {-1.0f, 1.0f})
-            Box(p, {0.07f, 0.016f, 0.01f}, {side * 0.07f, 0.245f, z}, kEye, 0, {0, 0, -side * innerUp});
+            p.Box({0.07f, 0.016f, 0.01f}, {side * 0.07f, 0.245f, z}, kEye, {0, 0, -side * innerUp});
     };
     auto cheeks = [&] {
-        for (float x : {-0.105f, 0.105f}) Box(p, {0.05f, 0.03f, 0.008f}, {x, 0.125f, z - 0.002f}, kCheek);
+        for (float x : {-0.105f, 0.105f}) p.Box({0.05f, 0.03f, 0.008f}, {x, 0.125f, z - 0.002f}, kCheek);
     };
     switch (face) {
         case Face::Neutral:
             eyes({0.04f, 0.05f, 0.01f});
-            Box(p, {0.08f, 0.016f, 0.01f}, {0, 0.09f, z}, kMouth);
+            p.Box({0.08f, 0.016f, 0.01f}, {0, 0.09f, z}, kMouth);
             break;
         case Face::Smile:
             eyes({0.04f, 0.05f, 0.01f});
-            Box(p, {0.08f, 0.02f, 0.01f}, {0, 0.08f, z}, kMouth);
-            for (float x : {-0.05f, 0.05f}) Box(p, {0.02f, 0.035f, 0.01f}, {x, 0.095f, z}, kMouth);
+            p.Box({0.08f, 0.02f, 0.01f}, {0, 0.08f, z}, kMouth);
+            for (float x : {-0.05f, 0.05f}) p.Box({0.02f, 0.035f, 0.01f}, {x, 0.095f, z}, kMouth);
             cheeks();
             break;
         case Face::Scared:
             for (float x : {-0.07f, 0.07f}) {
-                Box(p, {0.065f, 0.075f, 0.008f}, {x, 0.19f, z - 0.001f}, kEyeWhite);
-                Box(p, {0.03f, 0.035f, 0.01f}, {x, 0.19f, z + 0.002f}, kEye);
+                p.Box({0.065f, 0.075f, 0.008f}, {x, 0.19f, z - 0.001f}, kEyeWhite);
+                p.Box({0.03f, 0.035f, 0.01f}, {x, 0.19f, z + 0.002f}, kEye);
             }
             brows(-12);
-            Box(p, {0.06f, 0.06f, 0.01f}, {0, 0.085f, z}, kMouth);
+            p.Box({0.06f, 0.06f, 0.01f}, {0, 0.085f, z}, kMouth);
             break;
         case Face::Sad:
             eyes({0.04f, 0.04f, 0.01f});
             brows(20);
-            Box(p, {0.08f, 0.02f, 0.01f}, {0, 0.1f, z}, kMouth);
-            for (float x : {-0.05f, 0.05f}) Box(p, {0.02f, 0.035f, 0.01f}, {x, 0.085f, z}, kMouth);
+            p.Box({0.08f, 0.02f, 0.01f}, {0, 0.1f, z}, kMouth);
+            for (float x : {-0.05f, 0.05f}) p.Box({0.02f, 0.035f, 0.01f}, {x, 0.085f, z}, kMouth);
             break;
         case Face::Determined:
             eyes({0.045f, 0.04f, 0.01f});
             brows(-22);
-            Box(p, {0.06f, 0.016f, 0.01f}, {0, 0.09f, z}, kMouth);
+            p.Box({0.06f, 0.016f, 0.01f}, {0, 0.09f, z}, kMouth);
             break;
         case Face::Crying:
             for (float x : {-0.07f, 0.07f}) {
-                Box(p, {0.06f, 0.014f, 0.01f}, {x, 0.185f, z}, kEye);
-                Box(p, {0.022f, 0.07f, 0.01f}, {x, 0.135f, z + 0.001f}, kTear);
+                p.Box({0.06f, 0.014f, 0.01f}, {x, 0.185f, z}, kEye);
+                p.Box({0.022f, 0.07f, 0.01f}, {x, 0.135f, z + 0.001f}, kTear);
             }
             brows(20);
-            Box(p, {0.09f, 0.045f, 0.01f}, {0, 0.085f, z}, kMouth);
+            p.Box({0.09f, 0.045f, 0.01f}, {0, 0.085f, z}, kMouth);
             break;
         case Face::Baby:
             for (float x : {-0.07f, 0.07f}) {
-                Box(p, {0.06f, 0.06f, 0.008f}, {x, 0.2f, z - 0.001f}, kEye);
-                Box(p, {0.02f, 0.02f, 0.01f}, {x + 0.012f, 0.212f, z + 0.002f}, kEyeWhite);
+                p.Box({0.06f, 0.06f, 0.008f}, {x, 0.2f, z - 0.001f}, kEye);
+                p.Box({0.02f, 0.02f, 0.01f}, {x + 0.012f, 0.212f, z + 0.002f}, kEyeWhite);
             }
             cheeks();
-            Box(p, {0.09f, 0.06f, 0.012f}, {0, 0.09f, z + 0.002f}, Hex(0x7FD1FF));
-            Box(p, {0.035f, 0.035f, 0.02f}, {0, 0.09f, z + 0.01f}, Hex(0xFFFFFF));
+            p.Box({0.09f, 0.06f, 0.012f}, {0, 0.09f, z + 0.002f}, Hex(0x7FD1FF));
+            p.Box({0.035f, 0.035f, 0.02f}, {0, 0.09f, z + 0.01f}, Hex(0xFFFFFF));
             break;
         case Face::Happy:
             for (float side : {-1.0f, 1.0f}) {
                 const float x = side * 0.07f;
-                Box(p, {0.036f, 0.014f, 0.01f}, {x - 0.014f, 0.19f, z}, kEye, 0, {0, 0, 35});
-                Box(p, {0.036f, 0.014f, 0.01f}, {x + 0.014f, 0.19f, z}, kEye, 0, {0, 0, -35});
+                p.Box({0.036f, 0.014f, 0.01f}, {x - 0.014f, 0.19f, z}, kEye, {0, 0, 35});
+                p.Box({0.036f, 0.014f, 0.01f}, {x + 0.014f, 0.19f, z}, kEye, {0, 0, -35});
             }
-            Box(p, {0.12f, 0.055f, 0.01f}, {0, 0.09f, z}, kMouth);
-            Box(p, {0.1f, 0.018f, 0.012f}, {0, 0.108f, z + 0.001f}, kEyeWhite);
+            p.Box({0.12f, 0.055f, 0.01f}, {0, 0.09f, z}, kMouth);
+            p.Box({0.1f, 0.018f, 0.012f}, {0, 0.108f, z + 0.001f}, kEyeWhite);
             cheeks();
             break;
     }
@@ -171,47 +150,47 @@ Parts FaceParts(Face face) {
 }
 
 // A hair style's boxes in one colour (pigtails add their bows).
-Parts HairParts(int style, Color c) {
-    Parts p;
+MeshParts HairParts(int style, Color c) {
+    MeshParts p;
     auto crown = [&](float height) {
-        Box(p, {0.34f, height, 0.32f}, {0, 0.33f + height / 2, -0.005f}, c);
-        Box(p, {0.34f, 0.2f, 0.04f}, {0, 0.24f, -0.165f}, c);
+        p.Box({0.34f, height, 0.32f}, {0, 0.33f + height / 2, -0.005f}, c);
+        p.Box({0.34f, 0.2f, 0.04f}, {0, 0.24f, -0.165f}, c);
     };
     switch (style) {
         case 0:  // short crop
             crown(0.07f);
-            Box(p, {0.34f, 0.05f, 0.05f}, {0, 0.305f, 0.145f}, c);
-            for (float x : {-0.172f, 0.172f}) Box(p, {0.03f, 0.12f, 0.26f}, {x, 0.27f, -0.02f}, c);
+            p.Box({0.34f, 0.05f, 0.05f}, {0, 0.305f, 0.145f}, c);
+            for (float x : {-0.172f, 0.172f}) p.Box({0.03f, 0.12f, 0.26f}, {x, 0.27f, -0.02f}, c);
             break;
         case 1:  // a tuft under a cap: sides and back only
-            Box(p, {0.34f, 0.14f, 0.04f}, {0, 0.25f, -0.165f}, c);
-            for (float x : {-0.172f, 0.172f}) Box(p, {0.03f, 0.08f, 0.2f}, {x, 0.27f, -0.04f}, c);
+            p.Box({0.34f, 0.14f, 0.04f}, {0, 0.25f, -0.165f}, c);
+            for (float x : {-0.172f, 0.172f}) p.Box({0.03f, 0.08f, 0.2f}, {x, 0.27f, -0.04f}, c);
             break;
         case 2:  // spikes
             crown(0.05f);
             for (int i = 0; i < 5; ++i) {
                 const float x = -0.12f + 0.06f * static_cast<float>(i);
-                Cone(p, 0.05f, 0.13f, {x, 0.42f, 0.02f - 0.03f * static_cast<float>(i % 2)}, c, 0, {-15, 0, -x * 120});
+                p.Cone(0.05f, 0.13f, {x, 0.42f, 0.02f - 0.03f * static_cast<float>(i % 2)}, c, {-15, 0, -x * 120}, 10);
             }
             break;
         case 3:  // pigtails with bows
             crown(0.06f);
-            Box(p, {0.34f, 0.05f, 0.05f}, {0, 0.3f, 0.145f}, c);
+            p.Box({0.34f, 0.05f, 0.05f}, {0, 0.3f, 0.145f}, c);
             for (float side : {-1.0f, 1.0f}) {
-                Box(p, {0.1f, 0.18f, 0.1f}, {side * 0.22f, 0.18f, -0.06f}, c, 0, {0, 0, side * 12});
-                Box(p, {0.09f, 0.05f, 0.03f}, {side * 0.2f, 0.29f, -0.06f}, Hex(0xE84A5F));
+                p.Box({0.1f, 0.18f, 0.1f}, {side * 0.22f, 0.18f, -0.06f}, c, {0, 0, side * 12});
+                p.Box({0.09f, 0.05f, 0.03f}, {side * 0.2f, 0.29f, -0.06f}, Hex(0xE84A5F));
             }
             break;
         case 4:  // long
             crown(0.075f);
-            Box(p, {0.36f, 0.44f, 0.06f}, {0, 0.13f, -0.17f}, c);
-            for (float x : {-0.18f, 0.18f}) Box(p, {0.04f, 0.38f, 0.24f}, {x, 0.16f, -0.035f}, c);
-            Box(p, {0.22f, 0.06f, 0.05f}, {-0.06f, 0.3f, 0.145f}, c, 0, {0, 0, 8});
+            p.Box({0.36f, 0.44f, 0.06f}, {0, 0.13f, -0.17f}, c);
+            for (float x : {-0.18f, 0.18f}) p.Box({0.04f, 0.38f, 0.24f}, {x, 0.16f, -0.035f}, c);
+            p.Box({0.22f, 0.06f, 0.05f}, {-0.06f, 0.3f, 0.145f}, c, {0, 0, 8});
             break;
         case 5:  // a bun
             crown(0.06f);
-            Box(p, {0.34f, 0.04f, 0.05f}, {0, 0.31f, 0.145f}, c);
-            Box(p, {0.15f, 0.15f, 0.15f}, {0, 0.44f, -0.1f}, c, 0, {20, 0, 0});
+            p.Box({0.34f, 0.04f, 0.05f}, {0, 0.31f, 0.145f}, c);
+            p.Box({0.15f, 0.15f, 0.15f}, {0, 0.44f, -0.1f}, c, {20, 0, 0});
             break;
         default:
             break;
@@ -244,9 +223,9 @@ HeadDynamic* BuildHead(Object* parent, Vec3 at, Color skin, float scale, int fac
     auto* head = pivot->AddComponent<HeadDynamic>();
     Object* skull = Node("Skull", pivot);
     skull->transform().SetLocalScale(Vec3::One() * scale);
-    Parts bone;
-    Box(bone, kSkull, {0, 0.17f, 0}, skin);
-    for (float x : {-0.17f, 0.17f}) Box(bone, {0.04f, 0.08f, 0.06f}, {x, 0.17f, 0}, skin);
+    MeshParts bone;
+    bone.Box(kSkull, {0, 0.17f, 0}, skin);
+    for (float x : {-0.17f, 0.17f}) bone.Box({0.04f, 0.08f, 0.06f}, {x, 0.17f, 0}, skin);
     Draw(skull, bone, true);
 
     Object* faces = Node("Faces", skull);
@@ -255,10 +234,10 @@ HeadDynamic* BuildHead(Object* parent, Vec3 at, Color skin, float scale, int fac
     head->head = faces;
 
     Object* googly = Node("Googly", skull);
-    Parts eyes;
+    MeshParts eyes;
     for (float x : {-0.075f, 0.075f}) {
-        Box(eyes, {0.1f, 0.1f, 0.03f}, {x, 0.2f, kFace + 0.01f}, kEyeWhite);
-        Box(eyes, {0.04f, 0.04f, 0.01f}, {x + (x > 0 ? 0.02f : -0.015f), 0.19f, kFace + 0.03f}, kEye);
+        eyes.Box({0.1f, 0.1f, 0.03f}, {x, 0.2f, kFace + 0.01f}, kEyeWhite);
+        eyes.Box({0.04f, 0.04f, 0.01f}, {x + (x > 0 ? 0.02f : -0.015f), 0.19f, kFace + 0.03f}, kEye);
     }
     Draw(googly, eyes);
     googly->SetActive(false);
@@ -352,29 +331,29 @@ Object* BuildLegs(Object* hips, const Person& p, const std::shared_ptr<Material>
     Object* legs = Node("Legs", hips);
     const bool dressed = p.outfit != Outfit::Dress;
     if (dressed) {
-        Parts seat;
-        Box(seat, {0.38f, 0.16f, 0.22f}, {0, -0.02f, 0}, Color::White());
-        Draw(legs, seat, {cloth});
+        MeshParts seat;
+        seat.Box({0.38f, 0.16f, 0.22f}, {0, -0.02f, 0}, Color::White());
+        seat.EmitOn(*legs, {cloth});
     }
     for (float side : {-1.0f, 1.0f}) {
         Object* leg = Node(side < 0 ? "LegL" : "LegR", legs, {side * 0.105f, 0, 0});
-        Parts parts;
+        MeshParts parts;
         const int clothSlot = 0, rest = dressed ? 1 : 0;
         switch (p.outfit) {
             case Outfit::ShirtAndPants:
-                Box(parts, {0.16f, 0.78f, 0.18f}, {0, -0.39f, 0}, Color::White(), clothSlot);
+                parts.Box({0.16f, 0.78f, 0.18f}, {0, -0.39f, 0}, {Color::White(), clothSlot});
                 break;
             case Outfit::ShirtAndShorts:
-                Box(parts, {0.17f, 0.34f, 0.19f}, {0, -0.17f, 0}, Color::White(), clothSlot);
-                Box(parts, {0.12f, 0.46f, 0.13f}, {0, -0.55f, 0}, p.skin, rest);
-                Box(parts, {0.15f, 0.06f, 0.16f}, {0, -0.74f, 0}, Hex(0xFFFFFF), rest);  // socks
+                parts.Box({0.17f, 0.34f, 0.19f}, {0, -0.17f, 0}, {Color::White(), clothSlot});
+                parts.Box({0.12f, 0.46f, 0.13f}, {0, -0.55f, 0}, {p.skin, rest});
+                parts.Box({0.15f, 0.06f, 0.16f}, {0, -0.74f, 0}, {Hex(0xFFFFFF), rest});  // socks
                 break;
             case Outfit::Dress:
-                Box(parts, {0.12f, 0.78f, 0.13f}, {0, -0.39f, 0}, p.skin, rest);
+                parts.Box({0.12f, 0.78f, 0.13f}, {0, -0.39f, 0}, {p.skin, rest});
                 break;
         }
-        Box(parts, {0.17f, 0.1f, 0.27f}, {0, -0.83f, 0.04f}, kShoe, rest);
-        if (dressed) Draw(leg, parts, {cloth, White()}, side < 0);
+        parts.Box({0.17f, 0.1f, 0.27f}, {0, -0.83f, 0.04f}, {kShoe, rest});
+        if (dressed) parts.EmitOn(*leg, {cloth, White()}, side < 0);
         else Draw(leg, parts, side < 0);
     }
     return legs;
@@ -384,24 +363,24 @@ Object* BuildLegs(Object* hips, const Person& p, const std::shared_ptr<Material>
 // shoulders, the cloth in slot 1 over skin in slot 0.
 Object* BuildUpper(Object* hips, const Person& p, const std::shared_ptr<Material>& cloth) {
     Object* upper = Node("Upper", hips);
-    Parts torso;
+    MeshParts torso;
     const bool dress = p.outfit == Outfit::Dress;
-    Box(torso, {0.4f, 0.52f, 0.24f}, {0, 0.3f, 0}, Color::White(), 1);
+    torso.Box({0.4f, 0.52f, 0.24f}, {0, 0.3f, 0}, {Color::White(), 1});
     if (dress) {
-        Cone(torso, 0.34f, 0.95f, {0, -0.1f, 0}, Color::White(), 1);
-        Box(torso, {0.42f, 0.05f, 0.26f}, {0, 0.1f, 0}, Hex(0xFFF6E0), 0);  // a sash
+        torso.Cone(0.34f, 0.95f, {0, -0.1f, 0}, {Color::White(), 1}, {}, 10);
+        torso.Box({0.42f, 0.05f, 0.26f}, {0, 0.1f, 0}, Hex(0xFFF6E0));  // a sash
     }
-    Box(torso, {0.12f, 0.08f, 0.12f}, {0, 0.58f, 0}, p.skin, 0);  // neck
-    Draw(upper, torso, {White(), cloth}, true);
+    torso.Box({0.12f, 0.08f, 0.12f}, {0, 0.58f, 0}, p.skin);  // neck
+    torso.EmitOn(*upper, {White(), cloth}, true);
     for (float side : {-1.0f, 1.0f}) {
         Object* arm = Node(side < 0 ? "ArmL" : "ArmR", upper, {side * 0.26f, 0.52f, 0});
-        Parts parts;
+        MeshParts parts;
         const float sleeve = p.longSleeves ? 0.5f : 0.22f;
-        Box(parts, {0.13f, sleeve, 0.14f}, {0, -sleeve / 2 + 0.03f, 0}, Color::White(), 1);
+        parts.Box({0.13f, sleeve, 0.14f}, {0, -sleeve / 2 + 0.03f, 0}, {Color::White(), 1});
         const float bare = 0.52f - sleeve;
-        if (bare > 0) Box(parts, {0.1f, bare, 0.11f}, {0, -sleeve - bare / 2 + 0.03f, 0}, p.skin, 0);
-        Box(parts, {0.11f, 0.1f, 0.12f}, {0, -0.54f, 0}, p.skin, 0);  // hand
-        Draw(arm, parts, {White(), cloth});
+        if (bare > 0) parts.Box({0.1f, bare, 0.11f}, {0, -sleeve - bare / 2 + 0.03f, 0}, p.skin);
+        parts.Box({0.11f, 0.1f, 0.12f}, {0, -0.54f, 0}, p.skin);  // hand
+        parts.EmitOn(*arm, {White(), cloth});
     }
     return upper;
 }
@@ -409,18 +388,18 @@ Object* BuildUpper(Object* hips, const Person& p, const std::shared_ptr<Material
 // The baby in its carrier's arms, in a onesie, with its own head.
 HeadDynamic* BuildBaby(Object* hips, Object** babyOut) {
     Object* baby = Node("Baby", hips, {0, 0.3f, 0.22f}, {-8, 0, 0});
-    Parts body;
+    MeshParts body;
     const Color onesie = Hex(0xFFF1A8);
-    Box(body, {0.2f, 0.24f, 0.16f}, {0, 0, 0}, onesie);
-    for (float x : {-0.05f, 0.05f}) Box(body, {0.08f, 0.12f, 0.09f}, {x, -0.14f, 0.04f}, onesie, 0, {-50, 0, 0});
-    for (float x : {-0.12f, 0.12f}) Box(body, {0.06f, 0.14f, 0.07f}, {x, 0.02f, 0.02f}, onesie, 0, {-30, 0, 0});
+    body.Box({0.2f, 0.24f, 0.16f}, {0, 0, 0}, onesie);
+    for (float x : {-0.05f, 0.05f}) body.Box({0.08f, 0.12f, 0.09f}, {x, -0.14f, 0.04f}, onesie, {-50, 0, 0});
+    for (float x : {-0.12f, 0.12f}) body.Box({0.06f, 0.14f, 0.07f}, {x, 0.02f, 0.02f}, onesie, {-30, 0, 0});
     Draw(baby, body);
     HeadDynamic* head = BuildHead(baby, {0, 0.12f, 0}, Hex(0xE8B894), 0.55f, 6, -1);
     // A baby wears no hair: a knitted hat instead.
     Object* skull = head->object().Find("Skull");
-    Parts bonnet;
-    Box(bonnet, {0.36f, 0.12f, 0.34f}, {0, 0.35f, -0.01f}, Hex(0x7FD1FF));
-    Box(bonnet, {0.08f, 0.08f, 0.08f}, {0, 0.44f, -0.01f}, Hex(0xFFFFFF));
+    MeshParts bonnet;
+    bonnet.Box({0.36f, 0.12f, 0.34f}, {0, 0.35f, -0.01f}, Hex(0x7FD1FF));
+    bonnet.Box({0.08f, 0.08f, 0.08f}, {0, 0.44f, -0.01f}, Hex(0xFFFFFF));
     Draw(Node("Bonnet", skull), bonnet);
     *babyOut = baby;
     return head;
@@ -440,44 +419,44 @@ void BuildAnimal(Object* rig, const Animal& a) {
     const float h = a.cat ? 0.3f : 0.45f;
     const Vec3 body = a.cat ? Vec3{0.2f, 0.2f, 0.46f} : Vec3{0.3f, 0.3f, 0.66f};
     Object* pivot = Node("Body", rig, {0, h, 0});
-    Parts trunk;
-    Box(trunk, body, {}, a.coat);
-    Box(trunk, {body.x * 0.8f, 0.04f, body.z * 0.7f}, {0, -body.y / 2, 0.02f}, a.belly);
+    MeshParts trunk;
+    trunk.Box(body, {}, a.coat);
+    trunk.Box({body.x * 0.8f, 0.04f, body.z * 0.7f}, {0, -body.y / 2, 0.02f}, a.belly);
     if (a.cat) {
         for (int i = 0; i < 3; ++i)
-            Box(trunk, {body.x + 0.01f, 0.12f, 0.035f}, {0, 0.05f, -0.12f + 0.1f * static_cast<float>(i)},
-                Hex(0xC8641E));
+            trunk.Box({body.x + 0.01f, 0.12f, 0.035f}, {0, 0.05f, -0.12f + 0.1f * static_cast<float>(i)},
+                      Hex(0xC8641E));
     } else {
-        Box(trunk, {body.x + 0.02f, 0.06f, 0.06f}, {0, 0.04f, body.z / 2 - 0.04f}, Hex(0xE84A5F));  // collar
+        trunk.Box({body.x + 0.02f, 0.06f, 0.06f}, {0, 0.04f, body.z / 2 - 0.04f}, Hex(0xE84A5F));  // collar
     }
     Draw(pivot, trunk, true);
 
     Object* head = Node("Head", pivot, {0, body.y * 0.45f, body.z / 2});
-    Parts face;
+    MeshParts face;
     const float s = a.cat ? 0.75f : 1.15f;
-    Box(face, Vec3{0.26f, 0.24f, 0.24f} * s, Vec3{0, 0.08f, 0.08f} * s, a.coat);
+    face.Box(Vec3{0.26f, 0.24f, 0.24f} * s, Vec3{0, 0.08f, 0.08f} * s, a.coat);
     const float front = (0.08f + 0.12f) * s;
     if (a.cat) {
-        Box(face, Vec3{0.12f, 0.07f, 0.05f}, {0, 0.03f, front + 0.02f}, a.belly);
-        Box(face, {0.03f, 0.025f, 0.02f}, {0, 0.06f, front + 0.045f}, Hex(0xF27BB8));
-        for (float x : {-0.06f, 0.06f}) Cone(face, 0.045f, 0.09f, {x, 0.2f, 0.04f}, a.ears);
+        face.Box(Vec3{0.12f, 0.07f, 0.05f}, {0, 0.03f, front + 0.02f}, a.belly);
+        face.Box({0.03f, 0.025f, 0.02f}, {0, 0.06f, front + 0.045f}, Hex(0xF27BB8));
+        for (float x : {-0.06f, 0.06f}) face.Cone(0.045f, 0.09f, {x, 0.2f, 0.04f}, a.ears, {}, 10);
     } else {
-        Box(face, {0.15f, 0.12f, 0.16f}, {0, 0.03f, front + 0.06f}, a.belly);
-        Box(face, {0.06f, 0.05f, 0.03f}, {0, 0.07f, front + 0.145f}, kEye);  // nose
+        face.Box({0.15f, 0.12f, 0.16f}, {0, 0.03f, front + 0.06f}, a.belly);
+        face.Box({0.06f, 0.05f, 0.03f}, {0, 0.07f, front + 0.145f}, kEye);  // nose
         for (float side : {-1.0f, 1.0f})
-            Box(face, {0.06f, 0.16f, 0.1f}, {side * 0.15f, 0.08f, 0.05f}, a.ears, 0, {0, 0, side * 14});
+            face.Box({0.06f, 0.16f, 0.1f}, {side * 0.15f, 0.08f, 0.05f}, a.ears, {0, 0, side * 14});
     }
     for (float x : {-0.06f * s, 0.06f * s}) {
-        Box(face, {0.05f * s, 0.05f * s, 0.01f}, {x, 0.12f * s, front + 0.004f}, a.eyes);
-        Box(face, {0.02f * s, 0.03f * s, 0.012f}, {x, 0.12f * s, front + 0.008f}, kEye);
+        face.Box({0.05f * s, 0.05f * s, 0.01f}, {x, 0.12f * s, front + 0.004f}, a.eyes);
+        face.Box({0.02f * s, 0.03f * s, 0.012f}, {x, 0.12f * s, front + 0.008f}, kEye);
     }
     Draw(head, face);
 
     Object* tail = Node("Tail", pivot, {0, body.y * 0.3f, -body.z / 2});
-    Parts t;
+    MeshParts t;
     const float length = a.cat ? 0.36f : 0.26f;
-    Box(t, {0.05f, 0.05f, length}, {0, 0, -length / 2}, a.coat);
-    Box(t, {0.055f, 0.055f, 0.06f}, {0, 0, -length + 0.02f}, a.cat ? Hex(0xC8641E) : a.belly);
+    t.Box({0.05f, 0.05f, length}, {0, 0, -length / 2}, a.coat);
+    t.Box({0.055f, 0.055f, 0.06f}, {0, 0, -length + 0.02f}, a.cat ? Hex(0xC8641E) : a.belly);
     Draw(tail, t);
 
     const float legLength = h + body.y * 0.1f;
@@ -486,17 +465,30 @@ void BuildAnimal(Object* rig, const Animal& a) {
         const float x = (i % 2 == 0 ? -1.0f : 1.0f) * (body.x / 2 - 0.04f);
         const float z = (i < 2 ? 1.0f : -1.0f) * (body.z / 2 - 0.07f);
         Object* leg = Node(names[i], pivot, {x, -body.y * 0.1f, z});
-        Parts l;
-        Box(l, {0.08f, legLength, 0.09f}, {0, -legLength / 2, 0}, a.coat);
-        Box(l, {0.09f, 0.05f, 0.11f}, {0, -legLength + 0.025f, 0.01f}, a.belly);
+        MeshParts l;
+        l.Box({0.08f, legLength, 0.09f}, {0, -legLength / 2, 0}, a.coat);
+        l.Box({0.09f, 0.05f, 0.11f}, {0, -legLength + 0.025f, 0.01f}, a.belly);
         Draw(leg, l);
     }
 }
 
-Animal AnimalOf(std::string_view kind) {
-    if (kind == "RunningKitten") return {true, 1, Hex(0xF08A3C), Hex(0xFFF1DC), Hex(0xF08A3C), Hex(0x9BE36B)};
-    if (kind == "Pet") return {false, 0.7f, Hex(0x2E2E33), Hex(0xF4F4F4), Hex(0x2E2E33), Hex(0xFFFFFF)};
-    return {false, 1, Hex(0xC98B4F), Hex(0xF4E3C8), Hex(0x7A4A26), Hex(0xFFFFFF)};  // the dog
+struct AnimalKind {
+    std::string_view kind;
+    Animal animal;
+};
+// The animal kinds: build and coat.
+const AnimalKind kAnimals[] = {
+    {"RunningDog", {false, 1, Hex(0xC98B4F), Hex(0xF4E3C8), Hex(0x7A4A26), Hex(0xFFFFFF)}},
+    {"RunningKitten", {true, 1, Hex(0xF08A3C), Hex(0xFFF1DC), Hex(0xF08A3C), Hex(0x9BE36B)}},
+};
+// The small dog a person may run with.
+const Animal kPet{false, 0.7f, Hex(0x2E2E33), Hex(0xF4F4F4), Hex(0x2E2E33), Hex(0xFFFFFF)};
+
+// The kind's animal, or null for a person.
+const Animal* AnimalOf(std::string_view kind) {
+    for (const AnimalKind& a : kAnimals)
+        if (a.kind == kind) return &a.animal;
+    return nullptr;
 }
 
 // ---- the speech bubble
@@ -575,11 +567,11 @@ Object* BuildPerson(std::string_view kind, Object& parent) {
     }
     if (p.cap) {
         Object* cap = Node("Cap", skull);
-        Parts parts;
-        Box(parts, {0.35f, 0.1f, 0.33f}, {0, 0.37f, 0}, Color::White(), 0);
-        Box(parts, {0.3f, 0.025f, 0.15f}, {0, 0.33f, 0.22f}, Color::White(), 0);
-        Box(parts, {0.08f, 0.06f, 0.01f}, {0, 0.375f, 0.168f}, Hex(0xFFFFFF), 1);  // badge
-        Draw(cap, parts, {palette[static_cast<size_t>(p.capColour)], White()});
+        MeshParts parts;
+        parts.Box({0.35f, 0.1f, 0.33f}, {0, 0.37f, 0}, Color::White());
+        parts.Box({0.3f, 0.025f, 0.15f}, {0, 0.33f, 0.22f}, Color::White());
+        parts.Box({0.08f, 0.06f, 0.01f}, {0, 0.375f, 0.168f}, {Hex(0xFFFFFF), 1});  // badge
+        parts.EmitOn(*cap, {palette[static_cast<size_t>(p.capColour)], White()});
         man->hat = cap;
     }
     if (p.baby) {
@@ -590,7 +582,7 @@ Object* BuildPerson(std::string_view kind, Object& parent) {
     }
     if (p.pet) {
         Object* pet = Node("Pet", root, {RunningMan::kPetSide, 0, 0});
-        const Animal dog = AnimalOf("Pet");
+        const Animal& dog = kPet;
         auto* animator = pet->AddComponent<Animator>();
         const AnimalGait gait{0.45f, 1.25f};
         auto full = AnimalStates(gait);
@@ -618,8 +610,7 @@ Object* BuildPerson(std::string_view kind, Object& parent) {
     return root;
 }
 
-Object* BuildAnimalFigure(std::string_view kind, Object& parent) {
-    const Animal a = AnimalOf(kind);
+Object* BuildAnimalFigure(std::string_view kind, const Animal& a, Object& parent) {
     const auto [root, man, rig] = MakeFigure(kind, parent, 0.2f * a.size);
     BuildAnimal(rig, a);
     man->isCat = a.cat;
@@ -633,7 +624,7 @@ Object* BuildAnimalFigure(std::string_view kind, Object& parent) {
 }  // namespace
 
 Object* BuildSurvivor(std::string_view kind, Object& parent) {
-    if (kind == "RunningDog" || kind == "RunningKitten") return BuildAnimalFigure(kind, parent);
+    if (const Animal* animal = AnimalOf(kind)) return BuildAnimalFigure(kind, *animal, parent);
     return BuildPerson(kind, parent);
 }
 
