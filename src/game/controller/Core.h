@@ -78,9 +78,10 @@ class SoundEffects;
 //                 it), firstOpen = false and save, the banner loop.
 //
 // Each subsystem's content wires its own references when it builds its part of
-// the main scene, and they are never replaced, except saveData, levelRunner,
-// rescue, city, gunMenu and vehicleMenu, which the code sets. Core is never copied, so
-// its references are not registered for remapping.
+// the main scene, and they are never replaced: each is registered as required,
+// so the start-up check names one the content left out, and the game reads them
+// without looking. The exceptions are saveData, levelRunner, rescue, city,
+// gunMenu and vehicleMenu, which the code sets (and empties): read those with a look.
 // The screenshot on the space key (a developer tool) is left out.
 class Core : public Component, public StoreListener {
     RAVEL_COMPONENT(Core)

@@ -25,7 +25,7 @@ void GenericGift::Collect() {
     if (gv::core) gv::core->UpdateCoins();
     const int closedType = giftType;
     giftType = -1;
-    if (closedType == 0 && gv::core && gv::core->saveQuestion) gv::core->saveQuestion->CloseA();
+    if (closedType == 0 && gv::core) gv::core->saveQuestion->CloseA();
 }
 
 }  // namespace ravel::game

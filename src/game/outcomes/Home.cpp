@@ -52,11 +52,11 @@ constexpr ScalePulse kButtonPulse{.from = 0.8f, .to = 0.85f, .seconds = kBeat, .
 Runner_SceneManager* Scenery() { return gv::core ? gv::core->sceneManager.get() : nullptr; }
 
 void ShowMoney(bool on) {
-    if (gv::core && gv::core->mainUI && gv::core->mainUI->money) gv::core->mainUI->money->object().SetActive(on);
+    if (gv::core) gv::core->mainUI->money->object().SetActive(on);
 }
 
 void HideCrosshair() {
-    if (gv::core && gv::core->touchDragger) gv::core->touchDragger->object().SetActive(false);
+    if (gv::core) gv::core->touchDragger->object().SetActive(false);
 }
 
 void MoveCamera(const Vec3& position, const Vec3& rotation, float seconds, Ease ease) {
@@ -119,25 +119,25 @@ void Home::Open() {
     ShowMoney(true);
     Show(bottomContent, false);
     if (pickTxt) pickTxt->object().SetActive(true);
-    if (core && core->mainUI && core->mainUI->reloader) core->mainUI->reloader->CancelReload();
+    if (core && core->mainUI->reloader) core->mainUI->reloader->CancelReload();
     HideCrosshair();
     chosen_ = false;
     for (ChoiceButton* b : {choice0Btn.get(), choice1Btn.get()})
         if (b) b->object().SetActive(true);
     Show(speechBubLeft, false);
     Show(speechBubRight, false);
-    if (core && core->goog) core->goog->StartReview();
+    if (core) core->goog->StartReview();
 
     SaveData& sd = pd::saveData();
     Log::Info("PRE BOSS CHECK " + std::to_string(gv::streetProgress) + "  " + std::to_string(sd.didAskRate));
     if (sd.didAskRate == 0 && sd.hiddenLevelID == 3) {
         sd.didAskRate = 1;
-        if (core && core->ratePopup) core->ratePopup->object().SetActive(true);
+        if (core) core->ratePopup->object().SetActive(true);
         return;  // its buttons go on with ProgressAfterRate
     }
     if (sd.didAskSurvey == 0 && sd.hiddenLevelID > kSurveyAfterLevel) {
         sd.didAskSurvey = 1;
-        if (core && core->survey) core->survey->Open();
+        if (core) core->survey->Open();
         return;  // its closing goes on with ProgressAfterRate
     }
     ProgressAfterRate();
@@ -313,7 +313,7 @@ void Home::ContinueBoss() {
 }
 
 void Home::ContinueBoss2() {
-    if (gv::core && gv::core->cameraMover) Tweens::Cancel(*gv::core->cameraMover);
+    if (gv::core) Tweens::Cancel(*gv::core->cameraMover);
     MoveCamera(kBossFightCameraPosition, kBossFightCameraRotation, 2, Ease::InOutQuad);
     if (Runner_SceneManager* scenery = Scenery()) scenery->TweenDown();
     // The boss meter's introduction and the street runner's fight come with the boss street.

@@ -91,11 +91,11 @@ void LevelComplete::Open() {
     Core* core = gv::core;
     SaveData& sd = pd::saveData();
     LevelRunner* street = LevelRunner::Current();
-    if (core && core->damageFader) core->damageFader->Close();
+    if (core) core->damageFader->Close();
     GA::LogCustom("Levels: Reached:" + std::to_string(sd.hiddenLevelID), gv::GetLevelTime());
     gv::runnerLoadPath = "";
     gv::zombieColorID = -1;
-    if (core && core->mainUI && core->mainUI->levelBar) core->mainUI->levelBar->object().SetActive(false);
+    if (core) core->mainUI->levelBar->object().SetActive(false);
     gv::didRetry = false;
     gv::SetZombieColor(-1);
     if (gv::laserRounds > 0) gv::laserRounds -= 1;
@@ -105,16 +105,16 @@ void LevelComplete::Open() {
     SetBarEnd(false);
     if (street && street->target) street->target->SetActive(false);
     if (speechBubble) speechBubble->SetActive(false);
-    if (core && core->sceneManager) core->sceneManager->ToggleSky(true);
+    if (core) core->sceneManager->ToggleSky(true);
     Log::Info("CURRENT STREET IS: " + std::to_string(sd.currentStreet));
     const bool bossNext = gv::GetIsBossLevel() == 1;
     if (skull) skull->object().SetActive(bossNext);
     if (question) question->object().SetActive(!bossNext);
-    if (core && core->bombButton) core->bombButton->SetActive(false);
+    if (core) core->bombButton->SetActive(false);
     if (gunIcon) gunIcon->SetActive(true);
     object().SetActive(true);
     if (collectBtn) collectBtn->SetActive(true);
-    if (core && core->touchDragger) core->touchDragger->object().SetActive(false);
+    if (core) core->touchDragger->object().SetActive(false);
     if (street && street->standingMan) street->standingMan->object().SetActive(true);
 
     gv::CountUp(sd.hiddenLevelID);
@@ -141,7 +141,7 @@ void LevelComplete::Open() {
         Invoke(&LevelComplete::SpeakCharacter, 1);
         BookSurvivor(sd, *street->sittingMan);
     }
-    const int64_t reward = core && core->home ? core->home->savedMoneyAmount : 0;
+    const int64_t reward = core ? core->home->savedMoneyAmount : 0;
     ShowEarnings(Earned(sd.gold, street ? street->goldAtStart : sd.gold, reward));
     gv::AddGold(reward);
     if (core) core->UpdateCoins();
@@ -224,12 +224,12 @@ void LevelComplete::FinishBar() { CheckProgress(); }
 
 void LevelComplete::CheckProgress() {
     Core* core = gv::core;
-    if (gv::tempOfferGunID != -1 && gv::laserRounds == 0 && core && core->offer) {
+    if (gv::tempOfferGunID != -1 && gv::laserRounds == 0 && core) {
         core->offer->Open(false);
         return;
     }
     const LevelRunner* street = LevelRunner::Current();
-    if (!street || !street->sittingMan || !core || !core->saveQuestion) {
+    if (!street || !street->sittingMan || !core) {
         Close();
         return;
     }

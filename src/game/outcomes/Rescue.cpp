@@ -30,7 +30,7 @@ void ShowAmmo(bool show) {
 }
 
 // A HUD piece's object, or null.
-Object* TouchArea() { return gv::core && gv::core->touchDragger ? &gv::core->touchDragger->object() : nullptr; }
+Object* TouchArea() { return gv::core ? &gv::core->touchDragger->object() : nullptr; }
 Object* Ammo() { return Hud() && Hud()->bullets ? &Hud()->bullets->object() : nullptr; }
 Object* Money() { return Hud() && Hud()->money ? &Hud()->money->object() : nullptr; }
 Object* BombButton() { return gv::core ? gv::core->bombButton.get() : nullptr; }
@@ -65,7 +65,7 @@ void Rescue::Open() {
     CancelInvoke(&Rescue::Close);
     object().SetActive(true);
     if (core) core->rescue = this;  // the street's aim and gun rules now go through the scene
-    if (core && core->cameraMover && cameraSpot) {
+    if (core && cameraSpot) {
         Transform& rig = core->cameraMover->transform();
         Tweens::Cancel(*core->cameraMover);
         rig.SetPosition(cameraSpot->transform().position());
@@ -78,9 +78,9 @@ void Rescue::Open() {
     if (zomb) zomb->InitMe(kind);
     if (gun) gun->SetGunType();
     deathCounter = deathCounterMax;
-    if (core && core->touchDragger) core->touchDragger->CheckAim(false);
+    if (core) core->touchDragger->CheckAim(false);
     ShowAmmo(true);
-    if (core && core->bombButton) core->bombButton->SetActive(false);
+    if (core) core->bombButton->SetActive(false);
 }
 
 void Rescue::Close() {
@@ -88,7 +88,7 @@ void Rescue::Close() {
     Core* core = gv::core;
     if (core && core->rescue.get() == this) {
         core->rescue = nullptr;
-        if (core->cameraMover && cameraSpot) {
+        if (cameraSpot) {
             Tweens::Cancel(*core->cameraMover);
             core->cameraMover->transform().SetLocalPosition(Core::kStreetCameraPosition);
             core->cameraMover->transform().SetLocalEulerAngles(Core::kStreetCameraRotation);
@@ -149,7 +149,7 @@ void Rescue::TargetDestroyed() {
     MainUI* hud = Hud();
     if (hud && hud->reloader) hud->reloader->Close();
     if (savePerson && savePerson->health) savePerson->health->object().SetActive(false);
-    if (gv::core && gv::core->touchDragger) gv::core->touchDragger->object().SetActive(false);
+    if (gv::core) gv::core->touchDragger->object().SetActive(false);
     isFiring = false;
     if (gun) gun->Unfire();
     if (hud && hud->money) hud->money->object().SetActive(false);

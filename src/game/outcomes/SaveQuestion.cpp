@@ -48,7 +48,7 @@ void SlideIn(Object& o, float fromY, float toY) {
 }
 
 void MoveCameraRig(const Vec3& position, const Vec3& rotation, float seconds, Ease ease) {
-    if (!gv::core || !gv::core->cameraMover) return;
+    if (!gv::core) return;
     Object& rig = *gv::core->cameraMover;
     Tweens::MoveLocal(rig, position, seconds).SetEase(ease);
     Tweens::RotateLocal(rig, rotation, seconds).SetEase(ease);
@@ -189,13 +189,13 @@ void SaveQuestion::UpdateMoralBar(float spd) {
         title = "youAngel";
     }
     if (!title) return;
-    if (gv::core && gv::core->genericGift) gv::core->genericGift->Open(kGift, title, 0);
+    if (gv::core) gv::core->genericGift->Open(kGift, title, 0);
     CancelInvoke(&SaveQuestion::CloseA);
 }
 
 void SaveQuestion::CloseA() {
     Core* core = gv::core;
-    if (core && core->genericGift && core->genericGift->IsOpen()) return;  // it calls again when it closes
+    if (core && core->genericGift->IsOpen()) return;  // it calls again when it closes
     Ads* ads = core ? core->adsRef.get() : nullptr;
     if (ads) ads->ShowInterstitial("");
     if (!ads || !ads->interstitialOpen) Invoke(&SaveQuestion::Close, 0.1f);

@@ -81,9 +81,9 @@ void MaxMediation::ShowInterstitial() {
     if (!AdNetwork::IsReady(interstitialID)) return;
     Core* core = gv::core;
     if (core) {
-        if (core->adsRef) core->adsRef->interstitialOpen = true;
-        if (core->music) core->music->Pause();
-        if (core->blackness) core->blackness->SetActive(true);
+        core->adsRef->interstitialOpen = true;
+        core->music->Pause();
+        core->blackness->SetActive(true);
     }
     AdNetwork::ShowInterstitial(interstitialID);
 }
@@ -93,12 +93,14 @@ bool MaxMediation::IsInterstitialAvailable() { return AdNetwork::IsReady(interst
 void MaxMediation::ShowReward() {
     Core* core = gv::core;
     if (!AdNetwork::IsReady(rewardID)) {
-        if (core && core->noRewards) core->noRewards->Open();
+        if (core) core->noRewards->Open();
         return;
     }
     hasGivenReward = false;
-    if (core && core->blackness) core->blackness->SetActive(true);
-    if (core && core->adsRef) core->adsRef->LogRewarded("Opened");
+    if (core) {
+        core->blackness->SetActive(true);
+        core->adsRef->LogRewarded("Opened");
+    }
     AdNetwork::ShowRewarded(rewardID);
 }
 
@@ -122,7 +124,7 @@ void MaxMediation::RevokeConsent() { AdNetwork::SetHasUserConsent(false); }
 void MaxMediation::EndFullScreen() {
     Core* core = gv::core;
     if (!core) return;
-    if (core->blackness) core->blackness->SetActive(false);
+    core->blackness->SetActive(false);
     AudioSource* music = core->music.get();
     if (!music || !pd::saveData().audioEnabled || music->isPlaying()) return;
     music->UnPause();  // from where an interstitial paused it
@@ -134,11 +136,11 @@ void MaxMediation::OnInterstitialLoadFailed() { Invoke(&MaxMediation::LoadInters
 void MaxMediation::OnRewardedLoadFailed() { Invoke(&MaxMediation::LoadRewardedAd, kReloadDelay); }
 
 void MaxMediation::OnRewardedClicked() {
-    if (gv::core && gv::core->adsRef) gv::core->adsRef->LogRewarded("Clicked");
+    if (gv::core) gv::core->adsRef->LogRewarded("Clicked");
 }
 
 void MaxMediation::OnRewardReceived() {
-    if (!gv::core || !gv::core->adsRef) return;
+    if (!gv::core) return;
     gv::core->adsRef->gotReward = true;
     gv::core->adsRef->LogRewarded("Taken");
 }
@@ -149,7 +151,7 @@ void MaxMediation::OnInterstitialDisplayFailed() {
 }
 
 void MaxMediation::OnInterstitialHidden() {
-    if (gv::core && gv::core->adsRef) gv::core->adsRef->InterstitialAdClosedEvent();
+    if (gv::core) gv::core->adsRef->InterstitialAdClosedEvent();
     EndFullScreen();
     if (gv::core) gv::core->PostInterstitial();
 }
@@ -163,8 +165,9 @@ void MaxMediation::OnRewardedHidden() {
 }
 
 void MaxMediation::OnRewardedDisplayFailed() {
-    if (gv::core && gv::core->adsRef) gv::core->adsRef->LogRewarded("Failed");
-    if (gv::core && gv::core->blackness) gv::core->blackness->SetActive(false);
+    if (!gv::core) return;
+    gv::core->adsRef->LogRewarded("Failed");
+    gv::core->blackness->SetActive(false);
 }
 
 }  // namespace ravel::game
