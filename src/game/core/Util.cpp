@@ -46,7 +46,7 @@ std::string Util::FixDateString(const std::string& str) {
 int Util::Rand(int amt) { return Random::Range(0, amt); }
 
 void Util::ScreenShake() {
-    if (gv::core) gv::core->camShake->StartShake();
+    if (gv::core && gv::core->camShake) gv::core->camShake->StartShake();
 }
 
 namespace {
