@@ -125,7 +125,7 @@ void ApplyStartOptions(const Options& o) {
     using namespace game;
     StoreSdk::SetFailPurchases(o.storeFail);
     if (!o.language.empty()) gv::SetLanguage(o.language);
-    if (o.openScreen == "language" && gv::core && gv::core->languageSelect) gv::core->languageSelect->Open();
+    if (o.openScreen == "language" && gv::core) gv::core->languageSelect->Open();
     if (o.openScreen == "rescue" && gv::core) {
         Object* scene = &gv::core->object();
         while (scene->parent()) scene = scene->parent();

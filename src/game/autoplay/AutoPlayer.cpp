@@ -177,7 +177,7 @@ bool AutoPlayer::TimeTheGrab() {
     const Reachable* button = Find("grabMeter");
     if (!button) return false;
     Core* core = TheCore();
-    GrabMeter* meter = core && core->mainUI ? core->mainUI->grabMeter.get() : nullptr;
+    GrabMeter* meter = core ? core->mainUI->grabMeter.get() : nullptr;
     // Most grabs wait for the marker to be in the window; one in kGrabMissEvery
     // goes at once, as a hurried thumb does, and mostly misses.
     const bool hurried = grabs_ % kGrabMissEvery == kGrabMissEvery - 1;
@@ -240,7 +240,7 @@ bool AutoPlayer::OnStreet() {
 bool AutoPlayer::Fighting() const {
     Core* core = TheCore();
     if (!core || !OnStreet()) return false;
-    return core->touchDragger && core->touchDragger->object().activeInHierarchy();
+    return core->touchDragger->object().activeInHierarchy();
 }
 
 bool AutoPlayer::ThrowGrenade() {
@@ -288,7 +288,7 @@ void AutoPlayer::Fight() {
 AutoPlayer::FingerMove AutoPlayer::Aim(Engine& engine, bool fingerDown, Vec2 fingerAt, Ref<Object>& aimedAt) {
     using Kind = FingerMove::Kind;
     Core* core = TheCore();
-    if (!core || !core->touchDragger || !core->mainCamera) return {Kind::Lift, fingerAt};
+    if (!core) return {Kind::Lift, fingerAt};
     TouchDragger& dragger = *core->touchDragger;
     BoxHitter* target = ChooseTarget(aimedAt.get());
     if (!target || !dragger.dragRef)
@@ -494,7 +494,7 @@ void AutoPlayer::WatchStops() {
     // announced by the ribbon over the hub, as the player reads it; it is
     // passed once the next street is built.
     Core* core = TheCore();
-    const BannerDisplay* ribbon = core && core->home ? core->home->gunBanner.get() : nullptr;
+    const BannerDisplay* ribbon = core ? core->home->gunBanner.get() : nullptr;
     const bool shown = ribbon && ribbon->object().activeInHierarchy() && ribbon->txt;
     if (shown && !ribbonShown_)
         for (const char* stop : {"gunShop", "safeHouse", "scavenge"})

@@ -27,7 +27,7 @@ void CityUI::Close() {
 
 void CityUI::PlaySelected() {
     Log::Info("MILES LEFT CHECK " + std::to_string(milesLeft));
-    if (gv::core) gv::core->PlayNextLevel();
+    gv::core->PlayNextLevel();
 }
 
 }  // namespace ravel::game

@@ -83,8 +83,7 @@ void BulletMeter::BeginReload() {
 void BulletMeter::CancelReload() { CancelInvoke(&BulletMeter::BeginReload); }
 
 void BulletMeter::EndReload() {
-    if (Reloader* panel = gv::core && gv::core->mainUI ? gv::core->mainUI->reloader.get() : nullptr)
-        panel->FinishReload();
+    if (Reloader* panel = gv::core ? gv::core->mainUI->reloader.get() : nullptr) panel->FinishReload();
 }
 
 void BulletMeter::FixedUpdate() {

@@ -30,8 +30,8 @@ namespace {
 
 Rescue* OpenRescue() { return gv::core ? gv::core->rescue.get() : nullptr; }
 TouchDragger* Crosshair() { return gv::core ? gv::core->touchDragger.get() : nullptr; }
-BulletMeter* Meter() { return gv::core && gv::core->mainUI ? gv::core->mainUI->bullets.get() : nullptr; }
-Reloader* Panel() { return gv::core && gv::core->mainUI ? gv::core->mainUI->reloader.get() : nullptr; }
+BulletMeter* Meter() { return gv::core ? gv::core->mainUI->bullets.get() : nullptr; }
+Reloader* Panel() { return gv::core ? gv::core->mainUI->reloader.get() : nullptr; }
 
 void Show(const Ref<Object>& o, bool on) {
     if (o) o->SetActive(on);
@@ -164,7 +164,7 @@ void Gun::Fire(bool fromCamera) {
     } else {
         if (boss && boss->isDestroyed) return;
         if (gv::bulletCount <= 0) return;
-        if (gv::core && gv::core->tutorialManager) gv::core->tutorialManager->CloseTutorial();
+        if (gv::core) gv::core->tutorialManager->CloseTutorial();
         SpendBullet();
         if (crosshair) aim = crosshair->RayCheck();
     }
@@ -192,7 +192,7 @@ void Gun::Fire(bool fromCamera) {
 }
 
 void Gun::RideFinishingBullet(Bullet& bullet) {
-    if (gv::core && gv::core->cameraMover) {
+    if (gv::core) {
         Object& rig = *gv::core->cameraMover;
         Tweens::Cancel(rig);
         rig.SetParent(&bullet.object(), false);

@@ -17,7 +17,7 @@ namespace ravel::game {
 
 namespace {
 
-BulletMeter* Meter() { return gv::core && gv::core->mainUI ? gv::core->mainUI->bullets.get() : nullptr; }
+BulletMeter* Meter() { return gv::core ? gv::core->mainUI->bullets.get() : nullptr; }
 TouchDragger* Crosshair() { return gv::core ? gv::core->touchDragger.get() : nullptr; }
 
 void ShowCrosshair(bool on) {

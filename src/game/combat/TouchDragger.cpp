@@ -123,7 +123,7 @@ void TouchDragger::UpdatePositionNow(const Vec3& rayPoint) {
 }
 
 void TouchDragger::FocusHead() {
-    if (!aimingHead || !dragRef || !gv::core || !gv::core->mainCamera) return;
+    if (!aimingHead || !dragRef || !gv::core) return;
     const Vec3 goal = gv::core->mainCamera->WorldToScreenPoint(aimingHead->transform().position());
     Transform& t = dragRef->transform();
     const Vec3 now = t.position();
@@ -136,7 +136,7 @@ void TouchDragger::FocusHead() {
 
 bool TouchDragger::CastAimRay(RaycastHit& hit) const {
     hit = {};
-    if (!dragRef || !gv::core || !gv::core->mainCamera) return false;
+    if (!dragRef || !gv::core) return false;
     const Vec3 screen = dragRef->transform().position();
     return Physics::Raycast(gv::core->mainCamera->ScreenPointToRay({screen.x, screen.y, 0}), hit);
 }

@@ -43,7 +43,112 @@
 namespace ravel::game {
 
 void Core::Reflect(TypeBuilder& t) {
-    t.Method("ForeverBanner", &Core::ForeverBanner).Method("VibrationUnlock", &Core::VibrationUnlock);
+    // What the content wires is required; what the code makes on demand is not.
+    t.Reference("adsRef", &Core::adsRef)
+        .Required()
+        .Reference("Max", &Core::Max)
+        .Required()
+        .Reference("mainUI", &Core::mainUI)
+        .Required()
+        .Reference("blackness", &Core::blackness)
+        .Required()
+        .Reference("Flash", &Core::Flash)
+        .Required()
+        .Reference("settingsPopup", &Core::settingsPopup)
+        .Required()
+        .Reference("music", &Core::music)
+        .Required()
+        .Reference("soundEffects", &Core::soundEffects)
+        .Required()
+        .Reference("ratePopup", &Core::ratePopup)
+        .Required()
+        .Reference("cameraMover", &Core::cameraMover)
+        .Required()
+        .Reference("tutorialManager", &Core::tutorialManager)
+        .Required()
+        .Reference("levelManager", &Core::levelManager)
+        .Required()
+        .Reference("nextPopup", &Core::nextPopup)
+        .Required()
+        .Reference("noRewards", &Core::noRewards)
+        .Required()
+        .Reference("retry", &Core::retry)
+        .Required()
+        .Reference("retryReward", &Core::retryReward)
+        .Required()
+        .Reference("endSpeech", &Core::endSpeech)
+        .Required()
+        .Reference("levelComplete", &Core::levelComplete)
+        .Required()
+        .Reference("home", &Core::home)
+        .Required()
+        .Reference("touchDragger", &Core::touchDragger)
+        .Required()
+        .Reference("sceneManager", &Core::sceneManager)
+        .Required()
+        .Reference("bombButton", &Core::bombButton)
+        .Required()
+        .Reference("levelRunner", &Core::levelRunner)
+        .Reference("messageManager", &Core::messageManager)
+        .Required()
+        .Reference("city", &Core::city)
+        .Reference("cityUI", &Core::cityUI)
+        .Required()
+        .Reference("gunMenu", &Core::gunMenu)
+        .Reference("vehicleMenu", &Core::vehicleMenu)
+        .Reference("gunShop", &Core::gunShop)
+        .Required()
+        .Reference("storageShop", &Core::storageShop)
+        .Required()
+        .Reference("offer", &Core::offer)
+        .Required()
+        .Reference("damageFader", &Core::damageFader)
+        .Required()
+        .Reference("debugMenu", &Core::debugMenu)
+        .Required()
+        .Reference("goog", &Core::goog)
+        .Required()
+        .Reference("survey", &Core::survey)
+        .Required()
+        .Reference("saveQuestion", &Core::saveQuestion)
+        .Required()
+        .Reference("spawn", &Core::spawn)
+        .Required()
+        .Reference("blackFader", &Core::blackFader)
+        .Required()
+        .Reference("safeHouse", &Core::safeHouse)
+        .Required()
+        .Reference("safeHouseLive", &Core::safeHouseLive)
+        .Required()
+        .Reference("timers", &Core::timers)
+        .Required()
+        .Reference("fullSafe", &Core::fullSafe)
+        .Required()
+        .Reference("notifier", &Core::notifier)
+        .Required()
+        .Reference("elite", &Core::elite)
+        .Required()
+        .Reference("processing", &Core::processing)
+        .Required()
+        .Reference("discountPopup", &Core::discountPopup)
+        .Required()
+        .Reference("storeDialog", &Core::storeDialog)
+        .Required()
+        .Reference("genericGift", &Core::genericGift)
+        .Required()
+        .Reference("safeHouseInfo", &Core::safeHouseInfo)
+        .Required()
+        .Reference("rescue", &Core::rescue)
+        .Reference("recorder", &Core::recorder)
+        .Required()
+        .Reference("languageSelect", &Core::languageSelect)
+        .Required()
+        .Reference("camShake", &Core::camShake)
+        .Required()
+        .Reference("mainCamera", &Core::mainCamera)
+        .Required()
+        .Method("ForeverBanner", &Core::ForeverBanner)
+        .Method("VibrationUnlock", &Core::VibrationUnlock);
 }
 
 // ---- start-up
@@ -73,10 +178,8 @@ void Core::Start() {
     }
     // The camera draws the whole screen, so its aspect is the screen's.
     gv::deviceMode = DeviceModeFor(Screen::aspect());
-    if (camShake && mainCamera) {
-        camShake->mainCamera = mainCamera;
-        camShake->originalCameraPosition = mainCamera->transform().position();
-    }
+    camShake->mainCamera = mainCamera;
+    camShake->originalCameraPosition = mainCamera->transform().position();
     DataManager::Load();
 }
 
@@ -91,7 +194,7 @@ void Core::InitServices() {
 }
 
 void Core::SetupAds() {
-    if (!adsRef || adsRef->wasSetup) return;
+    if (adsRef->wasSetup) return;
     adsRef->wasSetup = true;
     adsRef->Setup();
 }
@@ -102,7 +205,7 @@ void Core::LoadData() {
     // The street template's index: forced on every launch, whatever was saved.
     sd.currentLevel = 6;
     SetupAds();
-    if (timers) timers->Begin();
+    timers->Begin();
     // On every launch but the first the safe-house cash box holds one full cash value.
     if (!sd.firstOpen) sd.cashBoxCash = gv::GetCashValue();
     if (sd.languageSet != 0) {
@@ -112,17 +215,17 @@ void Core::LoadData() {
         Localizer::DecideLanguage();  // saves, still with firstOpen as loaded
         sd.languageSet = 1;
     }
-    if (languageSelect) languageSelect->SetLanguage();
+    languageSelect->SetLanguage();
     // After the language is known: the reminder speaks it.
-    if (notifier) notifier->StartNotifications();
+    notifier->StartNotifications();
     gv::ResetStartTime();
     isFocused = true;
-    if (mainUI) mainUI->InitUI();
+    mainUI->InitUI();
     UpdateCoins();
     isLoaded = true;
     if (sd.removedAds) DestroyAds();
     // The music from launch, unless the player switched sound off.
-    if (sd.audioEnabled && music) music->Play();
+    if (sd.audioEnabled) music->Play();
     Log::Info("CHECK STATE " + std::to_string(sd.currentLevel) + "  " + (sd.firstOpen ? "True" : "False"));
     BeginMenu();
     sd.firstOpen = false;
@@ -140,42 +243,39 @@ void Core::BeginMenu() {
 
 void Core::BeginLevel(bool isInit) {
     Log::Info("== LEVEL BEGIN");
-    if (sceneManager) sceneManager->object().SetActive(true);
+    sceneManager->object().SetActive(true);
     // Never a boss street from here; a backdrop only when isInit and not the first launch.
-    if (levelManager) levelManager->InitLevel(false, isInit && !pd::saveData().firstOpen);
+    levelManager->InitLevel(false, isInit && !pd::saveData().firstOpen);
     GA::LogLevelStart(pd::saveData().hiddenLevelID);
     gv::StartLevelTime();
     Log::Info("== LEVEL BEGIN DONE");
 }
 
 void Core::PlaceCameraRig(const Vec3& position, const Vec3& rotation) {
-    if (!cameraMover) return;
     Tweens::MoveLocal(*cameraMover, position, 0);
     Tweens::RotateLocal(*cameraMover, rotation, 0);
 }
 
 void Core::BeginNextLevel() {
     PlaceCameraRig(kStreetCameraPosition, kStreetCameraRotation);
-    if (sceneManager) sceneManager->OnSides();
-    if (levelManager) {
-        levelManager->ClearLevel();
-        levelManager->InitLevel(false, false);
-    }
+    sceneManager->OnSides();
+    levelManager->ClearLevel();
+    levelManager->InitLevel(false, false);
     GA::LogLevelStart(pd::saveData().hiddenLevelID);
     gv::StartLevelTime();
-    if (home) home->Close();
+    home->Close();
 }
 
 void Core::PlayNextLevel() {
-    if (cityUI) cityUI->Close();
+    cityUI->Close();
     gv::runnerLoadPath = "";
     gv::streetProgress = 0;
-    if (home) home->savedMoneyAmount = 0;
+    home->savedMoneyAmount = 0;
     BeginLevel(false);
 }
 
 void Core::AutoNext() {
-    if (!levelManager || levelManager->isFinalLevel) return;
+    if (levelManager->isFinalLevel) return;
     levelManager->InitLevel(false, false);
 }
 
@@ -186,7 +286,7 @@ void Core::OpenCity(bool /*isComplete: the city screen always opens as not compl
     gv::isStorage = 0;
     gv::isSafeHouse = 0;
     gv::isBoss = 0;
-    if (gv::core && gv::core->cityUI) gv::core->cityUI->Open(false, isFirst);
+    cityUI->Open(false, isFirst);
 }
 
 void Core::RemakeCity() {
@@ -209,33 +309,28 @@ Object* Core::Instant(const std::string& path, Object* parent, const Vec3& pos, 
     return made;
 }
 
-void Core::EnterHome() {
-    if (home) home->Open();
-}
+void Core::EnterHome() { home->Open(); }
 
 void Core::OpenRoundComplete() { pd::save(); }
 
-void Core::CheckAskRate() {
-    if (goog) goog->InitReview();
-}
+void Core::CheckAskRate() { goog->InitReview(); }
 
-void Core::AskRate() {
-    if (goog) goog->InitReview();
-}
+void Core::AskRate() { goog->InitReview(); }
 
 void Core::UpdateCoins() {
-    if (mainUI && mainUI->money) mainUI->money->UpdateGold(true);
+    // A controller that never started (a street tested on its own) has no HUD.
+    if (mainUI) mainUI->money->UpdateGold(true);
 }
 
 // ---- adverts and purchases
 
 void Core::DestroyAds() {
-    if (cityUI && cityUI->removeAdsBtn) cityUI->removeAdsBtn->SetActive(false);
-    if (adsRef) adsRef->KillBanner();
+    if (cityUI->removeAdsBtn) cityUI->removeAdsBtn->SetActive(false);
+    adsRef->KillBanner();
 }
 
 void Core::ForeverBanner() {
-    if (!pd::saveData().removedAds && Max) Max->ShowBanner();
+    if (!pd::saveData().removedAds) Max->ShowBanner();
     Invoke(&Core::ForeverBanner, 1);
 }
 
@@ -247,13 +342,11 @@ void Core::VibrationLock() {
 
 void Core::VibrationUnlock() { Util::vibrationIsLocked = false; }
 
-void Core::CloseProcessing() {
-    if (processing) processing->SetActive(false);
-}
+void Core::CloseProcessing() { processing->SetActive(false); }
 
 void Core::RemovedAds() {
     pd::saveData().removedAds = true;
-    if (discountPopup) discountPopup->Close();
+    discountPopup->Close();
     DestroyAds();
     pd::save();
 }
@@ -265,10 +358,10 @@ void Core::GiveReward(const std::string& type, bool /*gotReward: paid either way
 }
 
 void Core::PostInterstitial() {
-    if (!adsRef || !adsRef->interstitialOpen) return;
+    if (!adsRef->interstitialOpen) return;
     adsRef->interstitialOpen = false;
-    if (levelComplete && levelComplete->object().activeInHierarchy()) levelComplete->Close();
-    if (saveQuestion && saveQuestion->object().activeInHierarchy()) saveQuestion->Close();
+    if (levelComplete->object().activeInHierarchy()) levelComplete->Close();
+    if (saveQuestion->object().activeInHierarchy()) saveQuestion->Close();
 }
 
 // ---- buttons

@@ -78,9 +78,12 @@ class SoundEffects;
 //                 it), firstOpen = false and save, the banner loop.
 //
 // Each subsystem's content wires its own references when it builds its part of
-// the main scene, and they are never replaced, except saveData, levelRunner,
-// rescue, city, gunMenu and vehicleMenu, which the code sets. Core is never copied, so
-// its references are not registered for remapping.
+// the main scene, and they are never replaced: each is registered as required,
+// so the start-up check names one the content left out, and the screens use them
+// without a null check. The exceptions are saveData, levelRunner, rescue, city,
+// gunMenu and vehicleMenu, which the code sets (and clears): check those before use.
+// A controller that never starts (a street or a gun tested on its own) holds only
+// what its test gave it, so the parts such tests reach keep their checks.
 // The screenshot on the space key (a developer tool) is left out.
 class Core : public Component, public StoreListener {
     RAVEL_COMPONENT(Core)

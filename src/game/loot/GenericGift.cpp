@@ -22,10 +22,10 @@ void GenericGift::Collect() {
     CancelInvoke(&GenericGift::Collect);
     if (!IsOpen()) return;
     gv::AddGold(amount);
-    if (gv::core) gv::core->UpdateCoins();
+    gv::core->UpdateCoins();
     const int closedType = giftType;
     giftType = -1;
-    if (closedType == 0 && gv::core && gv::core->saveQuestion) gv::core->saveQuestion->CloseA();
+    if (closedType == 0) gv::core->saveQuestion->CloseA();
 }
 
 }  // namespace ravel::game

@@ -24,7 +24,7 @@ void DamageFader::Open() {
 
 void DamageFader::SetFade() {
     Core* core = gv::core;
-    if (core && core->levelComplete && core->levelComplete->object().activeSelf()) {
+    if (core->levelComplete->object().activeSelf()) {
         Close();
         return;
     }

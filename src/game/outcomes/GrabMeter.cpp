@@ -54,7 +54,7 @@ void GrabMeter::Open() {
         Tweens::MoveLocalX(*arrows, kSweep, 1).SetLoopPingPong();
     }
     if (grabBtn) grabBtn->SetActive(false);
-    if (gv::core && gv::core->touchDragger) gv::core->touchDragger->object().SetActive(false);
+    gv::core->touchDragger->object().SetActive(false);
     Invoke(&GrabMeter::AllowGrab, 0.25f);
 }
 

@@ -49,21 +49,16 @@ constexpr ScalePulse kPromptPulse{
     .from = Home::kPromptScale, .to = 0.01700001f, .seconds = 0.02f, .loops = 2, .every = 0.5f};
 constexpr ScalePulse kButtonPulse{.from = 0.8f, .to = 0.85f, .seconds = kBeat, .loops = 0, .every = 0};
 
-Runner_SceneManager* Scenery() { return gv::core ? gv::core->sceneManager.get() : nullptr; }
+Runner_SceneManager& Scenery() { return *gv::core->sceneManager; }
 
-void ShowMoney(bool on) {
-    if (gv::core && gv::core->mainUI && gv::core->mainUI->money) gv::core->mainUI->money->object().SetActive(on);
-}
+void ShowMoney(bool on) { gv::core->mainUI->money->object().SetActive(on); }
 
-void HideCrosshair() {
-    if (gv::core && gv::core->touchDragger) gv::core->touchDragger->object().SetActive(false);
-}
+void HideCrosshair() { gv::core->touchDragger->object().SetActive(false); }
 
 void MoveCamera(const Vec3& position, const Vec3& rotation, float seconds, Ease ease) {
-    Object* rig = gv::core ? gv::core->cameraMover.get() : nullptr;
-    if (!rig) return;
-    Tweens::MoveLocal(*rig, position, seconds).SetEase(ease);
-    Tweens::RotateLocal(*rig, rotation, seconds).SetEase(ease);
+    Object& rig = *gv::core->cameraMover;
+    Tweens::MoveLocal(rig, position, seconds).SetEase(ease);
+    Tweens::RotateLocal(rig, rotation, seconds).SetEase(ease);
 }
 
 template <class T>
@@ -119,25 +114,25 @@ void Home::Open() {
     ShowMoney(true);
     Show(bottomContent, false);
     if (pickTxt) pickTxt->object().SetActive(true);
-    if (core && core->mainUI && core->mainUI->reloader) core->mainUI->reloader->CancelReload();
+    if (core->mainUI->reloader) core->mainUI->reloader->CancelReload();
     HideCrosshair();
     chosen_ = false;
     for (ChoiceButton* b : {choice0Btn.get(), choice1Btn.get()})
         if (b) b->object().SetActive(true);
     Show(speechBubLeft, false);
     Show(speechBubRight, false);
-    if (core && core->goog) core->goog->StartReview();
+    core->goog->StartReview();
 
     SaveData& sd = pd::saveData();
     Log::Info("PRE BOSS CHECK " + std::to_string(gv::streetProgress) + "  " + std::to_string(sd.didAskRate));
     if (sd.didAskRate == 0 && sd.hiddenLevelID == 3) {
         sd.didAskRate = 1;
-        if (core && core->ratePopup) core->ratePopup->object().SetActive(true);
+        core->ratePopup->object().SetActive(true);
         return;  // its buttons go on with ProgressAfterRate
     }
     if (sd.didAskSurvey == 0 && sd.hiddenLevelID > kSurveyAfterLevel) {
         sd.didAskSurvey = 1;
-        if (core && core->survey) core->survey->Open();
+        core->survey->Open();
         return;  // its closing goes on with ProgressAfterRate
     }
     ProgressAfterRate();
@@ -156,7 +151,7 @@ bool Home::CheckEndLevel() {
         return true;
     }
     if (gv::isGunShop != 1 && gv::isStorage != 1 && gv::isSafeHouse != 1) return false;
-    if (Runner_SceneManager* scenery = Scenery()) scenery->TweenZero(0);
+    Scenery().TweenZero(0);
     ShowMoney(false);
     const char* banner = gv::isGunShop == 1 ? "gunShop" : gv::isSafeHouse == 1 ? "safeHouse" : "scavenge";
     if (gunBanner) gunBanner->ShowBanner(banner, 0, "");
@@ -191,13 +186,13 @@ void Home::ContinueChoice() {
         if (street->standingMan) street->standingMan->object().SetActive(false);
         Show(street->mainChar0, true);
     }
-    Object* rig = gv::core ? gv::core->cameraMover.get() : nullptr;
-    if (rig) Tweens::Cancel(*rig);  // the question's way back to the street's end, if it was still on it
-    const Vec3 at = rig ? rig->transform().localPosition() : Vec3{};
+    Object& rig = *gv::core->cameraMover;
+    Tweens::Cancel(rig);  // the question's way back to the street's end, if it was still on it
+    const Vec3 at = rig.transform().localPosition();
     riseSeconds_ = kHubMoveSeconds;
     if (std::abs(at.x) > kInsideBuildingLine) {
         riseSeconds_ = kHubMoveSeconds - kStepIn;
-        Tweens::MoveLocal(*rig, {std::copysign(kInsideBuildingLine, at.x), at.y, at.z}, kStepIn).SetEase(Ease::OutQuad);
+        Tweens::MoveLocal(rig, {std::copysign(kInsideBuildingLine, at.x), at.y, at.z}, kStepIn).SetEase(Ease::OutQuad);
         Invoke(&Home::RiseOverHub, kStepIn);
     } else {
         RiseOverHub();
@@ -214,12 +209,12 @@ void Home::ContinueChoice() {
 
 void Home::RiseOverHub() {
     MoveCamera(kHubCameraPosition, kHubCameraRotation, riseSeconds_, Ease::InOutQuad);
-    if (Runner_SceneManager* scenery = Scenery()) scenery->OnSides();
+    Scenery().OnSides();
 }
 
 void Home::BeginChoices() {
     Time::timeScale = kChoiceTimeScale;  // the physics step stays as it is
-    if (Runner_SceneManager* scenery = Scenery()) scenery->speed = 20;
+    Scenery().speed = 20;
     Pulse0();
     Pulse();
     Invoke(&Home::Pulse1, kBeat);
@@ -265,7 +260,7 @@ void Home::SelectLeft() {
 
 void Home::SelectRight() {
     if (chosen_ || !choice1Btn) return;
-    if (Ads* ads = gv::core ? gv::core->adsRef.get() : nullptr) ads->ShowReward("savePersonReward");
+    gv::core->adsRef->ShowReward("savePersonReward");
 }
 
 void Home::GiveReward() {
@@ -286,9 +281,7 @@ void Home::FireSpeechBub(int dir, const std::string& key) {
     Tweens::Scale(*bubble, {1, 1, 1}, 0.06f).SetEase(Ease::OutBack);
 }
 
-void Home::DelayedStart() {
-    if (gv::core) gv::core->BeginNextLevel();
-}
+void Home::DelayedStart() { gv::core->BeginNextLevel(); }
 
 void Home::BeginBoss() {
     if (gunBanner) gunBanner->ShowBanner("bossBattle", 1, "");
@@ -307,22 +300,22 @@ void Home::ContinueBoss() {
     LevelRunner* street = LevelRunner::Current();
     if (street && street->sittingMan) street->sittingMan->object().SetActive(false);
     RenderSettings::shadowDistance = kShadowDistance;
-    if (Runner_SceneManager* scenery = Scenery()) scenery->OnSides();
+    Scenery().OnSides();
     standin::Say("LevelRunner", "BossIntro");
     Invoke(&Home::ContinueBoss2, 3);
 }
 
 void Home::ContinueBoss2() {
-    if (gv::core && gv::core->cameraMover) Tweens::Cancel(*gv::core->cameraMover);
+    Tweens::Cancel(*gv::core->cameraMover);
     MoveCamera(kBossFightCameraPosition, kBossFightCameraRotation, 2, Ease::InOutQuad);
-    if (Runner_SceneManager* scenery = Scenery()) scenery->TweenDown();
+    Scenery().TweenDown();
     // The boss meter's introduction and the street runner's fight come with the boss street.
     standin::Say("LevelRunner", "BossFight");
 }
 
 void Home::BeginGuns() {
     Close();
-    if (Runner_SceneManager* scenery = Scenery()) scenery->TweenSpeed(0, 2);
+    Scenery().TweenSpeed(0, 2);
     LevelRunner* street = LevelRunner::Current();
     if (street && street->tractor) street->tractor->StopMoving();
 }

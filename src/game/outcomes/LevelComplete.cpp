@@ -91,11 +91,11 @@ void LevelComplete::Open() {
     Core* core = gv::core;
     SaveData& sd = pd::saveData();
     LevelRunner* street = LevelRunner::Current();
-    if (core && core->damageFader) core->damageFader->Close();
+    core->damageFader->Close();
     GA::LogCustom("Levels: Reached:" + std::to_string(sd.hiddenLevelID), gv::GetLevelTime());
     gv::runnerLoadPath = "";
     gv::zombieColorID = -1;
-    if (core && core->mainUI && core->mainUI->levelBar) core->mainUI->levelBar->object().SetActive(false);
+    core->mainUI->levelBar->object().SetActive(false);
     gv::didRetry = false;
     gv::SetZombieColor(-1);
     if (gv::laserRounds > 0) gv::laserRounds -= 1;
@@ -105,16 +105,16 @@ void LevelComplete::Open() {
     SetBarEnd(false);
     if (street && street->target) street->target->SetActive(false);
     if (speechBubble) speechBubble->SetActive(false);
-    if (core && core->sceneManager) core->sceneManager->ToggleSky(true);
+    core->sceneManager->ToggleSky(true);
     Log::Info("CURRENT STREET IS: " + std::to_string(sd.currentStreet));
     const bool bossNext = gv::GetIsBossLevel() == 1;
     if (skull) skull->object().SetActive(bossNext);
     if (question) question->object().SetActive(!bossNext);
-    if (core && core->bombButton) core->bombButton->SetActive(false);
+    core->bombButton->SetActive(false);
     if (gunIcon) gunIcon->SetActive(true);
     object().SetActive(true);
     if (collectBtn) collectBtn->SetActive(true);
-    if (core && core->touchDragger) core->touchDragger->object().SetActive(false);
+    core->touchDragger->object().SetActive(false);
     if (street && street->standingMan) street->standingMan->object().SetActive(true);
 
     gv::CountUp(sd.hiddenLevelID);
@@ -141,10 +141,10 @@ void LevelComplete::Open() {
         Invoke(&LevelComplete::SpeakCharacter, 1);
         BookSurvivor(sd, *street->sittingMan);
     }
-    const int64_t reward = core && core->home ? core->home->savedMoneyAmount : 0;
+    const int64_t reward = core->home->savedMoneyAmount;
     ShowEarnings(Earned(sd.gold, street ? street->goldAtStart : sd.gold, reward));
     gv::AddGold(reward);
-    if (core) core->UpdateCoins();
+    core->UpdateCoins();
     gv::savedHairID = -1;
     gv::savedClothes0 = -1;
     gv::savedClothes1 = -1;
@@ -224,12 +224,12 @@ void LevelComplete::FinishBar() { CheckProgress(); }
 
 void LevelComplete::CheckProgress() {
     Core* core = gv::core;
-    if (gv::tempOfferGunID != -1 && gv::laserRounds == 0 && core && core->offer) {
+    if (gv::tempOfferGunID != -1 && gv::laserRounds == 0) {
         core->offer->Open(false);
         return;
     }
     const LevelRunner* street = LevelRunner::Current();
-    if (!street || !street->sittingMan || !core || !core->saveQuestion) {
+    if (!street || !street->sittingMan) {
         Close();
         return;
     }
@@ -254,15 +254,15 @@ void LevelComplete::Close() {
     if (bottomContent) Tweens::MoveLocalY(*bottomContent, kBottomAway, 0.3f).SetEase(Ease::InBack);
     // An interstitial between streets, if the advert gate allows one; its end
     // (Core.PostInterstitial) closes the screen again.
-    Ads* ads = gv::core ? gv::core->adsRef.get() : nullptr;
-    if (ads) ads->ShowInterstitial("");
-    if (ads && ads->interstitialOpen) return;
+    Ads& ads = *gv::core->adsRef;
+    ads.ShowInterstitial("");
+    if (ads.interstitialOpen) return;
     Invoke(&LevelComplete::FinishClose, 0.3f);
 }
 
 void LevelComplete::FinishClose() {
     object().SetActive(false);
-    if (gv::core) gv::core->EnterHome();
+    gv::core->EnterHome();
 }
 
 }  // namespace ravel::game

@@ -40,7 +40,7 @@ void NextPopup::Open() {
 }
 
 void NextPopup::FadeIn() {
-    if (gv::core) gv::core->AutoNext();
+    gv::core->AutoNext();
     Invoke(&NextPopup::FadeBack, 0.1f);
 }
 

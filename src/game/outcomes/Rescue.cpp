@@ -23,17 +23,17 @@ namespace ravel::game {
 
 namespace {
 
-MainUI* Hud() { return gv::core ? gv::core->mainUI.get() : nullptr; }
+MainUI& Hud() { return *gv::core->mainUI; }
 
 void ShowAmmo(bool show) {
-    if (MainUI* hud = Hud(); hud && hud->bullets) hud->bullets->object().SetActive(show);
+    if (Hud().bullets) Hud().bullets->object().SetActive(show);
 }
 
-// A HUD piece's object, or null.
-Object* TouchArea() { return gv::core && gv::core->touchDragger ? &gv::core->touchDragger->object() : nullptr; }
-Object* Ammo() { return Hud() && Hud()->bullets ? &Hud()->bullets->object() : nullptr; }
-Object* Money() { return Hud() && Hud()->money ? &Hud()->money->object() : nullptr; }
-Object* BombButton() { return gv::core ? gv::core->bombButton.get() : nullptr; }
+// A HUD piece's object (the ammunition meter's: or null).
+Object* TouchArea() { return &gv::core->touchDragger->object(); }
+Object* Ammo() { return Hud().bullets ? &Hud().bullets->object() : nullptr; }
+Object* Money() { return &Hud().money->object(); }
+Object* BombButton() { return gv::core->bombButton.get(); }
 
 bool Shown(const Object* o) { return o && o->activeSelf(); }
 
@@ -56,7 +56,7 @@ void Rescue::Reflect(TypeBuilder& t) {
 
 void Rescue::Open() {
     Core* core = gv::core;
-    if (!core || core->rescue.get() != this) {
+    if (core->rescue.get() != this) {
         streetAim_ = Shown(TouchArea());
         streetAmmo_ = Shown(Ammo());
         streetMoney_ = Shown(Money());
@@ -64,8 +64,8 @@ void Rescue::Open() {
     }
     CancelInvoke(&Rescue::Close);
     object().SetActive(true);
-    if (core) core->rescue = this;  // the street's aim and gun rules now go through the scene
-    if (core && core->cameraMover && cameraSpot) {
+    core->rescue = this;  // the street's aim and gun rules now go through the scene
+    if (cameraSpot) {
         Transform& rig = core->cameraMover->transform();
         Tweens::Cancel(*core->cameraMover);
         rig.SetPosition(cameraSpot->transform().position());
@@ -78,17 +78,17 @@ void Rescue::Open() {
     if (zomb) zomb->InitMe(kind);
     if (gun) gun->SetGunType();
     deathCounter = deathCounterMax;
-    if (core && core->touchDragger) core->touchDragger->CheckAim(false);
+    core->touchDragger->CheckAim(false);
     ShowAmmo(true);
-    if (core && core->bombButton) core->bombButton->SetActive(false);
+    core->bombButton->SetActive(false);
 }
 
 void Rescue::Close() {
     CancelInvoke(&Rescue::Close);
     Core* core = gv::core;
-    if (core && core->rescue.get() == this) {
+    if (core->rescue.get() == this) {
         core->rescue = nullptr;
-        if (core->cameraMover && cameraSpot) {
+        if (cameraSpot) {
             Tweens::Cancel(*core->cameraMover);
             core->cameraMover->transform().SetLocalPosition(Core::kStreetCameraPosition);
             core->cameraMover->transform().SetLocalEulerAngles(Core::kStreetCameraRotation);
@@ -146,13 +146,13 @@ void Rescue::TargetDestroyed() {
     if (aliveZombies > 0) return;
     deathCounter = deathCounterMax;
     ShowAmmo(false);
-    MainUI* hud = Hud();
-    if (hud && hud->reloader) hud->reloader->Close();
+    MainUI& hud = Hud();
+    if (hud.reloader) hud.reloader->Close();
     if (savePerson && savePerson->health) savePerson->health->object().SetActive(false);
-    if (gv::core && gv::core->touchDragger) gv::core->touchDragger->object().SetActive(false);
+    gv::core->touchDragger->object().SetActive(false);
     isFiring = false;
     if (gun) gun->Unfire();
-    if (hud && hud->money) hud->money->object().SetActive(false);
+    hud.money->object().SetActive(false);
     Invoke(&Rescue::Close, kCloseSeconds);
 }
 

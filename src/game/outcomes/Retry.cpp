@@ -27,9 +27,8 @@ void Retry::Reflect(TypeBuilder& t) {
 
 void Retry::HideCrosshairAndMoney() {
     Core* core = gv::core;
-    if (!core) return;
-    if (core->touchDragger) core->touchDragger->object().SetActive(false);
-    if (core->mainUI && core->mainUI->money) core->mainUI->money->object().SetActive(false);
+    core->touchDragger->object().SetActive(false);
+    core->mainUI->money->object().SetActive(false);
 }
 
 void Retry::Open() {
@@ -39,7 +38,7 @@ void Retry::Open() {
     HideCrosshairAndMoney();
     if (LevelRunner* street = LevelRunner::Current(); street && street->grenadeExplode && street->grenadeExplode->bomb)
         street->grenadeExplode->bomb->SetActive(false);
-    if (gv::core && gv::core->bombButton) gv::core->bombButton->SetActive(false);  // charged or charging
+    gv::core->bombButton->SetActive(false);  // charged or charging
     GA::LogLevelFail(pd::saveData().hiddenLevelID);
     if (titleTxt) ScreenMotion::PopIn(titleTxt->object(), ScreenMotion::kTextScale, 0.4f);
     Ads::LogRewarded("skip", "Suggested");
@@ -52,11 +51,11 @@ void Retry::Skipped() {
     Core* core = gv::core;
     if (LevelRunner* street = LevelRunner::Current()) {
         street->isHitting = false;
-        if (core && core->mainUI && core->mainUI->bullets) core->mainUI->bullets->object().SetActive(false);
+        if (core->mainUI->bullets) core->mainUI->bullets->object().SetActive(false);
         street->ClearZombies();
-        if (core && core->sceneManager) core->sceneManager->TweenSpeed(20, 0);
+        core->sceneManager->TweenSpeed(20, 0);
         street->deathCounter = 99999999;
-        if (core && core->damageFader) core->damageFader->SetFade();
+        core->damageFader->SetFade();
         street->ResetCar();
         street->EndGrabNoReward(true);
     }
@@ -73,8 +72,6 @@ void Retry::Pulse() { ScreenMotion::kPulse.Beat(*this, &Retry::Pulse, skipBtn.ge
 
 void Retry::KillPulse() { ScreenMotion::kPulse.Kill(*this, &Retry::Pulse, skipBtn.get()); }
 
-void Retry::FixedUpdate() {
-    if (gv::core && gv::core->touchDragger) gv::core->touchDragger->object().SetActive(false);
-}
+void Retry::FixedUpdate() { gv::core->touchDragger->object().SetActive(false); }
 
 }  // namespace ravel::game

@@ -44,7 +44,7 @@ void RetryReward::Open() {
     Retry::HideCrosshairAndMoney();
     if (btn) ScreenMotion::PopIn(*btn, 1, 0.5f);
     if (titleTxt) ScreenMotion::PopIn(titleTxt->object(), ScreenMotion::kTextScale, 0.4f);
-    const int cash = gv::core && gv::core->home ? gv::core->home->savedMoneyAmount : 0;
+    const int cash = gv::core->home->savedMoneyAmount;
     if (noThanksTxt) Localizer::str(noThanksTxt.get(), "loseCash", std::to_string(cash), false);
     Ads::LogRewarded("retryGrab", "Suggested");
     ShowPortrait();

@@ -48,7 +48,6 @@ void SlideIn(Object& o, float fromY, float toY) {
 }
 
 void MoveCameraRig(const Vec3& position, const Vec3& rotation, float seconds, Ease ease) {
-    if (!gv::core || !gv::core->cameraMover) return;
     Object& rig = *gv::core->cameraMover;
     Tweens::MoveLocal(rig, position, seconds).SetEase(ease);
     Tweens::RotateLocal(rig, rotation, seconds).SetEase(ease);
@@ -57,13 +56,13 @@ void MoveCameraRig(const Vec3& position, const Vec3& rotation, float seconds, Ea
 // From the answer pressed to the bar it fills, wherever the two are laid out;
 // the given points when either is missing.
 void FlyMoralIcons(const Object* button, const Image* bar, Vec3 from, Vec3 to, int kind) {
-    SpawnOverlay* spawn = gv::core ? gv::core->spawn.get() : nullptr;
-    if (!spawn || !spawn->moralSender) return;
+    SpawnOverlay& spawn = *gv::core->spawn;
+    if (!spawn.moralSender) return;
     if (button && bar) {
-        from = spawn->PointOf(*button);
-        to = spawn->PointOf(bar->object());
+        from = spawn.PointOf(*button);
+        to = spawn.PointOf(bar->object());
     }
-    spawn->SpawnSenders(*spawn->moralSender, 20, from, to, kind);
+    spawn.SpawnSenders(*spawn.moralSender, 20, from, to, kind);
 }
 
 }  // namespace
@@ -164,7 +163,7 @@ void SaveQuestion::SelectAnswer1() {
     SaveData& sd = pd::saveData();
     if (sd.hiddenLevelID == 2) GA::LogCustom("SaveQuestionFirst_Bad", -1);
     gv::AddGold(getGold);
-    if (gv::core) gv::core->UpdateCoins();
+    gv::core->UpdateCoins();
     sd.moralBad = std::min(1.0f, sd.moralBad + kStep);
     GA::LogCustom("SaveQuestion_Bad", -1);
     FlyMoralIcons(answer1.get(), badFill.get(), {0, -790, 0}, {-269, 1245, 0}, 1);
@@ -189,16 +188,16 @@ void SaveQuestion::UpdateMoralBar(float spd) {
         title = "youAngel";
     }
     if (!title) return;
-    if (gv::core && gv::core->genericGift) gv::core->genericGift->Open(kGift, title, 0);
+    gv::core->genericGift->Open(kGift, title, 0);
     CancelInvoke(&SaveQuestion::CloseA);
 }
 
 void SaveQuestion::CloseA() {
     Core* core = gv::core;
-    if (core && core->genericGift && core->genericGift->IsOpen()) return;  // it calls again when it closes
-    Ads* ads = core ? core->adsRef.get() : nullptr;
-    if (ads) ads->ShowInterstitial("");
-    if (!ads || !ads->interstitialOpen) Invoke(&SaveQuestion::Close, 0.1f);
+    if (core->genericGift->IsOpen()) return;  // it calls again when it closes
+    Ads& ads = *core->adsRef;
+    ads.ShowInterstitial("");
+    if (!ads.interstitialOpen) Invoke(&SaveQuestion::Close, 0.1f);
 }
 
 void SaveQuestion::Close() {
@@ -207,7 +206,7 @@ void SaveQuestion::Close() {
     pd::save();
     MoveCameraRig({-20.6f, 2.1f, -8.7f}, {3.048f, 172.601f, 14.546f}, 0.3f, Ease::OutQuad);
     object().SetActive(false);
-    if (gv::core) gv::core->EnterHome();
+    gv::core->EnterHome();
     ShowStreetGun(true);
 }
 

@@ -14,7 +14,7 @@ namespace ravel::game {
 void Ads::Setup() {
     wasSetup = true;
     startTime = gv::Now();
-    if (gv::core && gv::core->Max) gv::core->Max->Begin();
+    gv::core->Max->Begin();
 }
 
 double Ads::SecondsSinceStart() const { return std::chrono::duration<double>(gv::Now() - startTime).count(); }
@@ -24,7 +24,7 @@ void Ads::ShowInterstitial(const std::string& interstitialType) {
     startTime = gv::Now();
     GA::LogCustom(interstitialType.empty() ? "InterstitialWatched" : "InterstitialWatched_" + interstitialType, -1);
     rewardedAdWatched = false;
-    if (gv::core && gv::core->Max) gv::core->Max->ShowInterstitial();
+    gv::core->Max->ShowInterstitial();
 }
 
 void Ads::ShowReward(const std::string& type) {
@@ -37,7 +37,7 @@ void Ads::ShowReward(const std::string& type) {
         RewardedVideoAdClosedEvent();
         return;
     }
-    if (gv::core && gv::core->Max) gv::core->Max->ShowReward();
+    gv::core->Max->ShowReward();
 }
 
 void Ads::RewardedVideoAdClosedEvent() {
@@ -47,14 +47,12 @@ void Ads::RewardedVideoAdClosedEvent() {
         rewardedAdWatched = true;
     }
     MaxMediation::hasGivenReward = true;
-    if (gv::core) gv::core->GiveReward(rewardType, gotReward);
+    gv::core->GiveReward(rewardType, gotReward);
 }
 
 void Ads::InterstitialAdClosedEvent() { startTime = gv::Now(); }
 
-void Ads::KillBanner() {
-    if (gv::core && gv::core->Max) gv::core->Max->HideBanner();
-}
+void Ads::KillBanner() { gv::core->Max->HideBanner(); }
 
 void Ads::SetTime() { startTime = gv::Now(); }
 

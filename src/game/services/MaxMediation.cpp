@@ -80,11 +80,9 @@ void MaxMediation::SetupRewarded() {
 void MaxMediation::ShowInterstitial() {
     if (!AdNetwork::IsReady(interstitialID)) return;
     Core* core = gv::core;
-    if (core) {
-        if (core->adsRef) core->adsRef->interstitialOpen = true;
-        if (core->music) core->music->Pause();
-        if (core->blackness) core->blackness->SetActive(true);
-    }
+    core->adsRef->interstitialOpen = true;
+    core->music->Pause();
+    core->blackness->SetActive(true);
     AdNetwork::ShowInterstitial(interstitialID);
 }
 
@@ -93,12 +91,12 @@ bool MaxMediation::IsInterstitialAvailable() { return AdNetwork::IsReady(interst
 void MaxMediation::ShowReward() {
     Core* core = gv::core;
     if (!AdNetwork::IsReady(rewardID)) {
-        if (core && core->noRewards) core->noRewards->Open();
+        core->noRewards->Open();
         return;
     }
     hasGivenReward = false;
-    if (core && core->blackness) core->blackness->SetActive(true);
-    if (core && core->adsRef) core->adsRef->LogRewarded("Opened");
+    core->blackness->SetActive(true);
+    core->adsRef->LogRewarded("Opened");
     AdNetwork::ShowRewarded(rewardID);
 }
 
@@ -121,50 +119,45 @@ void MaxMediation::RevokeConsent() { AdNetwork::SetHasUserConsent(false); }
 
 void MaxMediation::EndFullScreen() {
     Core* core = gv::core;
-    if (!core) return;
-    if (core->blackness) core->blackness->SetActive(false);
-    AudioSource* music = core->music.get();
-    if (!music || !pd::saveData().audioEnabled || music->isPlaying()) return;
-    music->UnPause();  // from where an interstitial paused it
-    if (!music->isPlaying()) music->Play();
+    core->blackness->SetActive(false);
+    AudioSource& music = *core->music;
+    if (!pd::saveData().audioEnabled || music.isPlaying()) return;
+    music.UnPause();  // from where an interstitial paused it
+    if (!music.isPlaying()) music.Play();
 }
 
 void MaxMediation::OnInterstitialLoadFailed() { Invoke(&MaxMediation::LoadInterstitial, kReloadDelay); }
 
 void MaxMediation::OnRewardedLoadFailed() { Invoke(&MaxMediation::LoadRewardedAd, kReloadDelay); }
 
-void MaxMediation::OnRewardedClicked() {
-    if (gv::core && gv::core->adsRef) gv::core->adsRef->LogRewarded("Clicked");
-}
+void MaxMediation::OnRewardedClicked() { gv::core->adsRef->LogRewarded("Clicked"); }
 
 void MaxMediation::OnRewardReceived() {
-    if (!gv::core || !gv::core->adsRef) return;
     gv::core->adsRef->gotReward = true;
     gv::core->adsRef->LogRewarded("Taken");
 }
 
 void MaxMediation::OnInterstitialDisplayFailed() {
     EndFullScreen();
-    if (gv::core) gv::core->PostInterstitial();
+    gv::core->PostInterstitial();
 }
 
 void MaxMediation::OnInterstitialHidden() {
-    if (gv::core && gv::core->adsRef) gv::core->adsRef->InterstitialAdClosedEvent();
+    gv::core->adsRef->InterstitialAdClosedEvent();
     EndFullScreen();
-    if (gv::core) gv::core->PostInterstitial();
+    gv::core->PostInterstitial();
 }
 
 void MaxMediation::OnRewardedHidden() {
     EndFullScreen();
-    Ads* ads = gv::core ? gv::core->adsRef.get() : nullptr;
-    if (!ads) return;
-    ads->RewardedVideoAdClosedEvent();
-    ads->LogRewarded("Closed");
+    Ads& ads = *gv::core->adsRef;
+    ads.RewardedVideoAdClosedEvent();
+    ads.LogRewarded("Closed");
 }
 
 void MaxMediation::OnRewardedDisplayFailed() {
-    if (gv::core && gv::core->adsRef) gv::core->adsRef->LogRewarded("Failed");
-    if (gv::core && gv::core->blackness) gv::core->blackness->SetActive(false);
+    gv::core->adsRef->LogRewarded("Failed");
+    gv::core->blackness->SetActive(false);
 }
 
 }  // namespace ravel::game

@@ -9,7 +9,7 @@
 namespace ravel::game {
 
 void NoRewardAvailablePopup::Open() {
-    if (gv::core && gv::core->touchDragger && gv::core->touchDragger->object().activeInHierarchy()) return;
+    if (gv::core->touchDragger->object().activeInHierarchy()) return;
     object().SetActive(true);
     if (!content) return;
     Tweens::Cancel(*content);

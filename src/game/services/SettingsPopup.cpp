@@ -49,13 +49,12 @@ void SettingsPopup::Close() { object().SetActive(false); }
 void SettingsPopup::ToggleAudio() {
     SaveData& sd = pd::saveData();
     sd.audioEnabled = !sd.audioEnabled;
-    if (AudioSource* music = gv::core ? gv::core->music.get() : nullptr) {
-        if (!sd.audioEnabled) {
-            music->Pause();
-        } else if (!music->isPlaying()) {
-            music->UnPause();  // from where it was paused
-            if (!music->isPlaying()) music->Play();
-        }
+    AudioSource& music = *gv::core->music;
+    if (!sd.audioEnabled) {
+        music.Pause();
+    } else if (!music.isPlaying()) {
+        music.UnPause();  // from where it was paused
+        if (!music.isPlaying()) music.Play();
     }
     pd::save();
     SetMusic();

@@ -29,7 +29,7 @@ const std::vector<StoreListing>& Listings() {
 void ShowProcessing(bool shown) {
     if (!gv::core) return;
     if (shown) {
-        if (gv::core->processing) gv::core->processing->SetActive(true);
+        gv::core->processing->SetActive(true);
     } else {
         gv::core->CloseProcessing();
     }
@@ -49,7 +49,7 @@ void StoreCore::InitializePurchasing(Core& core) {
     if (IsInitialized()) return;
     StoreSdk::SetListings(Listings());
     StoreSdk::SetConfirmPrompt([](const StoreProduct& product) {
-        if (gv::core && gv::core->storeDialog) gv::core->storeDialog->Open(product);
+        if (gv::core) gv::core->storeDialog->Open(product);
         else StoreSdk::CancelPurchase();  // nothing to confirm it with
     });
     StoreSdk::Initialize(core, {RemoveAdsIAP, RemoveAdsIAP_Discount});

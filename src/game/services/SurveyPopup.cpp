@@ -15,7 +15,7 @@ void SurveyPopup::Open() { object().SetActive(true); }
 void SurveyPopup::Close() {
     CancelInvoke(&SurveyPopup::Close);
     object().SetActive(false);
-    if (gv::core && gv::core->home) gv::core->home->ProgressAfterRate();
+    gv::core->home->ProgressAfterRate();
 }
 
 void SurveyPopup::SelectBtn(int /*id: every answer closes alike*/) { Invoke(&SurveyPopup::Close, 1); }

@@ -149,6 +149,34 @@ TEST_F(StartupTest, SceneStartSettings) {
     EXPECT_EQ(core->camShake->originalCameraPosition, core->mainCamera->transform().position());
 }
 
+// The controller's references are checked as it starts: with the whole main
+// scene nothing is missing (the street runner, the rescue, the city and the
+// on-demand menus are still empty then, and may be), and a screen or service the
+// content did not wire is named, once. The cases are ones start-up itself never reads.
+TEST_F(StartupTest, TheStartUpCheckNamesAControllerReferenceTheContentLeftOut) {
+    struct Case {
+        const char* missing;  // null: everything wired
+        void (*unwire)(Core&);
+    };
+    const Case cases[] = {
+        {nullptr, [](Core&) {}},
+        {"debugMenu", [](Core& c) { c.debugMenu = {}; }},
+        {"safeHouseInfo", [](Core& c) { c.safeHouseInfo = {}; }},
+        {"fullSafe", [](Core& c) { c.fullSafe = {}; }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.missing ? k.missing : "everything wired");
+        Launch(1242, 2688, false);
+        k.unwire(*core);
+        Frames(1);
+        EXPECT_EQ(Log::Count("is required but empty"), k.missing ? 1 : 0);
+        if (k.missing)
+            EXPECT_EQ(Log::Count(std::string("Core.") + k.missing + " on " + core->object().path() +
+                                 " is required but empty"),
+                      1);
+    }
+}
+
 TEST_F(StartupTest, FirstFocusLossIsReportedOncePerInstall) {
     const std::string event = "**** GA **** :: FirstMinimizeGame_0  val: -1";
     Launch(1242, 2688, false);
