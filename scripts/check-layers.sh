@@ -8,21 +8,11 @@ set -euo pipefail
 src=${1:-"$(dirname "$0")/../src"}
 cd "$src"
 
-# The files of game/core that are not its foundation: the save's loader, which
-# mends a loaded record against the guns, home's choices and the questions
-# before it starts the services. Every other file in game/core is the
-# foundation (gv, pd, the save, Util, the buttons' press and tables, the HUD,
-# the template names ...): it may include the engine and the foundation only.
-# The controller, which knows every screen, has its own place, game/controller.
-above_foundation=(
-  DataManager.cpp
-)
-
-is_above_foundation() {  # a path under game/core/
-  local name=${1#game/core/} f
-  for f in "${above_foundation[@]}"; do [[ $name == "$f" ]] && return 0; done
-  return 1
-}
+# Every file in game/core is the foundation (gv, pd, the save, Util, the
+# buttons' press and tables, the HUD, the template names ...): it may include
+# the engine and the foundation only. The controller, which knows every screen,
+# has its own place, game/controller; the foundation reaches it only through
+# game/core/ControllerLink.h.
 
 # What a file may not include, by where the file is: sets reason, left empty
 # when the include is allowed.
@@ -36,9 +26,9 @@ fault() {  # file included
       case $inc in
         content/* | app/*) reason="the game includes a layer above it"; return;;
       esac
-      if [[ $file == game/core/* ]] && ! is_above_foundation "$file"; then
+      if [[ $file == game/core/* ]]; then
         case $inc in
-          game/core/*) if is_above_foundation "$inc"; then reason="the foundation of game/core includes a file above it"; fi ;;
+          game/core/*) ;;
           game/controller/*) reason="the foundation of game/core includes the controller";;
           game/*) reason="the foundation of game/core includes a higher subsystem";;
         esac

@@ -1,5 +1,7 @@
 #include "game/core/ControllerLink.h"
 
+#include <iterator>
+
 #include "engine/ui/Image.h"
 #include "game/controller/Core.h"
 #include "game/core/SoundEffects.h"
@@ -7,6 +9,9 @@
 #include "game/effects/CamShakeSimple.h"
 #include "game/level/LevelRunner.h"
 #include "game/localization/Localizer.h"
+#include "game/loot/GunList.h"
+#include "game/outcomes/Home.h"
+#include "game/outcomes/SaveQuestionList.h"
 
 namespace ravel::game {
 
@@ -45,5 +50,17 @@ void ControllerLink::LoadLanguage(const std::string& code) {
 }
 
 void ControllerLink::LocalizeText(Text* label, const std::string& key) { Localizer::str(label, key); }
+
+void ControllerLink::InitServices() {
+    if (gv::core) gv::core->InitServices();
+}
+
+int ControllerLink::GunCount() { return static_cast<int>(GunList::guns.size()); }
+
+int ControllerLink::ChoiceCount() { return static_cast<int>(std::size(Home::kChoices)); }
+
+int ControllerLink::RewardChoiceCount() { return static_cast<int>(std::size(Home::kChoicesReward)); }
+
+int ControllerLink::QuestionCount() { return static_cast<int>(SaveQuestionList::Get().questions.size()); }
 
 }  // namespace ravel::game

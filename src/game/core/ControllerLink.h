@@ -11,7 +11,7 @@ namespace ravel::game {
 class ButtonCore;
 class SoundEffects;
 
-// What the foundation (gv, Util, the buttons, the save's notice) asks of the game controller, Core,
+// What the foundation (gv, Util, the buttons, the save and its notice) asks of the game controller, Core,
 // which knows every screen, the street and the localizer. Declared here and
 // defined beside the controller (game/controller/ControllerLink.cpp), so that
 // nothing down here includes what sits above it. While there is no controller
@@ -37,6 +37,16 @@ struct ControllerLink {
     // Shows the text of the key in the current language on the label, and keeps
     // it so when the language changes (Localizer::str).
     static void LocalizeText(Text* label, const std::string& key);
+
+    // Starts the services once the save is loaded (Core::InitServices).
+    static void InitServices();
+    // How long the lists a save indexes into are, from the catalogues
+    // themselves (with or without a controller): the guns, home's free and
+    // rewarded choices, and the moral questions.
+    static int GunCount();
+    static int ChoiceCount();
+    static int RewardChoiceCount();
+    static int QuestionCount();
 };
 
 }  // namespace ravel::game

@@ -20,13 +20,10 @@
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/SystemError.h"
-#include "game/controller/Core.h"
+#include "game/core/ControllerLink.h"
 #include "game/core/SaveCodec.h"
 #include "game/core/gv.h"
 #include "game/core/pd.h"
-#include "game/loot/GunList.h"
-#include "game/outcomes/Home.h"
-#include "game/outcomes/SaveQuestionList.h"
 
 namespace ravel::game {
 
@@ -323,7 +320,7 @@ void DataManager::Load() {
     // The progress is only in the backup now (or nowhere): make it the save
     // before anything else can end the run.
     if (loaded.recovered) Save();
-    if (gv::core) gv::core->InitServices();
+    ControllerLink::InitServices();
 }
 
 namespace {
@@ -427,17 +424,17 @@ void DataManager::VerifyData() {
     Hold(r.cityTerrainLoc, 0, kMaxInt, "cityTerrainLoc");
     // The three full boss looks (the fourth is the first city's own boss).
     Cycle(r.bossModelLoc, 3, "bossModelLoc");
-    Cycle(r.rescueLoc, static_cast<int32_t>(std::size(Home::kChoices)), "rescueLoc");
-    Cycle(r.rescueRewardLoc, static_cast<int32_t>(std::size(Home::kChoicesReward)), "rescueRewardLoc");
+    Cycle(r.rescueLoc, ControllerLink::ChoiceCount(), "rescueLoc");
+    Cycle(r.rescueRewardLoc, ControllerLink::RewardChoiceCount(), "rescueRewardLoc");
     Cycle(r.gunShopVisit, 5, "gunShopVisit");          // the five pairs of guns the shop offers
     Cycle(r.mysteryRewardLoc, 3, "mysteryRewardLoc");  // gun shop, safe house, storage
     Cycle(r.extrasLoc, 5, "extrasLoc");                // none, wave, truck, windows, hangers
-    Cycle(r.questionLoc, static_cast<int32_t>(SaveQuestionList::Get().questions.size()), "questionLoc");
+    Cycle(r.questionLoc, ControllerLink::QuestionCount(), "questionLoc");
     Cycle(r.basicJobLoc, 5, "basicJobLoc");    // the five basic jobs
     Cycle(r.rewardJobLoc, 5, "rewardJobLoc");  // the five rewarded jobs
 
     // A gun outside the catalogue is the pistol; a vehicle past the last is the last.
-    Within(r.currentGun, static_cast<int32_t>(GunList::guns.size()), 0, "currentGun");
+    Within(r.currentGun, ControllerLink::GunCount(), 0, "currentGun");
     Hold(r.currentVehicle, 0, 2, "currentVehicle");
     // Adverts watched towards the next vehicle: at most one short of the five the dearest takes.
     Hold(r.vehicleReward, 0, 4, "vehicleReward");
