@@ -53,7 +53,7 @@ TEST_F(ModelKitTest, ShapesGoInTheirPaintsSlotAndEachSlotHasItsMaterial) {
 
     ASSERT_EQ(r->mesh->partCount(), 2);
     const auto all = [](const std::vector<Color>& colours, const Color& c) {
-        return !colours.empty() && std::ranges::all_of(colours, [&](const Color& v) { return v == c; });
+        return !colours.empty() && std::all_of(colours.begin(), colours.end(), [&](const Color& v) { return v == c; });
     };
     EXPECT_TRUE(all(PartColours(*r->mesh, 0), skin));
     EXPECT_TRUE(all(PartColours(*r->mesh, 1), cloth));
