@@ -126,11 +126,11 @@ TutorialManager* BuildTutorial(Object* screens) {
     return tutorial;
 }
 
-// The plea: a light bubble near the top of the screen, clear of the grab meter
-// that runs below it.
+// The plea: a light bubble under the grab meter, clear of it, its tail down to
+// the survivor running beside the vehicle.
 EndSpeech* BuildEndSpeech(Object* screens) {
     auto* speech = kit::Part<EndSpeech>(screens);
-    Image* bubble = Deco(kit::Panel("SpeechBub", &speech->object(), {900, 220}, kit::palette::kPanelLight, {0, 960}));
+    Image* bubble = Deco(kit::Panel("SpeechBub", &speech->object(), {900, 220}, kit::palette::kPanelLight, {0, 150}));
     Image* tail = Deco(kit::Panel("Tail", &bubble->object(), {70, 70}, kit::palette::kPanelLight, {-180, -110}));
     tail->transform().SetLocalEulerAngles({0, 0, 45});
     tail->shape = Image::Shape::Rectangle;
