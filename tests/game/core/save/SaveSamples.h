@@ -18,6 +18,24 @@ inline const char* const kResidents[25] = {
     "Ella", "Omar",    "Ivy",    "Kai",    "Rosa",  "Finn",    "Zoë",
 };
 
+// The record's lists of numbers, in the order the samples fill them (the
+// interop program's random records draw them in this order too).
+inline IntList SaveData::*const kIntLists[] = {
+    &SaveData::safeHousePeopleHair,
+    &SaveData::safeHousePeopleDress,
+    &SaveData::safeHousePeopleHat,
+    &SaveData::safeHousePeoplePants,
+    &SaveData::safeHousePeopleShirt,
+    &SaveData::safeHousePeoplePreHair,
+    &SaveData::safeHousePeoplePreDress,
+    &SaveData::safeHousePeoplePreHat,
+    &SaveData::safeHousePeoplePrePants,
+    &SaveData::safeHousePeoplePreShirt,
+    &SaveData::jobsTracker,
+    &SaveData::gunStatus,
+    &SaveData::gunReward,
+};
+
 // A player deep into the game: every list filled, capacities above sizes.
 inline SaveData Full() {
     SaveData r;
@@ -225,24 +243,9 @@ inline SaveData Edited(int32_t value, EditedLists lists) {
     r.moralGood = value < 0 ? -std::numeric_limits<float>::infinity() : 7.5f;
     r.moralBad = value < 0 ? std::numeric_limits<float>::quiet_NaN() : -3.0f;
 
-    IntList SaveData::*const intLists[] = {
-        &SaveData::safeHousePeopleHair,
-        &SaveData::safeHousePeopleDress,
-        &SaveData::safeHousePeopleHat,
-        &SaveData::safeHousePeoplePants,
-        &SaveData::safeHousePeopleShirt,
-        &SaveData::safeHousePeoplePreHair,
-        &SaveData::safeHousePeoplePreDress,
-        &SaveData::safeHousePeoplePreHat,
-        &SaveData::safeHousePeoplePrePants,
-        &SaveData::safeHousePeoplePreShirt,
-        &SaveData::jobsTracker,
-        &SaveData::gunStatus,
-        &SaveData::gunReward,
-    };
     StringList SaveData::*const nameLists[] = {&SaveData::safeHousePeople, &SaveData::safeHousePeoplePre};
     const char* const unknown[] = {"NoSuchSurvivor", "", "Zombie_basic", "../RunningMan", "RunningMan\n"};
-    for (IntList SaveData::*l : intLists) {
+    for (IntList SaveData::*l : kIntLists) {
         switch (lists) {
             case EditedLists::Null:
                 r.*l = IntList::Null();
@@ -315,19 +318,6 @@ public:
         };
         r.savedTime = text();
         r.gems = static_cast<int32_t>(Draw(100000));
-        IntList SaveData::*const ints[] = {&SaveData::safeHousePeopleHair,
-                                           &SaveData::safeHousePeopleDress,
-                                           &SaveData::safeHousePeopleHat,
-                                           &SaveData::safeHousePeoplePants,
-                                           &SaveData::safeHousePeopleShirt,
-                                           &SaveData::safeHousePeoplePreHair,
-                                           &SaveData::safeHousePeoplePreDress,
-                                           &SaveData::safeHousePeoplePreHat,
-                                           &SaveData::safeHousePeoplePrePants,
-                                           &SaveData::safeHousePeoplePreShirt,
-                                           &SaveData::jobsTracker,
-                                           &SaveData::gunStatus,
-                                           &SaveData::gunReward};
         for (StringList SaveData::*m : {&SaveData::safeHousePeople, &SaveData::safeHousePeoplePre}) {
             StringList& l = r.*m;
             const uint32_t how = Draw(6);
@@ -339,7 +329,7 @@ public:
             if (Draw(5) == 0) l.Clear();
             if (Draw(3) == 0) l.RemoveAt(static_cast<int>(Draw(static_cast<uint32_t>(l.Count()) + 1)));
         }
-        for (IntList SaveData::*m : ints) {
+        for (IntList SaveData::*m : kIntLists) {
             IntList& l = r.*m;
             const uint32_t how = Draw(6);
             if (how == 0) l = IntList::Null();
