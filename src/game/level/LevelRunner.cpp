@@ -26,6 +26,7 @@
 #include "game/level/ZombieHangers.h"
 #include "game/localization/Localizer.h"
 #include "game/loot/OfferPopup.h"
+#include "game/loot/Treasure.h"
 #include "game/outcomes/DamageFader.h"
 #include "game/outcomes/GrabMeter.h"
 #include "game/outcomes/Home.h"
@@ -77,6 +78,7 @@ void LevelRunner::Reflect(TypeBuilder& t) {
         .References("zombies", &LevelRunner::zombies)
         .Reference("zombieHolder", &LevelRunner::zombieHolder)
         .Reference("zombieBoss", &LevelRunner::zombieBoss)
+        .Reference("treasure", &LevelRunner::treasure)
         .References("crowd", &LevelRunner::crowd)
         .Reference("explodeCar", &LevelRunner::explodeCar)
         .Reference("textCenter", &LevelRunner::textCenter)
@@ -97,7 +99,12 @@ void LevelRunner::Reflect(TypeBuilder& t) {
         .Method("LevelCompleteCameraMove", &LevelRunner::LevelCompleteCameraMove)
         .Method("OffHand", &LevelRunner::OffHand)
         .Method("DelayedEndCatch", &LevelRunner::DelayedEndCatch)
-        .Method("DelayedBossDestroy", &LevelRunner::DelayedBossDestroy);
+        .Method("DelayedBossDestroy", &LevelRunner::DelayedBossDestroy)
+        .Method("BossFight", &LevelRunner::BossFight)
+        .Method("PopTreasure", &LevelRunner::PopTreasure)
+        .Method("ShakeTreasure", &LevelRunner::ShakeTreasure)
+        .Method("EndTreasure", &LevelRunner::EndTreasure)
+        .Method("GunShopCameraMove", &LevelRunner::GunShopCameraMove);
 }
 
 LevelRunner* LevelRunner::Current() { return CorePart(&Core::levelRunner); }

@@ -38,6 +38,7 @@ class StandingMan;
 class TouchDragger;
 class TutorialManager;
 class Vehicle;
+class Treasure;
 class Zombie;
 class ZombieCar;
 class ZombieHangers;
@@ -55,7 +56,6 @@ class ZombieHangers;
 // at y kZombieY.
 //
 // "Editor" fields are set by the street template; the code only reads them.
-// The shop building of a shop stop and the boss's chest join with their classes.
 class LevelRunner : public Component {
     RAVEL_COMPONENT(LevelRunner)
 public:
@@ -95,6 +95,7 @@ public:
     std::vector<std::shared_ptr<Material>> zombieColors;  // Editor. Zombie skins
     Ref<Object> zombieHolder;                             // Editor. Parent of the zombies
     Ref<Boss> zombieBoss;                                 // the boss of a boss street
+    Ref<Treasure> treasure;                               // the boss's chest
     std::vector<Ref<RunningMan>> crowd;                   // children watching a boss fight
     Ref<ParticleSystem> explodeCar;                       // Editor. Played when the vehicle is destroyed
     Ref<Object> textCenter;                               // Editor. The pulsing centre label
@@ -125,7 +126,9 @@ public:
     //                          parts of the game it works with
     //   LevelRunnerSetup.cpp   setting the street up and sending its zombies
     //   LevelRunnerStreet.cpp  the running street, what the zombies report, its end
-    //   LevelRunnerStops.cpp   the boss street and the stops at a road's end
+    //   LevelRunnerBoss.cpp    the boss street: its intro, fight staging and the boss's death
+    //   LevelRunnerTreasure.cpp the boss's chest dropped, opened or declined, and the road's end
+    //   LevelRunnerStops.cpp   the stops at a road's end: the building, the camera, the screen
 
     // ==== life (LevelRunner.cpp)
     // The street now built (Core's levelRunner), or null.
@@ -246,19 +249,33 @@ public:
     bool carDestroyed = false;                               // ExplodeCar has run; ResetCar clears it
     bool isLost = false;  // caught or wrecked: nothing more is sent, and the street is never cleared
 
-    // ==== the boss street and the stops (LevelRunnerStops.cpp)
+    // ==== the boss street (LevelRunnerBoss.cpp)
+    // The boss and its still crowd built at the road's end (from the home screen).
+    void BossIntro();
+    // The fight begins: the world back for shooting, the boss's sequence, the children.
+    void BossFight();
+    // The boss exploded: the street's payout, the children's cheer, the chest to come.
+    void BossDestroyed();
     // Boss-fight staging: three children watching, shown or hidden; the world back after it.
     void MakeCrowd();
     void ToggleCrowd(bool on);
     void RemakeWorld();
     // The finishing shot's bullet reaches the boss (1 s of game time after it was fired).
     void DelayedBossDestroy();
-    // Stand-ins until the boss street and its treasure are filled in; each logs the call.
-    void EndTreasureNo() { standin::Say("LevelRunner", "EndTreasureNo"); }
-    void EndTreasure() { standin::Say("LevelRunner", "EndTreasure"); }
+
+    // ==== the boss's chest (LevelRunnerTreasure.cpp)
+    void PopTreasure();    // the chest drops onto the vehicle and its screen opens
+    void ShakeTreasure();  // the chest hops, again every second
+    void EndTreasure();    // the road is over: the boss gone, the city screen
+    void EndTreasureNo();  // declined: the chest settles, then as EndTreasure
+
+    // ==== the stops at a road's end (LevelRunnerStops.cpp)
+    void EnterGunShop();       // the building slides in beside the stopping vehicle
+    void GunShopCameraMove();  // the camera turns to it; its screen opens
+    void EndGunShop();
 
 private:
-    // ---- InitMe's steps, in its order (LevelRunnerSetup.cpp; StageBoss in LevelRunnerStops.cpp)
+    // ---- InitMe's steps, in its order (LevelRunnerSetup.cpp; StageBoss in LevelRunnerBoss.cpp)
     // isBoss set, and the level bar shown; on a boss street it is hidden and no
     // survivor is loaded.
     void SetStreetKind(bool isBoss);
