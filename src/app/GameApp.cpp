@@ -29,11 +29,14 @@
 #include "engine/sdk/StoreSdk.h"
 #include "engine/ui/FontLibrary.h"
 #include "game/autoplay/AutoPlayer.h"
+#include "game/combat/TouchDragger.h"
 #include "game/controller/Core.h"
 #include "game/controller/FreshLaunch.h"
 #include "game/core/DataManager.h"
 #include "game/core/gv.h"
+#include "game/effects/TutorialManager.h"
 #include "game/localization/LanguageSelect.h"
+#include "game/loot/StorageUI.h"
 #include "game/outcomes/Rescue.h"
 
 namespace ravel::app {
@@ -130,6 +133,12 @@ void ApplyStartOptions(const Options& o) {
         Object* scene = &gv::core->object();
         while (scene->parent()) scene = scene->parent();
         if (Rescue* rescue = scene->GetComponentInChildren<Rescue>(true)) rescue->Open();
+    }
+    if (o.openScreen == "storage" && gv::core) {
+        // As a road's end leaves the street: its hint gone and its aim put away.
+        if (gv::core->tutorialManager) gv::core->tutorialManager->CloseTutorial();
+        gv::core->touchDragger->object().SetActive(false);
+        gv::core->storageShop->Open();
     }
 }
 

@@ -2,13 +2,13 @@
 
 #include "content/kit/Widgets.h"
 #include "content/loot/GunModels.h"
+#include "content/loot/StorageContent.h"
 #include "engine/core/Templates.h"
 #include "game/controller/Core.h"
 #include "game/loot/ElitePopup.h"
 #include "game/loot/GenericGift.h"
 #include "game/loot/GunShopUI.h"
 #include "game/loot/OfferPopup.h"
-#include "game/loot/StorageUI.h"
 
 namespace ravel::content::loot {
 
@@ -18,13 +18,16 @@ void Build(MainSceneLayers& scene) {
     Core& core = scene.core;
     Object* s = &scene.screens;
     core.gunShop = kit::Part<GunShopUI>(s);
-    core.storageShop = kit::Part<StorageUI>(s);
+    BuildStorage(scene);
     core.offer = kit::Part<OfferPopup>(s);
     core.offer->object().SetActive(false);  // closed until offered: the zombies wait while it shows
     core.elite = kit::Part<ElitePopup>(s);
     core.genericGift = kit::Part<GenericGift>(s);
 }
 
-void RegisterTemplates() { Templates::Register("GunContainer", BuildGunContainer); }
+void RegisterTemplates() {
+    Templates::Register("GunContainer", BuildGunContainer);
+    Templates::Register("StorageShop", BuildStorageShop);
+}
 
 }  // namespace ravel::content::loot

@@ -122,6 +122,7 @@ void AutoPlayer::Step() {
         return;
     }
     if (TimeTheGrab()) return;
+    if (PlayStorage()) return;
     if (AnswerPopup()) return;
     if (!AdOverlay::IsAdvertUp()) {
         if (ThrowGrenade()) return;
@@ -157,7 +158,6 @@ constexpr Offer kOffers[] = {
     {"TreasureOpen", "TreasureNoThanks"},
     {"OfferOk", "OfferNo"},
     {"fullSafeYes", "fullSafeNo"},
-    {"storageChestReward", "storageNoThanks"},
     {"rateYes", "rateNo"},
     {"notifyYes", "notifyNo"},
     {"saveQuestion0", "saveQuestion1"},  // the moral question: answered both ways over a run
@@ -185,6 +185,23 @@ bool AutoPlayer::TimeTheGrab() {
     ++grabs_;
     Tap(button->at);
     return true;
+}
+
+bool AutoPlayer::PlayStorage() {
+    if (const Reachable* free = Find("storageChest")) {
+        storageAdverts_ = storageVisits_++ % 3;
+        Tap(free->at);
+        return true;
+    }
+    const Reachable* more = Find("storageChestReward");
+    if (!more) return false;  // all open (the screen closes by itself), or something covers it
+    if (storageAdverts_ > 0) {
+        --storageAdverts_;  // tried, whether or not its advert could be shown
+        Tap(more->at);
+        return true;
+    }
+    if (const Reachable* decline = Find("storageNoThanks")) Tap(decline->at);
+    return true;  // else wait for the decline button
 }
 
 bool AutoPlayer::AnswerPopup() {

@@ -27,6 +27,7 @@ class ButtonCore;
 // times the grab (now and then too early), answers the moral question both
 // ways over a run, takes about every other offer made to it (the survivor for
 // an advert at home, a skip for an advert after a loss, second chances ...),
+// opens the storage's free crate and now and then one or two more,
 // closes notices, and opens the settings popup once a run. It looks at the
 // game once a frame, before the frame runs, and queues the pointer events
 // that frame will deliver.
@@ -84,6 +85,10 @@ private:
     // The grab at a won street's end: tapped while the marker is in its window,
     // now and then at once (and missed); true while the grab meter is up.
     bool TimeTheGrab();
+    // The storage stop: the free crate, then this visit's crates for an advert
+    // (none, one or two, in turn over the visits), then the decline button once
+    // it shows; false when no crate button is reachable.
+    bool PlayStorage();
     // A popup's answer tapped (an offer taken every other time, a notice closed,
     // the settings opened once a run); false when none is open.
     bool AnswerPopup();
@@ -138,6 +143,8 @@ private:
     int grabs_ = 0;
     int collectShownFrames_ = 0;  // frames the street-complete screen's button has been up
     bool settingsOpened_ = false;
+    int storageVisits_ = 0;   // storage stops met
+    int storageAdverts_ = 0;  // crates still to try for an advert at this one
 
     // Streets
     int won_ = 0, bosses_ = 0, stops_ = 0;

@@ -218,6 +218,8 @@ const std::vector<std::string_view>& LocalizationKeys::All() {
         "streetsCleared",
         // The notice that the player's progress could not be saved.
         "saveFailed",
+        // Storage: the sign over the crates naming the best prize.
+        "bestPrize",
     };
     return keys;
 }

@@ -2,15 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "engine/core/Time.h"
 #include "engine/sdk/AdNetwork.h"
+#include "game/city/CityUI.h"
 #include "game/combat/Grenade.h"
 #include "game/combat/TouchDragger.h"
 #include "game/level/LevelRunner.h"
 #include "game/level/StreetFixture.h"
 #include "game/level/Zombie.h"
+#include "game/loot/StorageUI.h"
 #include "game/outcomes/Rescue.h"
 #include "game/services/AdOverlay.h"
 #include "game/services/Ads.h"
@@ -139,6 +143,32 @@ TEST_F(AutoPlayerTest, PlaysOnPastTheRescueScene) {
     AutoPlayer player = Player(1);
     ASSERT_TRUE(PlayUntil(player, 60 * 60, [&] { return player.done(); })) << player.OpenScreen();
     EXPECT_FALSE(core->rescue);
+}
+
+// Three storage stops in turn: the free crate first, then none, one and two
+// crates for an advert, then the decline (or, with no advert to be had, the
+// crates it tries stay shut and it declines all the same). Each stop ends on
+// the city screen with the road counted once.
+TEST_F(AutoPlayerTest, TakesTheFreeCrateSometimesMoreThenDeclines) {
+    for (const double fill : {1.0, 0.0}) {
+        SCOPED_TRACE(fill);
+        Launch();
+        AdNetwork::Configure({fill, 0, 1});
+        AutoPlayer player = Player(1);
+        StorageUI& storage = *core->storageShop;
+        std::vector<int> opened;
+        for (int visit = 0; visit < 3; ++visit) {
+            core->cityUI->Close();
+            core->touchDragger->object().SetActive(false);
+            const int32_t road = pd::saveData().cityProgress;
+            storage.Open();
+            ASSERT_TRUE(PlayUntil(player, 60 * 20, [&] { return !storage.isOpen(); })) << player.OpenScreen();
+            opened.push_back(static_cast<int>(std::count_if(storage.chestBtn.begin(), storage.chestBtn.end(),
+                                                            [](const Ref<ChestBtn>& c) { return c->opened; })));
+            EXPECT_EQ(pd::saveData().cityProgress, road + 1);
+        }
+        EXPECT_EQ(opened, (fill > 0 ? std::vector<int>{1, 2, 3} : std::vector<int>{1, 1, 1}));
+    }
 }
 
 // A game that cannot go on (here the street's touch area is gone, so the

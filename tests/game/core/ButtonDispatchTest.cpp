@@ -19,6 +19,7 @@
 #include "game/loot/ChestBtn.h"
 #include "game/loot/GunMenuBtn.h"
 #include "game/loot/GunsMenu.h"
+#include "game/loot/StorageUI.h"
 #include "game/safehouse/SafeHouseUI.h"
 #include "game/safehouse/UpgradeIdleBtn.h"
 #include "game/services/RemoveAdsDiscount.h"
@@ -179,6 +180,7 @@ TEST_F(ButtonDispatchTest, AFailedConditionDoesNothingAtAll) {
 // Handlers that read the component beside the pressed button: on its own
 // object or on its parent.
 TEST_F(ButtonDispatchTest, HandlersReadTheComponentBesideTheButton) {
+    core->storageShop->Open();
     ButtonCore* chest = MakeButton("storageChest");
     chest->object().parent()->AddComponent<ChestBtn>()->rawID = 4;
     ButtonCore* gun = MakeButton("gunMenuBtn");
@@ -192,7 +194,7 @@ TEST_F(ButtonDispatchTest, HandlersReadTheComponentBesideTheButton) {
         ButtonCore* button;
         Lines calls;
     } cases[] = {
-        {chest, {"StorageUI.SelectedChest(4)"}},
+        {chest, {"save firstOpen=False"}},  // the storage's crate 4, free, opens and pays
         {gun, {"GunsMenu.SelectGun(7, 2, false)"}},
         {debug, {"DebugMenu.RunEntry(3)"}},
     };
@@ -201,6 +203,7 @@ TEST_F(ButtonDispatchTest, HandlersReadTheComponentBesideTheButton) {
         Press(Event::Click, c.button->buttonID, c.button);
         EXPECT_EQ(Trace(), c.calls);
     }
+    EXPECT_TRUE(core->storageShop->chestBtn[4]->opened);
 }
 
 // A type string no table knows, or a click on a pointer-down-only button, is

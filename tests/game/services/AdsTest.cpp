@@ -183,7 +183,7 @@ TEST_F(AdsTest, EachRewardedAdvertPaysItsScreenOnce) {
         {"savePersonReward", nullptr},  // the home hub's advert survivor: HomeTest
         {"doubleSpeed", "SafeHouseLiveUI.GiveReward()"},
         {"vehicle", "VehicleMenu.RewardGiven()"},
-        {"storageReward", "StorageUI.GiveReward()"},
+        {"storageReward", nullptr},  // the storage's crate, with the storage closed: StorageTest
         {"continue", nullptr},
     };
     for (const auto& c : cases) {
