@@ -12,8 +12,9 @@
 // writes storage-before-<code>.png (the six crates waiting, the best prize's
 // sign over them) and storage-two-<code>.png (the free crate and one for an
 // advert opened, the best among them, their prizes turning and the decline
-// button up), and storage-hits.png: the crates' press areas tinted, to see
-// that each sits over its crate.
+// button up), storage-best-sparks.png (the best crate's sparks as it
+// opens) and storage-hits.png (the crates' press areas tinted, to see that
+// each sits over its crate).
 namespace ravel::game::test {
 namespace {
 
@@ -48,6 +49,17 @@ TEST_F(StorageGallery, Pictures) {
         Seconds(2.2f);
         Shoot(std::string("storage-two-") + code + ".png");
     }
+}
+
+// The best crate's sparks a moment after it opens, the free crate.
+TEST_F(StorageGallery, BestSparks) {
+    Start();
+    StorageUI& storage = OpenStorage(*core);
+    Seconds(1);
+    for (const Ref<ChestBtn>& chest : storage.chestBtn)
+        if (chest->isBest) storage.SelectedChest(chest->rawID);
+    Seconds(0.15f);
+    Shoot("storage-best-sparks.png");
 }
 
 TEST_F(StorageGallery, HitAreas) {

@@ -177,8 +177,9 @@ void BuildRoomShell(Object& root) {
     AddRack(m, 3.0f, 1);
     for (const float x : {-2.4f, 2.4f}) AddLamp(m, {x, 6.4f, -1.5f});
     AddLamp(m, {0, 6.8f, 2.5f});
-    AddBarrels(m, {-3.2f, 0, -10.6f});
-    AddPallet(m, {2.75f, 0, -10.8f}, 12);
+    // Odds and ends in the near corners.
+    AddBarrels(m, {-2.6f, 0, -11.4f});
+    AddPallet(m, {2.55f, 0, -9.6f}, 24);
     m.Emit("Room", &root);
 }
 
