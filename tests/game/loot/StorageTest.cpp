@@ -76,6 +76,16 @@ protected:
         return -1;
     }
     static bool Shown(const Object* o) { return o && o->activeInHierarchy(); }
+    static int Errors() {
+        return static_cast<int>(std::count_if(Log::Lines().begin(), Log::Lines().end(),
+                                              [](const Log::Line& l) { return l.level == Log::Level::Error; }));
+    }
+    // The storage rooms in the world.
+    int Rooms() const {
+        int n = 0;
+        for (const Object* o : engine->world().roots()) n += o->name == "StorageShop" && o->activeSelf();
+        return n;
+    }
     static std::string Type(const ChestBtn& chest) { return chest.chestHit->GetComponent<ButtonCore>()->buttonID; }
     struct Road {
         int32_t street, total, city;
@@ -197,6 +207,7 @@ TEST_F(StorageTest, TheFirstCrateIsFreeTheOthersCostAnAdvertAndTheSixthCloses) {
     EXPECT_FALSE(storage->storage3D);
     EXPECT_EQ(RoadNow(), (Road{before.street + 1, before.total + 1, before.city + 1}));
     EXPECT_EQ(Log::Count("stand-in: CityUI.Open(false, false)"), 1);
+    EXPECT_EQ(Errors(), 0);
 }
 
 // An advert that cannot be shown (none loaded, or it fails to display) pays
@@ -242,7 +253,7 @@ TEST_F(StorageTest, AnAdvertThatDoesNotPayLeavesTheCrateSelectable) {
 // However the presses fall, the screen closes once: the road is counted
 // once, the city screen opens once, and a late payment or press does nothing.
 TEST_F(StorageTest, TheRoadIsCountedOnceHoweverTheScreenCloses) {
-    enum class Way { DeclineTwice, DeclineWhileTheCloseIsPending, SixthThenLatePresses };
+    enum class Way { DeclineTwice, DeclineWhileTheCloseIsPending, SixthThenLatePresses, OpenedTwiceByName };
     const struct {
         const char* what;
         Way way;
@@ -250,6 +261,7 @@ TEST_F(StorageTest, TheRoadIsCountedOnceHoweverTheScreenCloses) {
         {"decline pressed twice", Way::DeclineTwice},
         {"decline while the close is pending", Way::DeclineWhileTheCloseIsPending},
         {"the sixth crate's own close, then a late payment and presses", Way::SixthThenLatePresses},
+        {"opened again by name while open, then declined", Way::OpenedTwiceByName},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -281,6 +293,14 @@ TEST_F(StorageTest, TheRoadIsCountedOnceHoweverTheScreenCloses) {
                 EXPECT_EQ(pd::saveData().gold, gold);
                 break;
             }
+            case Way::OpenedTwiceByName:
+                ASSERT_TRUE(TapCrate(3));
+                storage->Invoke("Open", 0.5f);
+                Seconds(2.1f);
+                EXPECT_EQ(Rooms(), 1);
+                EXPECT_TRUE(storage->chestBtn[3]->opened);  // the same opening goes on
+                ASSERT_TRUE(TapButton("storageNoThanks"));
+                break;
         }
         Seconds(2.5f);
         gv::totalAdsRemove = false;
@@ -288,6 +308,8 @@ TEST_F(StorageTest, TheRoadIsCountedOnceHoweverTheScreenCloses) {
         EXPECT_EQ(RoadNow(), (Road{before.street + 1, before.total + 1, before.city + 1}));
         EXPECT_EQ(Log::Count("stand-in: CityUI.Open(false, false)"), 1);
         EXPECT_EQ(ReadSave().cityProgress, before.city + 1);
+        EXPECT_EQ(Rooms(), 0);
+        EXPECT_EQ(Errors(), 0);
     }
 }
 
