@@ -33,6 +33,7 @@
 #include "game/controller/Core.h"
 #include "game/controller/FreshLaunch.h"
 #include "game/core/DataManager.h"
+#include "game/core/MainUI.h"
 #include "game/core/gv.h"
 #include "game/effects/TutorialManager.h"
 #include "game/localization/LanguageSelect.h"
@@ -135,9 +136,10 @@ void ApplyStartOptions(const Options& o) {
         if (Rescue* rescue = scene->GetComponentInChildren<Rescue>(true)) rescue->Open();
     }
     if (o.openScreen == "storage" && gv::core) {
-        // As a road's end leaves the street: its hint gone and its aim put away.
+        // As a road's end leaves the street: its hint gone, its aim and its bar put away.
         if (gv::core->tutorialManager) gv::core->tutorialManager->CloseTutorial();
         gv::core->touchDragger->object().SetActive(false);
+        gv::core->mainUI->levelBar->object().SetActive(false);
         gv::core->storageShop->Open();
     }
 }

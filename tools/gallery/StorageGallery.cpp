@@ -5,6 +5,7 @@
 #include "GalleryFixture.h"
 #include "engine/ui/Image.h"
 #include "game/combat/TouchDragger.h"
+#include "game/core/MainUI.h"
 #include "game/loot/StorageUI.h"
 
 // Pictures of the storage stop in English and two long languages, to look at:
@@ -20,9 +21,10 @@ namespace {
 
 using StorageGallery = Gallery;
 
-// The storage opened as a road's end leaves the street: the aim put away.
+// The storage opened as a road's end leaves the street: its aim and its bar put away.
 StorageUI& OpenStorage(Core& core) {
     core.touchDragger->object().SetActive(false);
+    core.mainUI->levelBar->object().SetActive(false);
     core.storageShop->Open();
     return *core.storageShop;
 }
