@@ -16,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/sdk/AdNetwork.h"
 #include "engine/sdk/EventLog.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "game/combat/TouchDragger.h"
 #include "game/core/MainUI.h"
@@ -30,7 +31,8 @@ namespace {
 class StorageTest : public ShellTest {
 protected:
     // A launch on its first street, the storage opened over it as a road's end
-    // leaves the street (its aim put away), past the opening fade.
+    // leaves the street (its aim put away, the camera still turning to the
+    // stop's building), past the opening fade.
     void LaunchAndOpen(const AdSettings& ads = {1, 0, 1}, int width = 1242, int height = 2688) {
         Launch(width, height);
         AdNetwork::Configure(ads);
@@ -39,6 +41,8 @@ protected:
         storage = core->storageShop.get();
         EventLog::Reset();
         Log::Clear();
+        Tweens::MoveLocal(*core->cameraMover, {6.53f, -2.36f, -8.72f}, 3);
+        Tweens::RotateLocal(*core->cameraMover, {0, 0, 0}, 3);
         storage->Open();
         Seconds(0.5f);
     }
