@@ -1,5 +1,7 @@
 #include "game/loot/StorageItem.h"
 
+#include "engine/tween/Tweens.h"
+
 namespace ravel::game {
 
 void StorageItem::Reflect(TypeBuilder& t) {
@@ -12,13 +14,18 @@ void StorageItem::Reflect(TypeBuilder& t) {
 
 void StorageItem::MakeRewardItems() {
     if (!rewardItems.empty() || !chestRewardObj) return;
+    prizeScale_ = chestRewardObj->transform().localScale();
     for (Object* child : chestRewardObj->children()) rewardItems.emplace_back(child);
 }
 
 void StorageItem::ResetMe() {
     MakeRewardItems();
     if (crate) crate->SetActive(true);
-    if (chestRewardObj) chestRewardObj->SetActive(false);
+    if (chestRewardObj) {
+        Tweens::Cancel(*chestRewardObj);
+        chestRewardObj->transform().SetLocalScale(prizeScale_);
+        chestRewardObj->SetActive(false);
+    }
     for (const Ref<Object>& item : rewardItems)
         if (item) item->SetActive(false);
 }
@@ -28,7 +35,12 @@ void StorageItem::GiveItem(bool isBest, int id) {
     for (size_t i = 0; i < rewardItems.size(); ++i)
         if (rewardItems[i]) rewardItems[i]->SetActive(static_cast<int>(i) == id);
     if (crate) crate->SetActive(false);
-    if (chestRewardObj) chestRewardObj->SetActive(true);
+    if (chestRewardObj) {
+        chestRewardObj->SetActive(true);
+        Tweens::Cancel(*chestRewardObj);
+        chestRewardObj->transform().SetLocalScale(Vec3{});
+        Tweens::Scale(*chestRewardObj, prizeScale_, kPopSeconds).SetEase(Ease::OutBack);
+    }
     if (ParticleSystem* sparks = isBest ? particleBest.get() : particleNormal.get()) sparks->Play();
 }
 

@@ -14,7 +14,8 @@ namespace ravel::game {
 class StorageItem : public Component {
     RAVEL_COMPONENT(StorageItem)
 public:
-    static constexpr float kTurnPerStep = 2;  // degrees about the vertical, each physics step a prize shows
+    static constexpr float kTurnPerStep = 2;     // degrees about the vertical, each physics step a prize shows
+    static constexpr float kPopSeconds = 0.35f;  // a prize grows from nothing to its size as its crate opens
 
     Ref<ParticleSystem> particleNormal;
     Ref<ParticleSystem> particleBest;
@@ -26,12 +27,16 @@ public:
 
     // Closed: the crate shown, no prize.
     void ResetMe();
-    // Opened: only prize model id shown, the crate hidden, and the sparks.
+    // Opened: only prize model id shown, popping up to its size, the crate
+    // hidden, and the sparks.
     void GiveItem(bool isBest, int id);
     // The prize models from the children of chestRewardObj, once.
     void MakeRewardItems();
     // A prize shown turns kTurnPerStep degrees.
     void FixedUpdate() override;
+
+private:
+    Vec3 prizeScale_ = Vec3::One();  // chestRewardObj's own scale, taken with the prize models
 };
 
 }  // namespace ravel::game
