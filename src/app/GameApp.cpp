@@ -33,7 +33,11 @@
 #include "game/controller/FreshLaunch.h"
 #include "game/core/DataManager.h"
 #include "game/core/gv.h"
+#include "game/effects/TutorialManager.h"
+#include "game/level/LevelRunner.h"
 #include "game/localization/LanguageSelect.h"
+#include "game/loot/GenericGift.h"
+#include "game/loot/Treasure.h"
 #include "game/outcomes/Rescue.h"
 
 namespace ravel::app {
@@ -131,6 +135,16 @@ void ApplyStartOptions(const Options& o) {
         while (scene->parent()) scene = scene->parent();
         if (Rescue* rescue = scene->GetComponentInChildren<Rescue>(true)) rescue->Open();
     }
+    if (o.openScreen.rfind("treasure", 0) == 0 && gv::core && gv::core->levelRunner) {
+        LevelRunner& street = *gv::core->levelRunner;
+        // The first street's aiming hint would slow the chest's drop to a fifth.
+        if (gv::core->tutorialManager) gv::core->tutorialManager->CloseTutorial();
+        if (Treasure* chest = Treasure::LeaveOnStreet(street)) {
+            street.PopTreasure();
+            if (o.openScreen == "treasure-open") chest->Invoke(&Treasure::Open, 2);
+        }
+    }
+    if (o.openScreen == "gift" && gv::core) gv::core->genericGift->Open(500, "destinationReached", 1);
 }
 
 // Real seconds per frame the game asked for (60 a second unless it said otherwise).

@@ -2,10 +2,10 @@
 
 #include "content/kit/Widgets.h"
 #include "content/loot/GunModels.h"
+#include "content/loot/TreasureContent.h"
 #include "engine/core/Templates.h"
 #include "game/controller/Core.h"
 #include "game/loot/ElitePopup.h"
-#include "game/loot/GenericGift.h"
 #include "game/loot/GunShopUI.h"
 #include "game/loot/OfferPopup.h"
 #include "game/loot/StorageUI.h"
@@ -22,9 +22,13 @@ void Build(MainSceneLayers& scene) {
     core.offer = kit::Part<OfferPopup>(s);
     core.offer->object().SetActive(false);  // closed until offered: the zombies wait while it shows
     core.elite = kit::Part<ElitePopup>(s);
-    core.genericGift = kit::Part<GenericGift>(s);
+    BuildGenericGift(scene);
+    BuildTreasureUI(scene);
 }
 
-void RegisterTemplates() { Templates::Register("GunContainer", BuildGunContainer); }
+void RegisterTemplates() {
+    Templates::Register("GunContainer", BuildGunContainer);
+    Templates::Register("Treasure", BuildTreasure);
+}
 
 }  // namespace ravel::content::loot

@@ -26,6 +26,7 @@ std::vector<std::string> TemplateNames() {
         "UITextSpam",                                  // TouchDragger::FireTextSpam, a damage number
         "MessageSpawn",                                // MessageManager::SendMsg, the head-shot message
         "MoralSender",                                 // SpawnOverlay::SpawnSenders, a moral fly-in
+        "Treasure",                                    // the boss's chest, made with the boss
     };
     // RunningMan::Load: the street's survivor, the crowd, the choice runners and
     // the safe house's people.

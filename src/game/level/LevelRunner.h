@@ -264,10 +264,12 @@ public:
     void DelayedBossDestroy();
 
     // ==== the boss's chest (LevelRunnerTreasure.cpp)
-    void PopTreasure();    // the chest drops onto the vehicle and its screen opens
-    void ShakeTreasure();  // the chest hops, again every second
-    void EndTreasure();    // the road is over: the boss gone, the city screen
-    void EndTreasureNo();  // declined: the chest settles, then as EndTreasure
+    void PopTreasure();           // the chest drops onto the vehicle and its screen opens
+    void ShakeTreasure();         // the chest hops, again every second
+    void EndTreasure();           // the road is over: the boss gone, the city screen
+    void EndTreasureNo();         // declined: the chest settles, then as EndTreasure
+    bool treasurePopped = false;  // PopTreasure has run
+    bool treasureEnded = false;   // EndTreasure has run: the road's end, once
 
     // ==== the stops at a road's end (LevelRunnerStops.cpp)
     void EnterGunShop();       // the building slides in beside the stopping vehicle

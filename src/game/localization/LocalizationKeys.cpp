@@ -218,6 +218,12 @@ const std::vector<std::string_view>& LocalizationKeys::All() {
         "streetsCleared",
         // The notice that the player's progress could not be saved.
         "saveFailed",
+        // The boss's chest: its open button, the call from inside and how
+        // many players the win beat ("{number}" and the percent sign after it
+        // show in yellow).
+        "openChest",
+        "treasureLetMeOut",
+        "beatPlayers",
     };
     return keys;
 }
