@@ -43,7 +43,10 @@ void Treasure::Reflect(TypeBuilder& t) {
 }
 
 Vec3 Treasure::SpotOnVehicle(float pitchedY) {
-    return PitchedToLevel().MultiplyPoint3x4({kBehindX, pitchedY, kBehindZ});
+    // Where it lands, carried over; the hops and the settling go straight up
+    // and down from there, as far as they went on the pitched vehicle.
+    const Vec3 landed = PitchedToLevel().MultiplyPoint3x4({kBehindX, kLandedY, kBehindZ});
+    return landed + Vec3{0, pitchedY - kLandedY, 0};
 }
 
 Vec3 Treasure::TurnOnVehicle(const Vec3& pitched) {

@@ -42,7 +42,8 @@ public:
 
     static void Reflect(TypeBuilder& t);
 
-    // The chest's local position on our vehicle for a local y on the pitched one.
+    // The chest's local position on our vehicle for a local y on the pitched
+    // one: the landing place carried over, the others that far above it.
     static Vec3 SpotOnVehicle(float pitchedY);
     // Its local Euler angles on our vehicle for a local turn on the pitched one.
     // `near` (our angles of an earlier turn) picks, of the equal angles, those
