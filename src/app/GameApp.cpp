@@ -135,10 +135,11 @@ void ApplyStartOptions(const Options& o) {
         while (scene->parent()) scene = scene->parent();
         if (Rescue* rescue = scene->GetComponentInChildren<Rescue>(true)) rescue->Open();
     }
+    // The first street's aiming hint slows the game to a fifth: the previews close it.
+    const bool preview = o.openScreen.rfind("treasure", 0) == 0 || o.openScreen == "gift";
+    if (preview && gv::core && gv::core->tutorialManager) gv::core->tutorialManager->CloseTutorial();
     if (o.openScreen.rfind("treasure", 0) == 0 && gv::core && gv::core->levelRunner) {
         LevelRunner& street = *gv::core->levelRunner;
-        // The first street's aiming hint would slow the chest's drop to a fifth.
-        if (gv::core->tutorialManager) gv::core->tutorialManager->CloseTutorial();
         if (Treasure* chest = Treasure::LeaveOnStreet(street)) {
             street.PopTreasure();
             if (o.openScreen == "treasure-open") chest->Invoke(&Treasure::Open, 2);

@@ -95,8 +95,9 @@ Object* BuildGold(Object& root) {
     return gold;
 }
 
-// A bubble over the chest with its tail down to it, saying key.
-Object* Bubble(const char* name, Object* parent, const char* key, Vec2 at, Vec2 size) {
+// A bubble over the chest with its tail down to it, saying key at em times
+// the body text (before the bubble's own scale).
+Object* Bubble(const char* name, Object* parent, const char* key, Vec2 at, Vec2 size, float em) {
     Object* holder = Object::Create(name, parent);
     holder->transform().SetLocalPosition({at.x, at.y, 0});
     Image* tail = kit::Panel("Tail", holder, {0.08f, 0.08f}, kit::palette::kPanelLight, {0.06f, -size.y / 2});
@@ -105,7 +106,7 @@ Object* Bubble(const char* name, Object* parent, const char* key, Vec2 at, Vec2 
     Image* body = kit::Panel("Body", holder, size, kit::palette::kPanelLight);
     body->raycastTarget = false;
     Text* text =
-        kit::Label("Txt", &body->object(), "", kit::kSceneFontSize * 1.1f,
+        kit::Label("Txt", &body->object(), "", kit::kSceneFontSize * em,
                    {(size.x - 0.06f) / kit::kTextScale, (size.y - 0.03f) / kit::kTextScale}, kit::palette::kTextDark);
     text->transform().SetLocalScale(Vec3::One() * kit::kTextScale);
     text->object().AddComponent<FastLocalize>()->key = key;
@@ -135,8 +136,10 @@ Object* BuildTreasure(Object& holder) {
     BuildBody(*root);
     chest->cashHolder = BuildGold(*root);
     chest->treasureCap = BuildLid(*root);
-    // The survivor waits inside, facing out of the chest, shown when it opens.
-    if (RunningMan* man = RunningMan::Load("RunningMan", root)) {
+    // The survivor waits inside, facing out of the chest, shown when it opens;
+    // climbed out, they stand on the gold, up to the waist in the chest.
+    Object* standing = kit::Node("RunnerHolder", root, {0, 0.45f, 0});
+    if (RunningMan* man = RunningMan::Load("RunningMan", standing)) {
         man->transform().SetLocalPosition({0, Treasure::kRunnerHidden, 0});
         man->transform().SetLocalEulerAngles({0, 90, 0});
         man->object().SetActive(false);
@@ -159,8 +162,8 @@ void BuildTreasureUI(MainSceneLayers& scene) {
     screen->percentTxt = Run("PercentTxt", line, Hex(0xFFFE00), 0);
     screen->afterTxt = Run("AfterTxt", line, kit::palette::kText, 0);
 
-    screen->speechBubble = Bubble("SpeechBubble", units, "treasureLetMeOut", {-0.02f, 0.08f}, {0.56f, 0.15f});
-    screen->thanksBubble = Bubble("ThanksBubble", units, "happyResponse1", {-0.02f, 0.2f}, {0.8f, 0.21f});
+    screen->speechBubble = Bubble("SpeechBubble", units, "treasureLetMeOut", {-0.02f, 0.08f}, {0.56f, 0.15f}, 1.1f);
+    screen->thanksBubble = Bubble("ThanksBubble", units, "happyResponse1", {-0.02f, 0.2f}, {0.8f, 0.21f}, 1.6f);
 
     ButtonCore* open = kit::Button("OpenBtn", units, "TreasureOpen", {0.5f, 0.12f}, kit::palette::kAdvert);
     open->transform().SetLocalPosition({0, -0.5f, 0});
