@@ -167,8 +167,9 @@ void BuildTreasureUI(MainSceneLayers& scene) {
 
     ButtonCore* open = kit::Button("OpenBtn", units, "TreasureOpen", {0.5f, 0.12f}, kit::palette::kAdvert);
     open->transform().SetLocalPosition({0, -0.5f, 0});
-    Text* caption = kit::Caption(&open->object(), "", 0.042f);
-    caption->transform().SetLocalPosition({0.04f, 0, 0});  // clear of the advert sign
+    // The caption right of the advert sign, shrinking before it reaches it.
+    Text* caption = kit::Label("Label", &open->object(), "", 0.042f, {0.36f, 0.1f});
+    caption->transform().SetLocalPosition({0.045f, 0, 0});
     caption->object().AddComponent<FastLocalize>()->key = "openChest";
     kit::MakeIcon(kit::Icon::Play, &open->object(), 0.055f)->transform().SetLocalPosition({-0.19f, 0, 0});
     screen->openBtn = &open->object();
