@@ -107,17 +107,20 @@ void Treasure::Open() {
         Tweens::MoveLocalY(man, kRunnerOut, 0.5f).SetEase(Ease::OutBack);
     }
 
-    // The survivor waits for the safe house, with the look they climbed out in.
+    // The survivor waits for the safe house, with the look they climbed out in,
+    // at the same place in every list even when an edited save left them of
+    // different lengths.
     SaveData& sd = pd::saveData();
     gv::CountUp(sd.savedCount);
     if (runner) {
         const RunningMan& man = *runner;
+        const int at = sd.safeHousePeoplePre.Count();
         sd.safeHousePeoplePre.Add(man.savedPath);
-        sd.safeHousePeoplePreHair.Add(man.isDog || !man.head ? -1 : man.head->randomHair);
-        sd.safeHousePeoplePreDress.Add(man.randomDress);
-        sd.safeHousePeoplePreShirt.Add(man.randomShirt);
-        sd.safeHousePeoplePrePants.Add(man.randomPants);
-        sd.safeHousePeoplePreHat.Add(man.randomHat);
+        sd.safeHousePeoplePreHair.Set(at, man.isDog || !man.head ? -1 : man.head->randomHair);
+        sd.safeHousePeoplePreDress.Set(at, man.randomDress);
+        sd.safeHousePeoplePreShirt.Set(at, man.randomShirt);
+        sd.safeHousePeoplePrePants.Set(at, man.randomPants);
+        sd.safeHousePeoplePreHat.Set(at, man.randomHat);
     }
     gv::savedHairID = gv::savedClothes0 = gv::savedClothes1 = -1;
     pd::save();

@@ -193,42 +193,52 @@ TEST_F(TreasureTest, AnAdvertThatDoesNotPayLeavesTheChestOffered) {
     }
 }
 
-// The opened chest's survivor joins the safe house's waiting lists, each list
-// one longer with their look, and the record on disk says so.
+// The opened chest's survivor joins the safe house's waiting lists with
+// their look, at the same place in each list, and the record on disk says so;
+// lists an edited save left ragged are lined up on the newcomer.
 TEST_F(TreasureTest, TheSurvivorOutOfTheChestWaitsForTheSafeHouse) {
-    DropChest();
-    SaveData& sd = pd::saveData();
-    sd.safeHousePeoplePre.Add("RunningDog");  // one already waiting
-    sd.safeHousePeoplePreHair.Add(-1);
-    sd.safeHousePeoplePreDress.Add(-1);
-    sd.safeHousePeoplePreShirt.Add(-1);
-    sd.safeHousePeoplePrePants.Add(-1);
-    sd.safeHousePeoplePreHat.Add(-1);
-    const int saved = sd.savedCount;
-    Seconds(1.6f);
-    core->GiveReward("bossChest", true);
-    EXPECT_TRUE(chest->runner->object().activeSelf());
-    Seconds(0.6f);
-    const RunningMan& man = *chest->runner;
-    EXPECT_NEAR(man.transform().localPosition().y, Treasure::kRunnerOut, 1e-3f);
-    EXPECT_NEAR(chest->treasureCap->transform().localEulerAngles().z, Treasure::kCapOpen.z, 0.1f);
-    const SaveData stored = ReadSave();
-    for (const SaveData* r : {static_cast<const SaveData*>(&sd), &stored}) {
-        EXPECT_EQ(r->savedCount, saved + 1);
-        ASSERT_EQ(r->safeHousePeoplePre.Count(), 2);
-        EXPECT_EQ(r->safeHousePeoplePre.Get(1), "RunningMan");
-        EXPECT_EQ(r->safeHousePeoplePreHair.Get(1), man.head->randomHair);
-        EXPECT_EQ(r->safeHousePeoplePreDress.Get(1), man.randomDress);
-        EXPECT_EQ(r->safeHousePeoplePreShirt.Get(1), man.randomShirt);
-        EXPECT_EQ(r->safeHousePeoplePrePants.Get(1), man.randomPants);
-        EXPECT_EQ(r->safeHousePeoplePreHat.Get(1), man.randomHat);
-        for (const int n :
-             {r->safeHousePeoplePreHair.Count(), r->safeHousePeoplePreDress.Count(), r->safeHousePeoplePreShirt.Count(),
-              r->safeHousePeoplePrePants.Count(), r->safeHousePeoplePreHat.Count()})
-            EXPECT_EQ(n, 2);
+    const struct {
+        const char* what;
+        int waiting, hairs, hats;  // entries before: the people, the hair and hat lists; the others as the people
+    } cases[] = {
+        {"one already waiting", 1, 1, 1},
+        {"ragged lists", 2, 0, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DropChest();
+        SaveData& sd = pd::saveData();
+        for (int i = 0; i < c.waiting; ++i) {
+            sd.safeHousePeoplePre.Add("RunningDog");
+            sd.safeHousePeoplePreDress.Add(-1);
+            sd.safeHousePeoplePreShirt.Add(-1);
+            sd.safeHousePeoplePrePants.Add(-1);
+        }
+        for (int i = 0; i < c.hairs; ++i) sd.safeHousePeoplePreHair.Add(-1);
+        for (int i = 0; i < c.hats; ++i) sd.safeHousePeoplePreHat.Add(-1);
+        const int saved = sd.savedCount;
+        Seconds(1.6f);
+        core->GiveReward("bossChest", true);
+        EXPECT_TRUE(chest->runner->object().activeSelf());
+        Seconds(0.6f);
+        const RunningMan& man = *chest->runner;
+        EXPECT_NEAR(man.transform().localPosition().y, Treasure::kRunnerOut, 1e-3f);
+        EXPECT_NEAR(chest->treasureCap->transform().localEulerAngles().z, Treasure::kCapOpen.z, 0.1f);
+        EXPECT_GE(man.head->randomHair, 0);
+        const SaveData stored = ReadSave();
+        for (const SaveData* r : {static_cast<const SaveData*>(&sd), &stored}) {
+            const int at = c.waiting;
+            EXPECT_EQ(r->savedCount, saved + 1);
+            ASSERT_EQ(r->safeHousePeoplePre.Count(), at + 1);
+            EXPECT_EQ(r->safeHousePeoplePre.Get(at), "RunningMan");
+            EXPECT_EQ(r->safeHousePeoplePreHair.Get(at, -9), man.head->randomHair);
+            EXPECT_EQ(r->safeHousePeoplePreDress.Get(at, -9), man.randomDress);
+            EXPECT_EQ(r->safeHousePeoplePreShirt.Get(at, -9), man.randomShirt);
+            EXPECT_EQ(r->safeHousePeoplePrePants.Get(at, -9), man.randomPants);
+            EXPECT_EQ(r->safeHousePeoplePreHat.Get(at, -9), man.randomHat);
+        }
+        EXPECT_EQ(gv::savedHairID, -1);  // the next street's survivor chooses their own look
     }
-    EXPECT_GE(man.head->randomHair, 0);
-    EXPECT_EQ(gv::savedHairID, -1);  // the next street's survivor chooses their own look
 }
 
 // The destination's gift moves the road on as it opens, before it is
