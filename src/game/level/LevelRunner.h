@@ -264,10 +264,11 @@ public:
     void DelayedBossDestroy();
 
     // ==== the boss's chest (LevelRunnerTreasure.cpp)
-    void PopTreasure();           // the chest drops onto the vehicle and its screen opens
-    void ShakeTreasure();         // the chest hops, again every second
-    void EndTreasure();           // the road is over: the boss gone, the city screen
-    void EndTreasureNo();         // declined: the chest settles, then as EndTreasure
+    void PopTreasure();    // the chest drops onto the vehicle and its screen opens
+    void ShakeTreasure();  // the chest hops, again every second
+    void EndTreasure();    // the road is over: the boss gone, the city screen
+    void EndTreasureNo();  // declined: the chest settles, then as EndTreasure
+
     bool treasurePopped = false;  // PopTreasure has run
     bool treasureEnded = false;   // EndTreasure has run: the road's end, once
 
