@@ -70,6 +70,9 @@ const std::string& HelpText() {
         "  --open language       open the language screen once started\n"
         "  --open rescue         open the rescue scene once started: a zombie by a crying survivor\n"
         "  --open storage        open the storage stop once started: six crates, the first one free\n"
+        "  --open treasure       drop a boss's chest onto the vehicle once started, with its screen;\n"
+        "                        treasure-open: and open it 2 s later, as a paid advert does\n"
+        "  --open gift           open the destination's gift popup once started\n"
         "  --startup-times       print the milliseconds from start to the end of each start-up phase\n"
         "                        and to the first frame on screen\n"
         "  --data-dir DIR        folder for the save file and the service logs\n"
@@ -179,8 +182,9 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
         } else if (arg == "--open") {
             if (!hasValue) return needValue();
             o.openScreen = args[++i];
-            if (o.openScreen != "language" && o.openScreen != "rescue" && o.openScreen != "storage")
-                return fail("--open knows the screens language, rescue and storage");
+            if (o.openScreen != "language" && o.openScreen != "rescue" && o.openScreen != "storage" &&
+                o.openScreen != "treasure" && o.openScreen != "treasure-open" && o.openScreen != "gift")
+                return fail("--open knows the screens language, rescue, storage, treasure, treasure-open and gift");
         } else if (save && !arg.starts_with("-")) {
             if (o.saveAction.empty()) o.saveAction = arg;
             else o.saveFiles.push_back(arg);

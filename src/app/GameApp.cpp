@@ -36,8 +36,11 @@
 #include "game/core/MainUI.h"
 #include "game/core/gv.h"
 #include "game/effects/TutorialManager.h"
+#include "game/level/LevelRunner.h"
 #include "game/localization/LanguageSelect.h"
+#include "game/loot/GenericGift.h"
 #include "game/loot/StorageUI.h"
+#include "game/loot/Treasure.h"
 #include "game/outcomes/Rescue.h"
 
 namespace ravel::app {
@@ -142,6 +145,17 @@ void ApplyStartOptions(const Options& o) {
         gv::core->mainUI->levelBar->object().SetActive(false);
         gv::core->storageShop->Open();
     }
+    // The first street's aiming hint slows the game to a fifth: the previews close it.
+    const bool preview = o.openScreen.rfind("treasure", 0) == 0 || o.openScreen == "gift";
+    if (preview && gv::core && gv::core->tutorialManager) gv::core->tutorialManager->CloseTutorial();
+    if (o.openScreen.rfind("treasure", 0) == 0 && gv::core && gv::core->levelRunner) {
+        LevelRunner& street = *gv::core->levelRunner;
+        if (Treasure* chest = Treasure::LeaveOnStreet(street)) {
+            street.PopTreasure();
+            if (o.openScreen == "treasure-open") chest->Invoke(&Treasure::Open, 2);
+        }
+    }
+    if (o.openScreen == "gift" && gv::core) gv::core->genericGift->Open(500, "destinationReached", 1);
 }
 
 // Real seconds per frame the game asked for (60 a second unless it said otherwise).

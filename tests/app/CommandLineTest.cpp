@@ -78,7 +78,7 @@ TEST(CommandLine, MistakesSayWhatWasWrong) {
         {{"--screenshot", "a.png", "--headless"}, "cannot be --headless"},
         {{"--language", "../../etc/passwd"}, "one of eng fr es"},
         {{"--language", "nl"}, "one of eng fr es"},
-        {{"--open", "shop"}, "the screens language, rescue and storage"},
+        {{"--open", "shop"}, "the screens language, rescue, storage, treasure"},
         {{"--frames", "-5"}, "not '-5'"},
         {{"--realtime"}, "paces --headless runs"},
         {{"--screenshot", "a.png", "--realtime"}, "paces --headless runs"},

@@ -3,10 +3,10 @@
 #include "content/kit/Widgets.h"
 #include "content/loot/GunModels.h"
 #include "content/loot/StorageContent.h"
+#include "content/loot/TreasureContent.h"
 #include "engine/core/Templates.h"
 #include "game/controller/Core.h"
 #include "game/loot/ElitePopup.h"
-#include "game/loot/GenericGift.h"
 #include "game/loot/GunShopUI.h"
 #include "game/loot/OfferPopup.h"
 
@@ -22,12 +22,14 @@ void Build(MainSceneLayers& scene) {
     core.offer = kit::Part<OfferPopup>(s);
     core.offer->object().SetActive(false);  // closed until offered: the zombies wait while it shows
     core.elite = kit::Part<ElitePopup>(s);
-    core.genericGift = kit::Part<GenericGift>(s);
+    BuildGenericGift(scene);
+    BuildTreasureUI(scene);
 }
 
 void RegisterTemplates() {
     Templates::Register("GunContainer", BuildGunContainer);
     Templates::Register("StorageShop", BuildStorageShop);
+    Templates::Register("Treasure", BuildTreasure);
 }
 
 }  // namespace ravel::content::loot

@@ -152,10 +152,11 @@ namespace {
 struct Offer {
     const char* take;
     const char* leave;
+    bool bothFirst = false;  // the way to leave comes later: wait for it before choosing
 };
 constexpr Offer kOffers[] = {
     {"retryRewardYes", "retryRewardNoThanks"},
-    {"TreasureOpen", "TreasureNoThanks"},
+    {"TreasureOpen", "TreasureNoThanks", true},
     {"OfferOk", "OfferNo"},
     {"fullSafeYes", "fullSafeNo"},
     {"rateYes", "rateNo"},
@@ -212,6 +213,7 @@ bool AutoPlayer::AnswerPopup() {
         const Reachable* take = Find(kOffers[i].take);
         const Reachable* leave = Find(kOffers[i].leave);
         if (!take && !leave) continue;
+        if (kOffers[i].bothFirst && (!take || !leave) && i != offerAnswered_) continue;
         // The same offer still up after an answer (an advert that could not be
         // shown, an answer that stands): the other way this time.
         const bool again = i == offerAnswered_;

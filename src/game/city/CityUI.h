@@ -40,6 +40,8 @@ public:
     // Filled in by the work on this screen; log the call meanwhile.
     void DriveDown() { standin::Say("CityUI", "DriveDown"); }
     void TutorialClose() { standin::Say("CityUI", "TutorialClose"); }
+    // The destination gift has closed: the miles shown count from milesLeft again.
+    void ResetMiles() { standin::Say("CityUI", "ResetMiles"); }
 };
 
 }  // namespace ravel::game

@@ -11,6 +11,7 @@ namespace ravel::game {
 class BulletMeter;
 class GrabMeter;
 class Reloader;
+class TreasureUI;
 
 // The street's heads-up display: money, the street's progress bar and the
 // instruction title, the ammunition meter, the reload panel and the grab meter.
@@ -25,6 +26,7 @@ public:
     Ref<BulletMeter> bullets;  // the ammunition meter
     Ref<Reloader> reloader;
     Ref<GrabMeter> grabMeter;
+    Ref<TreasureUI> treasure;  // the boss's chest's screen
 
     static void Reflect(TypeBuilder& t);
 

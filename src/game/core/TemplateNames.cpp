@@ -27,6 +27,7 @@ std::vector<std::string> TemplateNames() {
         "MessageSpawn",                                // MessageManager::SendMsg, the head-shot message
         "MoralSender",                                 // SpawnOverlay::SpawnSenders, a moral fly-in
         "StorageShop",                                 // StorageUI::Open, the storage room
+        "Treasure",                                    // the boss's chest, made with the boss
     };
     // RunningMan::Load: the street's survivor, the crowd, the choice runners and
     // the safe house's people.

@@ -4,8 +4,8 @@
 #include "game/controller/ButtonRows.h"
 #include "game/controller/LevelManager.h"
 #include "game/core/MainUI.h"
-#include "game/core/StandInLog.h"
 #include "game/level/LevelRunner.h"
+#include "game/loot/Treasure.h"
 
 namespace ravel::game {
 
@@ -29,9 +29,9 @@ void AddLevelButtons(ButtonTable& t) {
 }
 
 void AddLevelRewards(RewardTable& r) {
-    // The boss's treasure is not built yet: say so, as its stand-in would.
+    // The boss's chest opens: the street's own, while it is still offered.
     r.Add("bossChest", [](Core& c) {
-        if (c.levelRunner) standin::Say("Treasure", "Open");
+        if (c.levelRunner && c.levelRunner->treasure) c.levelRunner->treasure->Open();
     });
 }
 

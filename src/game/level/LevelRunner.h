@@ -269,6 +269,9 @@ public:
     void EndTreasure();    // the road is over: the boss gone, the city screen
     void EndTreasureNo();  // declined: the chest settles, then as EndTreasure
 
+    bool treasurePopped = false;  // PopTreasure has run
+    bool treasureEnded = false;   // EndTreasure has run: the road's end, once
+
     // ==== the stops at a road's end (LevelRunnerStops.cpp)
     void EnterGunShop();       // the building slides in beside the stopping vehicle
     void GunShopCameraMove();  // the camera turns to it; its screen opens

@@ -220,6 +220,12 @@ const std::vector<std::string_view>& LocalizationKeys::All() {
         "saveFailed",
         // Storage: the sign over the crates naming the best prize.
         "bestPrize",
+        // The boss's chest: its open button, the call from inside and how
+        // many players the win beat ("{number}" and the percent sign after it
+        // show in yellow).
+        "openChest",
+        "treasureLetMeOut",
+        "beatPlayers",
     };
     return keys;
 }

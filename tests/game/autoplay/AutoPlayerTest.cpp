@@ -15,6 +15,7 @@
 #include "game/level/StreetFixture.h"
 #include "game/level/Zombie.h"
 #include "game/loot/StorageUI.h"
+#include "game/loot/Treasure.h"
 #include "game/outcomes/Rescue.h"
 #include "game/services/AdOverlay.h"
 #include "game/services/Ads.h"
@@ -75,6 +76,24 @@ TEST_F(AutoPlayerTest, ClosesAnAdvertWithItsButton) {
     EXPECT_TRUE(AdNetwork::showing().format == AdNetwork::Format::None);
     Frames(2);
     EXPECT_EQ(Log::Count("STREET SKIPPED"), 1);
+}
+
+// The boss's chest: the player waits until it may also decline, then takes
+// the first chest offered, watches its advert and the road ends on the city.
+TEST_F(AutoPlayerTest, WaitsForBothAnswersToTheChestThenOpensIt) {
+    LevelRunner& street = LaunchStreet(5);
+    AdNetwork::Configure({1, 0, 1});
+    Seconds(1);
+    street.isBoss = true;
+    Treasure* chest = Treasure::LeaveOnStreet(street);
+    ASSERT_TRUE(chest);
+    street.PopTreasure();
+    AutoPlayer player = Player(1);
+    PlayUntil(player, 60 * 3, [] { return false; });  // the open button alone
+    EXPECT_FALSE(AdOverlay::IsAdvertUp());
+    EXPECT_FALSE(chest->opened);
+    ASSERT_TRUE(PlayUntil(player, 60 * 8, [&] { return chest->opened; })) << player.OpenScreen();
+    EXPECT_TRUE(PlayUntil(player, 60 * 4, [&] { return street.treasureEnded; })) << player.OpenScreen();
 }
 
 // The grenade's hint slows the street and puts the touch area away until the

@@ -89,11 +89,7 @@ TEST_F(ButtonDispatchTest, EachRowPlaysItsHapticAndRunsItsHandler) {
         {Event::Down, "tap", true, {}, "GUN FIRED!"},  // one shot of the street's gun
         {Event::Down, "drive", false, {"CityUI.DriveDown()"}},
         {Event::Up, "tap", true, {}},
-        {Event::Click,
-         "TreasureNoThanks",
-         true,
-         {"LevelRunner.EndTreasureNo()", "LevelRunner.EndTreasure()", "CityUI.Open(false, false)",
-          "save firstOpen=False"}},
+        {Event::Click, "TreasureNoThanks", true, {"CityUI.Open(false, false)", "save firstOpen=False"}},
         {Event::Click, "retryRewardYes", true, {"save firstOpen=False"}, "SECOND CHANCE TAKEN"},
         {Event::Click, "tutorialSafeHouse", true, {"CityUI.TutorialClose()"}},
         {Event::Click, "chooseGun1", true, {"GunShopUI.ChooseGun(1)"}},

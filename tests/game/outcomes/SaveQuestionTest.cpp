@@ -71,7 +71,8 @@ TEST_F(SaveQuestionTest, TheIconsFlyToTheBarTheyFill) {
 }
 
 // Twenty good answers fill the good bar exactly: the angel's gift, the bar
-// reset for the next question, and the question waits for the gift to close.
+// reset for the next question, and the question waits for the gift: it closes
+// once "giftOk" has paid and hidden the gift, and a second tap pays nothing.
 TEST_F(SaveQuestionTest, TwentyGoodAnswersPayTheAngelsGift) {
     for (int i = 1; i < 20; ++i) Answer(true);
     EXPECT_FLOAT_EQ(pd::saveData().moralGood, 0.95f);
@@ -80,16 +81,24 @@ TEST_F(SaveQuestionTest, TwentyGoodAnswersPayTheAngelsGift) {
     Question().SelectAnswer0();
     Seconds(0.6f);
     ASSERT_TRUE(core->genericGift->IsOpen());
-    EXPECT_EQ(core->genericGift->amount, SaveQuestion::kGift);
+    EXPECT_EQ(core->genericGift->savedAmt, SaveQuestion::kGift);
+    EXPECT_EQ(core->genericGift->titleTxt->text, Localizer::GetString("youAngel"));
+    EXPECT_EQ(core->genericGift->rewardAmtTxt->text, "$250");
     EXPECT_EQ(pd::saveData().moralGood, 0);
     EXPECT_EQ(pd::saveData().questionLoc, 0);  // twenty questions: twice round the ten
     EXPECT_FALSE(Question().IsInvoking("CloseA"));
     const int gold = pd::saveData().gold;
-    // Until the gift popup is drawn it collects itself: the question goes on closing.
-    Seconds(GenericGift::kSelfCollectSeconds);
+    Seconds(3);  // the gift waits for its button
+    EXPECT_TRUE(core->genericGift->IsOpen());
+    EXPECT_TRUE(Question().object().activeSelf());
+    ASSERT_TRUE(TapButton("giftOk"));
+    Frames(1);
     EXPECT_FALSE(core->genericGift->IsOpen());
     EXPECT_EQ(pd::saveData().gold, gold + SaveQuestion::kGift);
+    EXPECT_EQ(ReadSave().gold, gold + SaveQuestion::kGift);
+    core->genericGift->Collect();  // a late second tap
     Seconds(0.2f);
+    EXPECT_EQ(pd::saveData().gold, gold + SaveQuestion::kGift);
     EXPECT_FALSE(Question().object().activeSelf());
 }
 

@@ -171,7 +171,7 @@ TEST_F(AdsTest, EachRewardedAdvertPaysItsScreenOnce) {
         const char* type;
         const char* payer;  // its stand-in call or log line; none: nothing pays
     } cases[] = {
-        {"bossChest", "Treasure.Open()"},
+        {"bossChest", nullptr},  // only a chest still offered opens: TreasureTest
         {"retryGrab", "SECOND CHANCE TAKEN"},
         {"skip", "STREET SKIPPED"},
         {"offer", "OfferPopup.UseItem()"},
