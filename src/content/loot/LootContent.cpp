@@ -2,11 +2,11 @@
 
 #include "content/kit/Widgets.h"
 #include "content/loot/GunModels.h"
+#include "content/loot/GunShopContent.h"
 #include "engine/core/Templates.h"
 #include "game/controller/Core.h"
 #include "game/loot/ElitePopup.h"
 #include "game/loot/GenericGift.h"
-#include "game/loot/GunShopUI.h"
 #include "game/loot/OfferPopup.h"
 #include "game/loot/StorageUI.h"
 
@@ -17,7 +17,7 @@ using namespace ravel::game;
 void Build(MainSceneLayers& scene) {
     Core& core = scene.core;
     Object* s = &scene.screens;
-    core.gunShop = kit::Part<GunShopUI>(s);
+    BuildGunShop(scene);
     core.storageShop = kit::Part<StorageUI>(s);
     core.offer = kit::Part<OfferPopup>(s);
     core.offer->object().SetActive(false);  // closed until offered: the zombies wait while it shows
@@ -25,6 +25,9 @@ void Build(MainSceneLayers& scene) {
     core.genericGift = kit::Part<GenericGift>(s);
 }
 
-void RegisterTemplates() { Templates::Register("GunContainer", BuildGunContainer); }
+void RegisterTemplates() {
+    Templates::Register("GunContainer", BuildGunContainer);
+    Templates::Register("GunShop3D", BuildGunShop3D);
+}
 
 }  // namespace ravel::content::loot

@@ -26,6 +26,8 @@ std::vector<std::string> TemplateNames() {
         "UITextSpam",                                  // TouchDragger::FireTextSpam, a damage number
         "MessageSpawn",                                // MessageManager::SendMsg, the head-shot message
         "MoralSender",                                 // SpawnOverlay::SpawnSenders, a moral fly-in
+        "GunShop", "SafeHouse",                        // LevelRunner::EnterGunShop, the stop's building
+        "GunShop3D",                                   // GunShopUI::PrepareScene, the counter
     };
     // RunningMan::Load: the street's survivor, the crowd, the choice runners and
     // the safe house's people.
