@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/sdk/AdNetwork.h"
+#include "engine/sdk/AdSettings.h"
 #include "game/city/CityUI.h"
 #include "game/controller/Core.h"
 #include "game/core/ShellFixture.h"
@@ -30,7 +31,8 @@ class GunShopTest : public StreetFixture {
 protected:
     // A launched street from a save that has come this far, with this much gold
     // and this gun-shop visit next.
-    void LaunchAt(int hiddenLevelID, int64_t gold, int visit, int didFirstGunShop = 0) {
+    void LaunchAt(int hiddenLevelID, int64_t gold, int visit, int didFirstGunShop = 0,
+                  const AdSettings& ads = {1, 0, 1}) {
         SaveData record;
         record.hiddenLevelID = hiddenLevelID;
         record.bombTutorial = 1;
@@ -41,7 +43,7 @@ protected:
         Launch(1242, 2688, false);
         Frames(1);
         if (core->tutorialManager) core->tutorialManager->CloseTutorial();
-        AdNetwork::Configure({1, 0, 1});
+        AdNetwork::Configure(ads);
         Seconds(1);  // the advert network loads
     }
     // The road's end at the stop these flags name, as home starts it: the
@@ -187,6 +189,31 @@ TEST_F(GunShopTest, AnOfferThePlayerCannotPayIsCovered) {
     EXPECT_EQ(saved.gold, 1999);
     Seconds(1.1f);
     EXPECT_TRUE(CityShown());
+}
+
+// An advert that cannot be shown (none loaded, or its display fails) pays
+// nothing: the shop goes on offering, the advert offer can be pressed again
+// and the decline button still comes.
+TEST_F(GunShopTest, AnAdvertThatDoesNotPayLeavesTheShopOffering) {
+    const AdSettings cases[] = {{0, 0, 1}, {1, 1, 1}};
+    for (const AdSettings& ads : cases) {
+        SCOPED_TRACE(ads.fill);
+        LaunchAt(11, 0, 1, 0, ads);
+        Shop().Open();
+        ASSERT_TRUE(TapButton("chooseGun1"));
+        Seconds(0.5f);
+        const bool notice = TapButton("okNoAds");  // the notice that no advert is ready, if it shows
+        Seconds(0.5f);
+        ASSERT_TRUE(Shop().isOpen());
+        EXPECT_EQ(pd::saveData().currentGun, 0);
+        EXPECT_EQ(pd::saveData().gunStatus.Get(4), 0);
+        EXPECT_TRUE(TapButton("chooseGun1")) << notice;
+        Seconds(0.5f);
+        TapButton("okNoAds");
+        Seconds(1.6f);
+        ASSERT_TRUE(TapButton("gunsNoThanks"));
+        EXPECT_TRUE(CityShown());
+    }
 }
 
 // The pairs follow five visits and start again after the fifth, owned guns or
