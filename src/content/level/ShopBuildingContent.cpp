@@ -26,7 +26,6 @@ namespace {
 // about (-8.3, 2.6, 1.3) in these axes (the safe house's at (-6.7, 3.8, -1.1))
 // and looks along -z, so the entrance is there, eight units along the front.
 constexpr float kGround = -0.28f;  // the pavement's top
-constexpr float kFront = -10.5f;   // the front wall's face
 constexpr float kWallDepth = 0.6f;
 constexpr float kLeft = 1.5f, kRight = -18.5f;  // the front's ends along x
 constexpr float kHeight = 9.0f;
@@ -37,12 +36,13 @@ constexpr float kDoorTop = kGround + kShutterHeight;
 struct Look {
     const char* name;
     float doorX;  // the entrance's middle along x
+    float front;  // the front wall's face, far enough for the camera to take in the sign
     Color wall, trim, shutter;
     bool safeHouse;
 };
 
-constexpr Look kGunShopLook{"GunShop", -8.3f, Hex(0xB5654A), Hex(0x5B3A2E), Hex(0x9AA3AD), false};
-constexpr Look kSafeHouseLook{"SafeHouse", -6.9f, Hex(0x7D8C7A), Hex(0x3F4A3D), Hex(0x6F7A63), true};
+constexpr Look kGunShopLook{"GunShop", -8.3f, -10.5f, Hex(0xB5654A), Hex(0x5B3A2E), Hex(0x9AA3AD), false};
+constexpr Look kSafeHouseLook{"SafeHouse", -6.9f, -12.5f, Hex(0x7D8C7A), Hex(0x3F4A3D), Hex(0x6F7A63), true};
 
 constexpr Color kPavement = Hex(0xA7A39B);
 constexpr Color kKerb = Hex(0xC9C6BE);
@@ -60,6 +60,7 @@ void Span(MeshParts& m, Vec3 a, Vec3 b, const Color& c) {
 }
 
 void AddFront(MeshParts& m, const Look& look) {
+    const float kFront = look.front;
     const float d0 = look.doorX - kDoorWidth / 2, d1 = look.doorX + kDoorWidth / 2;
     const float back = kFront - kWallDepth;
     // The pavement before it, down to the kerb.
@@ -110,6 +111,7 @@ void AddFront(MeshParts& m, const Look& look) {
 // A sign board over the entrance with a localized text, facing the street.
 Object* AddSign(Object& root, const char* name, const Look& look, const char* key, const Color& board,
                 const Color& text, Ref<Text>* textOut) {
+    const float kFront = look.front;
     Object* sign = Node(name, &root, {look.doorX, 3.85f, kFront + 0.2f});
     MeshParts m;
     m.Box({5.2f, 1.2f, 0.2f}, {}, board);
@@ -136,6 +138,7 @@ Object* AddSign(Object& root, const char* name, const Look& look, const char* ke
 Object* BuildBuilding(Object& parent, const Look& look) {
     Object* root = Node(look.name, &parent);
     auto* building = root->AddComponent<GunShopGame>();
+    const float kFront = look.front;
     building->isSafeHouse = look.safeHouse;
     MeshParts m;
     AddFront(m, look);
