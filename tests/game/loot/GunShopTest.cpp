@@ -5,23 +5,32 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Templates.h"
 #include "engine/sdk/AdNetwork.h"
 #include "engine/sdk/AdSettings.h"
+#include "engine/sdk/EventLog.h"
+#include "engine/ui/Text.h"
 #include "game/city/CityUI.h"
+#include "game/combat/GunBase.h"
 #include "game/controller/Core.h"
 #include "game/core/ShellFixture.h"
+#include "game/core/Util.h"
 #include "game/core/gv.h"
 #include "game/core/pd.h"
 #include "game/level/LevelRunner.h"
 #include "game/level/StreetFixture.h"
+#include "game/localization/Localizer.h"
+#include "game/loot/GunBtn.h"
 #include "game/loot/GunChooseBtn.h"
 #include "game/loot/GunContainer.h"
 #include "game/loot/GunShopGame.h"
 #include "game/loot/GunShopUI.h"
+#include "game/loot/GunStats.h"
 #include "game/services/AdOverlay.h"
 
 namespace ravel::game::test {
@@ -246,12 +255,11 @@ TEST_F(GunShopTest, TheRotationOfVisitsAndAnySavedVisit) {
     }
 }
 
-// Only the first decision ever made in a gun shop is reported, whichever it is.
+// Each opening suggests the advert gun to analytics and the social service;
+// only the first decision ever made in a gun shop is reported, whichever it is.
 TEST_F(GunShopTest, OnlyTheFirstDecisionIsReported) {
     LaunchAt(11, 5000, 1);
-    const auto event = [](const char* name) {
-        return Log::Count(std::string("**** GA **** :: ") + name + "  val: -1");
-    };
+    EventLog::Reset();
     Shop().Open();
     Seconds(2.1f);
     ASSERT_TRUE(TapButton("gunsNoThanks"));
@@ -263,9 +271,16 @@ TEST_F(GunShopTest, OnlyTheFirstDecisionIsReported) {
         Seconds(1.1f);
         ASSERT_FALSE(Shop().isOpen());
     }
-    EXPECT_EQ(event("GunShop_NoThanks"), 1);
-    EXPECT_EQ(event("GunShop_CashGun"), 0);
-    EXPECT_EQ(event("GunShop_RewardGun"), 0);
+    std::map<std::string, int> design, social;
+    for (const SdkEvent& e : EventLog::Events()) {
+        if (e.kind == "design") design[e.name] += 1;
+        if (e.kind == "social" && !e.params.empty()) social[e.name + "(" + e.params[0].second + ")"] += 1;
+    }
+    EXPECT_EQ(design["Rewarded:gunShopGun:Suggested:11"], 3);
+    EXPECT_EQ(social["RewardedSuggested(gunShopGun)"], 3);
+    EXPECT_EQ(design["GunShop_NoThanks"], 1);
+    EXPECT_EQ(design["GunShop_CashGun"], 0);
+    EXPECT_EQ(design["GunShop_RewardGun"], 0);
     EXPECT_EQ(ReadSave().didFirstGunShop, 1);
     EXPECT_EQ(ReadSave().gunShopVisit, 4);
 }
@@ -297,6 +312,46 @@ TEST_F(GunShopTest, APickClosesTheShopOnce) {
     EXPECT_EQ(saved.gold, before.gold - 2000);
     EXPECT_EQ(saved.currentGun, 8);
     EXPECT_EQ(Log::Count("stand-in: CityUI.Open(false, false)"), 1);
+}
+
+// The ratings of a gun as the shop shows them: each grade's word and colour
+// (a speed above the scale keeps the colour it had), "-" for the laser's
+// endless magazine, the pistol for an id outside the catalogue. The price
+// button shows one model of its row, numbered by its place, with its price.
+TEST_F(GunShopTest, TheRatingsAndThePriceButton) {
+    LaunchAt(2, 0, 0);
+    GunStats& stats = *Shop().gunStats0;
+    const struct {
+        int id;
+        const char *power, *powerColour, *speed, *speedColour, *ammo;
+    } cases[] = {
+        {3, "high", "2FFF00", "medium", "FF9200", "16"},    {9, "low", "FF5A58", "fast", "FF9200", "-"},
+        {10, "low", "FF5A58", "hyperFast", "FF9200", "60"}, {4, "low", "FF5A58", "veryFast", "2FFF00", "35"},
+        {8, "low", "FF5A58", "slow", "FF5A58", "16"},       {5, "medium", "FF9200", "fast", "FF9200", "25"},
+        {13, "low", "FF5A58", "verySlow", "FF5A58", "12"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        stats.SetStats(c.id);
+        EXPECT_EQ(stats.gunPowerTxt->text, Localizer::GetString(c.power));
+        EXPECT_EQ(stats.gunPowerTxt->color, Util::GetColor(c.powerColour, 1));
+        EXPECT_EQ(stats.gunSpeedTxt->text, Localizer::GetString(c.speed));
+        EXPECT_EQ(stats.gunSpeedTxt->color, Util::GetColor(c.speedColour, 1));
+        EXPECT_EQ(stats.gunAmmoTxt->text, c.ammo);
+    }
+
+    auto* price = Object::Create("GunBtn", main)->AddComponent<GunBtn>();
+    price->gunContainer = Templates::Instantiate("GunContainer", &price->object());
+    price->costTxt = Object::Create("CostTxt", &price->object())->AddComponent<Text>();
+    for (const int id : {12, 5, 13}) {
+        SCOPED_TRACE(id);
+        price->SetDetails(id);
+        EXPECT_EQ(price->costTxt->text, id == 12 ? "$100" : id == 5 ? "$3500" : "$0");
+        for (int i = 0; i < static_cast<int>(price->gunModels.size()); ++i) {
+            EXPECT_EQ(price->gunModels[i]->id, i);
+            EXPECT_EQ(price->gunModels[i]->object().activeSelf(), i == id);
+        }
+    }
 }
 
 }  // namespace
