@@ -1,5 +1,6 @@
 #include "content/level/LevelContent.h"
 
+#include "content/level/ShopBuildingContent.h"
 #include "content/level/StreetContent.h"
 #include "content/level/StreetTemplate.h"
 #include "content/level/VehicleContent.h"
@@ -15,6 +16,7 @@ void RegisterTemplates() {
     RegisterVehicleTemplates();
     zombies::RegisterTemplates();
     Templates::Register("Level6", BuildStreetTemplate);
+    RegisterShopBuildingTemplates();
 }
 
 }  // namespace ravel::content::level

@@ -2,12 +2,12 @@
 
 #include "content/kit/Widgets.h"
 #include "content/loot/GunModels.h"
+#include "content/loot/GunShopContent.h"
 #include "content/loot/StorageContent.h"
 #include "content/loot/TreasureContent.h"
 #include "engine/core/Templates.h"
 #include "game/controller/Core.h"
 #include "game/loot/ElitePopup.h"
-#include "game/loot/GunShopUI.h"
 #include "game/loot/OfferPopup.h"
 
 namespace ravel::content::loot {
@@ -17,7 +17,7 @@ using namespace ravel::game;
 void Build(MainSceneLayers& scene) {
     Core& core = scene.core;
     Object* s = &scene.screens;
-    core.gunShop = kit::Part<GunShopUI>(s);
+    BuildGunShop(scene);
     BuildStorage(scene);
     core.offer = kit::Part<OfferPopup>(s);
     core.offer->object().SetActive(false);  // closed until offered: the zombies wait while it shows
@@ -30,6 +30,7 @@ void RegisterTemplates() {
     Templates::Register("GunContainer", BuildGunContainer);
     Templates::Register("StorageShop", BuildStorageShop);
     Templates::Register("Treasure", BuildTreasure);
+    Templates::Register("GunShop3D", BuildGunShop3D);
 }
 
 }  // namespace ravel::content::loot

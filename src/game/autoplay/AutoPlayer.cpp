@@ -123,6 +123,7 @@ void AutoPlayer::Step() {
     }
     if (TimeTheGrab()) return;
     if (PlayStorage()) return;
+    if (ShopForGuns()) return;
     if (AnswerPopup()) return;
     if (!AdOverlay::IsAdvertUp()) {
         if (ThrowGrenade()) return;
@@ -202,6 +203,34 @@ bool AutoPlayer::PlayStorage() {
         return true;
     }
     if (const Reachable* decline = Find("storageNoThanks")) Tap(decline->at);
+    return true;  // else wait for the decline button
+}
+
+bool AutoPlayer::ShopForGuns() {
+    // Game seconds a player waits for the decline button before taking the advert gun.
+    constexpr double kWaitForNoThanks = 4;
+    constexpr double kLookSeconds = 1.5;
+    const Reachable* gold = Find("chooseGun0");
+    const Reachable* advert = Find("chooseGun1");
+    if (!gold && !advert) {
+        shopSeenAt_ = -1;
+        return false;
+    }
+    if (shopSeenAt_ < 0) {
+        shopSeenAt_ = GameSeconds();
+        ++shopsSeen_;
+    }
+    if (GameSeconds() - shopSeenAt_ < kLookSeconds) return true;  // the offers read first
+    if (gold) {                                                   // shown only when it can be paid
+        Tap(gold->at);
+        return true;
+    }
+    const bool wantAdvert = shopsSeen_ % 2 == 0;
+    if (const Reachable* no = Find("gunsNoThanks"); no && !wantAdvert) {
+        Tap(no->at);
+        return true;
+    }
+    if (advert && (wantAdvert || GameSeconds() - shopSeenAt_ > kWaitForNoThanks)) Tap(advert->at);
     return true;  // else wait for the decline button
 }
 

@@ -92,6 +92,11 @@ private:
     // A popup's answer tapped (an offer taken every other time, a notice closed,
     // the settings opened once a run); false when none is open.
     bool AnswerPopup();
+    // The gun shop: the gold gun bought when it can be paid, else the advert
+    // gun every other visit, else declined once the decline button shows (the
+    // advert gun after all when it does not come: a first visit has none).
+    // False when the shop's offers are not up.
+    bool ShopForGuns();
     // A street is being fought: built, not yet cleared, the survivor not caught.
     static bool OnStreet();
     // The street's fight, when a street is being fought and the crosshair is shown.
@@ -145,6 +150,8 @@ private:
     bool settingsOpened_ = false;
     int storageVisits_ = 0;   // storage stops met
     int storageAdverts_ = 0;  // crates still to try for an advert at this one
+    int shopsSeen_ = 0;       // gun-shop offers met, a new count each time they come up
+    double shopSeenAt_ = -1;  // game seconds, when the offers now up came up; -1 none up
 
     // Streets
     int won_ = 0, bosses_ = 0, stops_ = 0;

@@ -28,6 +28,8 @@ std::vector<std::string> TemplateNames() {
         "MoralSender",                                 // SpawnOverlay::SpawnSenders, a moral fly-in
         "StorageShop",                                 // StorageUI::Open, the storage room
         "Treasure",                                    // the boss's chest, made with the boss
+        "GunShop", "SafeHouse",                        // LevelRunner::EnterGunShop, the stop's building
+        "GunShop3D",                                   // GunShopUI::PrepareScene, the counter
     };
     // RunningMan::Load: the street's survivor, the crowd, the choice runners and
     // the safe house's people.

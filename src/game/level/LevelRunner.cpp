@@ -25,6 +25,7 @@
 #include "game/level/ZombieCar.h"
 #include "game/level/ZombieHangers.h"
 #include "game/localization/Localizer.h"
+#include "game/loot/GunShopGame.h"
 #include "game/loot/OfferPopup.h"
 #include "game/loot/Treasure.h"
 #include "game/outcomes/DamageFader.h"
@@ -79,6 +80,7 @@ void LevelRunner::Reflect(TypeBuilder& t) {
         .Reference("zombieHolder", &LevelRunner::zombieHolder)
         .Reference("zombieBoss", &LevelRunner::zombieBoss)
         .Reference("treasure", &LevelRunner::treasure)
+        .Reference("gunShop", &LevelRunner::gunShop)
         .References("crowd", &LevelRunner::crowd)
         .Reference("explodeCar", &LevelRunner::explodeCar)
         .Reference("textCenter", &LevelRunner::textCenter)

@@ -24,6 +24,7 @@ class EndSpeech;
 class GrabMeter;
 class Grenade;
 class Gun;
+class GunShopGame;
 class Home;
 class LevelComplete;
 class MoneyUI;
@@ -96,6 +97,7 @@ public:
     Ref<Object> zombieHolder;                             // Editor. Parent of the zombies
     Ref<Boss> zombieBoss;                                 // the boss of a boss street
     Ref<Treasure> treasure;                               // the boss's chest
+    Ref<GunShopGame> gunShop;                             // the stop's building at a road's end
     std::vector<Ref<RunningMan>> crowd;                   // children watching a boss fight
     Ref<ParticleSystem> explodeCar;                       // Editor. Played when the vehicle is destroyed
     Ref<Object> textCenter;                               // Editor. The pulsing centre label
@@ -273,8 +275,15 @@ public:
     bool treasureEnded = false;   // EndTreasure has run: the road's end, once
 
     // ==== the stops at a road's end (LevelRunnerStops.cpp)
-    void EnterGunShop();       // the building slides in beside the stopping vehicle
-    void GunShopCameraMove();  // the camera turns to it; its screen opens
+    // The stop a road ends at, as the hub's ribbon names it: the gun shop
+    // first, then the safe house, then the storage.
+    enum class Stop { None, GunShop, SafeHouse, Storage };
+    static Stop StopNow();
+    // The building slides in beside the stopping vehicle (once); the flags of
+    // the stops not taken are put down.
+    void EnterGunShop();
+    // The camera turns to it; the stop's one screen opens 1.5 s later; bossCounter + 1.
+    void GunShopCameraMove();
     void EndGunShop();
 
 private:

@@ -226,6 +226,16 @@ const std::vector<std::string_view>& LocalizationKeys::All() {
         "openChest",
         "treasureLetMeOut",
         "beatPlayers",
+        // The gun shop: the clerk's greeting on a first and a later visit, the
+        // advert offer's button, the cover of an offer the player cannot pay,
+        // and the names of the ratings.
+        "gunShopWelcome",
+        "gunShopBack",
+        "gunShopFree",
+        "gunShopNoCash",
+        "shopPower",
+        "shopSpeed",
+        "shopAmmo",
     };
     return keys;
 }

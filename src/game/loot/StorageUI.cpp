@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -40,6 +41,7 @@ void StorageUI::Reflect(TypeBuilder& t) {
 void StorageUI::Open() {
     if (open_) return;
     open_ = true;
+    Log::Info("STORAGE OPEN");
     Core* core = gv::core;
     PrepareScene();
     if (cover) {

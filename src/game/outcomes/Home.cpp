@@ -155,12 +155,10 @@ bool Home::CheckEndLevel() {
     ShowMoney(false);
     const char* banner = gv::isGunShop == 1 ? "gunShop" : gv::isSafeHouse == 1 ? "safeHouse" : "scavenge";
     if (gunBanner) gunBanner->ShowBanner(banner, 0, "");
-    // The stops are not built yet: the street runner's opening of the stop is
-    // logged and the next street follows, as after the stop and the city screen.
-    standin::Say("LevelRunner", "EnterGunShop");
-    ClearRoadEnd();
-    savedMoneyAmount = 0;
-    Invoke(&Home::DelayedStart, 1);
+    // The street runner brings the stop in; the flags stay up for it, and the
+    // city screen puts them down when the stop ends.
+    if (LevelRunner* street = LevelRunner::Current()) street->EnterGunShop();
+    Invoke(&Home::BeginGuns, 1);
     return true;
 }
 

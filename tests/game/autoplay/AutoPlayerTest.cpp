@@ -130,7 +130,9 @@ TEST_F(AutoPlayerTest, ShootsTheExploderFirst) {
 
 // Two streets of a new game, the first road: the moral question is answered
 // with one tap (its chosen answer stays up while the survivor speaks), and the
-// stop at the road's end, announced and passed, counts in the summary.
+// stop at the road's end, the gun shop, is passed with the pointer alone: its
+// first visit has no decline button, so the gold gun is bought; then the city
+// screen's play. The stop counts in the summary.
 TEST_F(AutoPlayerTest, PlaysARoadToItsStop) {
     Launch();
     AutoPlayer player = Player(2);
@@ -139,6 +141,11 @@ TEST_F(AutoPlayerTest, PlaysARoadToItsStop) {
     EXPECT_EQ(Log::Count("Button Clicked: saveQuestion"), 1);
     EXPECT_NE(player.Summary().find("streets 2, level 2, "), std::string::npos) << player.Summary();
     EXPECT_NE(player.Summary().find(", stops 1, "), std::string::npos) << player.Summary();
+    EXPECT_EQ(Log::Count("Button Clicked: chooseGun0"), 1);
+    EXPECT_EQ(Log::Count("Button Clicked: tapToPlay"), 1);
+    EXPECT_EQ(pd::saveData().currentGun, 12);  // the Kolt 45
+    EXPECT_EQ(pd::saveData().gunShopVisit, 1);
+    EXPECT_EQ(pd::saveData().currentStreet, 1);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_NE(lines[1].find("street 2, hiddenLevelID 1, won"), std::string::npos) << lines[1];
 }

@@ -92,7 +92,7 @@ TEST_F(ButtonDispatchTest, EachRowPlaysItsHapticAndRunsItsHandler) {
         {Event::Click, "TreasureNoThanks", true, {"CityUI.Open(false, false)", "save firstOpen=False"}},
         {Event::Click, "retryRewardYes", true, {"save firstOpen=False"}, "SECOND CHANCE TAKEN"},
         {Event::Click, "tutorialSafeHouse", true, {"CityUI.TutorialClose()"}},
-        {Event::Click, "chooseGun1", true, {"GunShopUI.ChooseGun(1)"}},
+        {Event::Click, "chooseGun1", true, {}},  // the gun shop is closed: nothing to take
         {Event::Click, "OfferOk", true, {"OfferPopup.UseItem()", "save firstOpen=False"}},
         {Event::Click, "fullSafeNo", true, {"FullSafePopup.NoReward()"}},
         {Event::Click, "discountYes", true, {}, "**** GA **** :: DiscountAdsYes  val: -1"},

@@ -26,6 +26,7 @@
 #include "game/level/Zombie.h"
 #include "game/level/ZombieCar.h"
 #include "game/level/ZombieTypes.h"
+#include "game/loot/GunShopGame.h"
 #include "game/outcomes/GrabMeter.h"
 #include "game/outcomes/Home.h"
 #include "game/outcomes/LevelComplete.h"
@@ -410,8 +411,14 @@ TEST_F(StreetEndTest, WonStreetsLeadToTheNextThroughTheScreens) {
         const LevelRunner* before = &Street();
         if (s.stop) {
             EXPECT_EQ(LevelDetails::savedLevel, 0);  // the next street's definition is made afresh
-            EXPECT_EQ(Log::Count("stand-in: LevelRunner.EnterGunShop()"), 1);
+            // The gun shop: the building slides in, the camera turns, the shop
+            // opens; its first visit takes the gold gun, the city screen's play
+            // starts the next road.
+            Seconds(4.6f);
+            ASSERT_TRUE(Street().gunShop);
+            ASSERT_TRUE(TapButton("chooseGun0"));
             Seconds(1.1f);
+            ASSERT_TRUE(TapButton("tapToPlay"));
         } else {
             Seconds(1.6f);  // the choices come up
             ASSERT_TRUE(TapButton("homeChoice0"));

@@ -15,6 +15,7 @@
 #include "game/level/LevelRunner.h"
 #include "game/level/StreetFixture.h"
 #include "game/localization/Localizer.h"
+#include "game/loot/GunShopGame.h"
 #include "game/outcomes/ChoiceButton.h"
 #include "game/outcomes/Home.h"
 #include "game/safehouse/HeadDynamic.h"
@@ -126,8 +127,9 @@ TEST_F(HomeTest, RatingAndSurveyComeFirst) {
 }
 
 // At a road's end home announces the boss or the stop (the gun shop first,
-// then the safe house, then the scavenge store) instead of a choice, and the
-// next road's first street follows.
+// then the safe house, then the scavenge store) instead of a choice; after
+// the boss's banner the next road's first street follows, after a stop's the
+// street stays and its building comes in.
 TEST_F(HomeTest, TheRoadsEndIsAnnounced) {
     const struct {
         int boss, gunShop, safeHouse, storage;
@@ -153,10 +155,15 @@ TEST_F(HomeTest, TheRoadsEndIsAnnounced) {
         core->EnterHome();
         EXPECT_EQ(home().gunBanner->txt->text, Localizer::GetString(c.banner));
         EXPECT_EQ(pd::saveData().rescueLoc, rescueLoc);  // no choice offered
-        EXPECT_EQ(gv::streetProgress, 0);                // the next road from its first street
+        if (c.boss) EXPECT_EQ(gv::streetProgress, 0);    // the next road from its first street
         Seconds(c.seconds + 0.1f);
         EXPECT_FALSE(Shown(&home().object()));
-        EXPECT_NE(core->levelRunner.get(), before);
+        if (c.boss) {
+            EXPECT_NE(core->levelRunner.get(), before);
+        } else {  // the street stays for its stop, whose building comes in
+            EXPECT_EQ(core->levelRunner.get(), before);
+            EXPECT_TRUE(core->levelRunner->gunShop);
+        }
     }
 }
 

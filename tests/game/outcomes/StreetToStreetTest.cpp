@@ -146,6 +146,15 @@ protected:
     bool RoadsEndLeadsOn(const char* stop) {
         EXPECT_EQ(core->home->gunBanner->txt->text, Localizer::GetString(stop));
         const int built = StreetsBuilt();
+        // The stop: the gun shop's first visit takes the gold gun (it has no
+        // decline button); the storage opens its free crate and declines the
+        // rest; the safe house ends by itself. Then the city screen.
+        if (std::string(stop) == "gunShop" && !Until([&] { return TapButton("chooseGun0"); }, 8)) return false;
+        if (std::string(stop) == "scavenge") {
+            if (!Until([&] { return TapButton("storageChest"); }, 8)) return false;
+            if (!Until([&] { return TapButton("storageNoThanks"); }, 4)) return false;
+        }
+        if (!Until([&] { return TapButton("tapToPlay"); }, 8)) return false;
         return Until([&] { return StreetsBuilt() > built; }, 5) && !Street().HasSurvivor();
     }
     // A street won: fought until cleared, its survivor (when one runs beside
@@ -298,8 +307,10 @@ TEST_F(StreetToStreetTest, ANewGamePlayedStreetAfterStreet) {
     ExpectBooked(saved, booked);
     EXPECT_FLOAT_EQ(saved.moralBad, 0.1f);
     EXPECT_EQ(saved.questionLoc, 4);
-    EXPECT_EQ(saved.mysteryRewardLoc, 1);
-    ASSERT_TRUE(RoadsEndLeadsOn("gunShop"));
+    // Three stops passed: this road ends at the boss, not at a fourth stop.
+    EXPECT_EQ(saved.bossCounter, 3);
+    EXPECT_EQ(saved.mysteryRewardLoc, 0);
+    EXPECT_EQ(core->home->gunBanner->txt->text, Localizer::GetString("bossBattle"));
 }
 
 }  // namespace

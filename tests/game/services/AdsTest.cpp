@@ -178,7 +178,7 @@ TEST_F(AdsTest, EachRewardedAdvertPaysItsScreenOnce) {
         {"offerPost", "OfferPopup.UseItem()"},
         {"pickJob", "SafeHouseUI.GiveReward()"},
         {"maxPeople", "FullSafePopup.GiveReward()"},
-        {"gunShopGun", "GunShopUI.GiveReward()"},
+        {"gunShopGun", nullptr},  // the gun shop's advert gun, paid while the shop is open: GunShopTest
         {"gunMenuGun", "GunsMenu.GiveGunReward()"},
         {"savePersonReward", nullptr},  // the home hub's advert survivor: HomeTest
         {"doubleSpeed", "SafeHouseLiveUI.GiveReward()"},
