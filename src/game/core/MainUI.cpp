@@ -20,6 +20,7 @@ void MainUI::Reflect(TypeBuilder& t) {
         .Reference("bullets", &MainUI::bullets)
         .Reference("reloader", &MainUI::reloader)
         .Reference("grabMeter", &MainUI::grabMeter)
+        .Reference("bossMeter", &MainUI::bossMeter)
         .Method("Pulse", &MainUI::Pulse);
 }
 

@@ -8,6 +8,7 @@
 
 namespace ravel::game {
 
+class BossMeter;
 class BulletMeter;
 class GrabMeter;
 class Reloader;
@@ -25,6 +26,7 @@ public:
     Ref<BulletMeter> bullets;  // the ammunition meter
     Ref<Reloader> reloader;
     Ref<GrabMeter> grabMeter;
+    Ref<BossMeter> bossMeter;  // the boss street's health bar
 
     static void Reflect(TypeBuilder& t);
 

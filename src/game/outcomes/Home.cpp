@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/tween/Tweens.h"
+#include "game/combat/BossMeter.h"
 #include "game/combat/Reloader.h"
 #include "game/combat/TouchDragger.h"
 #include "game/controller/Core.h"
@@ -158,6 +159,7 @@ bool Home::CheckEndLevel() {
     // The stops are not built yet: the street runner's opening of the stop is
     // logged and the next street follows, as after the stop and the city screen.
     standin::Say("LevelRunner", "EnterGunShop");
+    pd::saveData().bossCounter += 1;  // until the stops are built: each stop passed counts toward the boss
     ClearRoadEnd();
     savedMoneyAmount = 0;
     Invoke(&Home::DelayedStart, 1);
@@ -285,12 +287,7 @@ void Home::DelayedStart() { gv::core->BeginNextLevel(); }
 
 void Home::BeginBoss() {
     if (gunBanner) gunBanner->ShowBanner("bossBattle", 1, "");
-    // The boss street is not built yet: its introduction is logged and the
-    // next ordinary street follows once the banner has shown.
-    standin::Say("LevelRunner", "BossIntro");
-    ClearRoadEnd();
-    savedMoneyAmount = 0;
-    Invoke(&Home::DelayedStart, 3);
+    Invoke(&Home::ContinueBoss, 3);
 }
 
 void Home::ContinueBoss() {
@@ -301,16 +298,17 @@ void Home::ContinueBoss() {
     if (street && street->sittingMan) street->sittingMan->object().SetActive(false);
     RenderSettings::shadowDistance = kShadowDistance;
     Scenery().OnSides();
-    standin::Say("LevelRunner", "BossIntro");
+    if (street) street->BossIntro();
     Invoke(&Home::ContinueBoss2, 3);
 }
 
 void Home::ContinueBoss2() {
     Tweens::Cancel(*gv::core->cameraMover);
     MoveCamera(kBossFightCameraPosition, kBossFightCameraRotation, 2, Ease::InOutQuad);
+    MainUI* ui = gv::core->mainUI.get();
+    if (ui && ui->bossMeter) ui->bossMeter->Invoke(&BossMeter::Intro, 1);
     Scenery().TweenDown();
-    // The boss meter's introduction and the street runner's fight come with the boss street.
-    standin::Say("LevelRunner", "BossFight");
+    if (LevelRunner* street = LevelRunner::Current()) street->Invoke(&LevelRunner::BossFight, 1);
 }
 
 void Home::BeginGuns() {

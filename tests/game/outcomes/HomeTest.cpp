@@ -8,6 +8,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
+#include "game/combat/Boss.h"
 #include "game/controller/Core.h"
 #include "game/core/SaveData.h"
 #include "game/core/gv.h"
@@ -126,8 +127,8 @@ TEST_F(HomeTest, RatingAndSurveyComeFirst) {
 }
 
 // At a road's end home announces the boss or the stop (the gun shop first,
-// then the safe house, then the scavenge store) instead of a choice, and the
-// next road's first street follows.
+// then the safe house, then the scavenge store) instead of a choice. After a
+// stop the next road's first street follows; the boss walks onto this street.
 TEST_F(HomeTest, TheRoadsEndIsAnnounced) {
     const struct {
         int boss, gunShop, safeHouse, storage;
@@ -153,9 +154,15 @@ TEST_F(HomeTest, TheRoadsEndIsAnnounced) {
         core->EnterHome();
         EXPECT_EQ(home().gunBanner->txt->text, Localizer::GetString(c.banner));
         EXPECT_EQ(pd::saveData().rescueLoc, rescueLoc);  // no choice offered
-        EXPECT_EQ(gv::streetProgress, 0);                // the next road from its first street
         Seconds(c.seconds + 0.1f);
         EXPECT_FALSE(Shown(&home().object()));
+        if (c.boss) {
+            ASSERT_EQ(core->levelRunner.get(), before);
+            EXPECT_TRUE(core->levelRunner->zombieBoss);
+            EXPECT_TRUE(core->levelRunner->isBoss);
+            continue;
+        }
+        EXPECT_EQ(gv::streetProgress, 0);  // the next road from its first street
         EXPECT_NE(core->levelRunner.get(), before);
     }
 }
