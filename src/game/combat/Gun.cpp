@@ -178,7 +178,13 @@ void Gun::Fire(bool fromCamera) {
         if (auto* box = bullet->object().GetComponent<BoxCollider>()) box->SetEnabled(true);
         camBullet = bullet;
     }
-    Push(*bullet);
+    auto* body = bullet->object().GetComponent<Rigidbody>();
+    if (fromCamera && boss && body) {
+        // Straight at the boss's head, there in kFinishingFlightSeconds whatever the slow motion.
+        body->velocity = (aim - bullet->transform().position()) * (1 / kFinishingFlightSeconds);
+    } else {
+        Push(*bullet);
+    }
     if (street) bullet->object().SetParent(&street->object(), true);
     if (Object* mount = Mount()) Kick(*mount);
     if (street && street->target) {
