@@ -340,7 +340,8 @@ Object* RegularEyes(Object& parent) {
     for (float x : {-1.0f, 1.0f}) {
         s.Box({0.26f, 0.16f, 0.04f}, {x * 0.22f, 0.1f, 0.01f}, Hex(0xFFF6C8));
         s.Box({0.11f, 0.11f, 0.03f}, {x * 0.2f, 0.09f, 0.04f}, Hex(0xE01E1E));
-        s.Box({0.34f, 0.08f, 0.05f}, {x * 0.23f, 0.24f, 0.03f}, kDark, {0, 0, x * -22});  // the scowl
+        s.Box({0.34f, 0.08f, 0.05f}, {x * 0.23f, 0.24f, 0.03f}, kDark,
+              {0, 0, x * 22});  // the scowl, down to the middle
     }
     s.EmitOn(*o);
     return o;
@@ -365,27 +366,27 @@ Object* GooglyEyes(Object& parent) {
 
 // The shout's bubble, above the boss's head on the side of the vehicle, facing the camera.
 void Speech(Object& root, game::Boss& boss) {
-    Object* bubble = Node("BossSpeech", &root, {0.35f, 2.95f, 0.6f});
+    Object* bubble = Node("BossSpeech", &root, {-0.1f, 2.75f, 0.5f});
     bubble->transform().SetLocalScale(Vec3::Zero());
     Object* face = Node("Canvas", bubble);
     face->AddComponent<Canvas>()->renderMode = Canvas::RenderMode::WorldSpace;
     face->AddComponent<Billboard>();
-    face->transform().SetLocalScale(Vec3::One() * 0.0034f);
+    face->transform().SetLocalScale(Vec3::One() * 0.0021f);
     auto* back = Node("Back", face)->AddComponent<Image>();
     back->shape = Image::Shape::RoundedRectangle;
     back->cornerRadius = 70;
     back->color = Hex(0xFFFFFF, 0.97f);
     back->raycastTarget = false;
-    back->rect().size = {620, 210};
-    auto* tip = Node("Tip", face, {-150, -105, 0}, {0, 0, 45})->AddComponent<Image>();
+    back->rect().size = {820, 230};
+    auto* tip = Node("Tip", face, {-200, -115, 0}, {0, 0, 45})->AddComponent<Image>();
     tip->color = back->color;
     tip->raycastTarget = false;
     tip->rect().size = {70, 70};
     tip->object().SetAsFirstSibling();
     auto* text = Node("Text", face)->AddComponent<Text>();
-    text->fontSize = 130;
+    text->fontSize = 150;
     text->color = Hex(0xD62828);
-    text->rect().size = {600, 200};
+    text->rect().size = {1000, 220};
     text->text = "F";
     bubble->SetActive(false);
     boss.bossSpeech = bubble;
@@ -457,11 +458,12 @@ Object* Target(Object& parent) {
     o->AddComponent<Billboard>();
     MeshParts s;
     const Vec3 face{90, 0, 0};
-    s.Cylinder(0.95f, 0.02f, {0, 0, -0.4f}, Hex(0xFFFFFF), face, 24);
-    s.Cylinder(0.8f, 0.03f, {0, 0, -0.38f}, Hex(0xE02828), face, 24);
-    s.Cylinder(0.55f, 0.04f, {0, 0, -0.36f}, Hex(0xFFFFFF), face, 24);
-    s.Cylinder(0.32f, 0.05f, {0, 0, -0.34f}, Hex(0xE02828), face, 20);
-    s.Cylinder(0.12f, 0.06f, {0, 0, -0.32f}, Hex(0xFFFFFF), face, 12);
+    // Rings stacked toward the camera (its -z once the billboard turns it), the smallest nearest.
+    s.Cylinder(0.95f, 0.02f, {0, 0, -0.3f}, Hex(0xFFFFFF), face, 24);
+    s.Cylinder(0.8f, 0.02f, {0, 0, -0.33f}, Hex(0xE02828), face, 24);
+    s.Cylinder(0.55f, 0.02f, {0, 0, -0.36f}, Hex(0xFFFFFF), face, 24);
+    s.Cylinder(0.32f, 0.02f, {0, 0, -0.39f}, Hex(0xE02828), face, 20);
+    s.Cylinder(0.12f, 0.02f, {0, 0, -0.42f}, Hex(0xFFFFFF), face, 12);
     s.EmitOn(*o);
     o->SetActive(false);
     return o;
@@ -520,9 +522,10 @@ Object* BuildBoss(Object& holder) {
     Speech(*root, *boss);
     Effects(*root, *boss);
 
-    // Held high in the right fist while the arm is up.
+    // Dangling by an ankle from the right fist while the arm is up.
     Object* hand = HandZombie(*root);
-    hand->transform().SetLocalPosition({0.72f, 2.55f, 0.1f});
+    hand->transform().SetLocalPosition({0.86f, 2.5f, 0});
+    hand->transform().SetLocalEulerAngles({0, 0, 180});
     hand->transform().SetLocalScale(Vec3::One() * 0.24f);
     hand->SetActive(false);
     boss->handZombieRef = hand;
@@ -557,7 +560,7 @@ void Build(MainSceneLayers& scene) {
     // Top centre, under the money's row: a skull and a red bar.
     Image* holder = kit::Panel("BossMeterPlace", &scene.hud, {10, 10}, Color{1, 1, 1, 0});
     holder->raycastTarget = false;
-    holder->rect().Pin({0.5f, 1}, {0, -400});
+    holder->rect().Pin({0.5f, 1}, {0, -210});
     Object* units = kit::SceneRoot("BossMeterUnits", &holder->object());
     auto* meter = Object::Create("BossMeter", units)->AddComponent<game::BossMeter>();
     meter->transform().SetLocalPosition({0, game::BossMeter::kRestY, 0});
