@@ -436,9 +436,12 @@ void Effects(Object& root, game::Boss& boss) {
 
 // ---- the thrown zombie
 
+constexpr Color kTossedSkin = Hex(0x7CC45A);
+
 MeshParts TossedBody() {
-    MeshParts s;
-    const Color skin = Hex(0x7CC45A), shirt = Hex(0xE2A23B), pants = Hex(0x35507A);
+    MeshParts s(kCloth);
+    const kit::Paint skin = kSkinPaint;
+    const Color shirt = Hex(0xE2A23B), pants = Hex(0x35507A);
     s.Box({0.7f, 0.8f, 0.4f}, {0, 1.25f, 0}, shirt);
     s.Box({0.5f, 0.46f, 0.46f}, {0, 1.9f, 0}, skin);
     s.Box({0.3f, 0.08f, 0.05f}, {0, 1.78f, 0.24f}, kMouth);
@@ -473,7 +476,7 @@ Object* HandZombie(Object& root) {
     Object* o = Object::Create("HandZombie", &root);
     auto* tossed = o->AddComponent<game::TossedZombie>();
     Object* geom = Node("Geom", o);
-    TossedBody().EmitOn(*geom, true);
+    TossedBody().EmitOn(*geom, {Material::Create(kTossedSkin), Material::Create(Color::White())}, true);
     tossed->geom = geom;
     tossed->tossTarget = Target(*o);
     Object* rig = Node("Rig", o);

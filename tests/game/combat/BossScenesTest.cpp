@@ -30,7 +30,8 @@ constexpr int kWidth = 540, kHeight = 1170;
 // at: the three giants side by side, a zombie in the boss's fist, one in
 // flight with its target, the ride on the finishing bullet, the face and the
 // shout, the explosion. Written to the test's temporary folder, or to
-// BOSS_SHOTS_DIR in the language BOSS_SHOTS_LANGUAGE (a code, "eng" unless set).
+// BOSS_SHOTS_DIR in the language BOSS_SHOTS_LANGUAGE (a code, "eng" unless set);
+// BOSS_SHOTS_LEVEL sets hiddenLevelID (12 unless set; below 10, the simple boss).
 class BossScenesTest : public StreetFixture {
 protected:
     void SetUp() override {
@@ -64,7 +65,7 @@ protected:
 
 TEST_F(BossScenesTest, TheFightInPictures) {
     SaveData record;
-    record.hiddenLevelID = 12;
+    record.hiddenLevelID = std::getenv("BOSS_SHOTS_LEVEL") ? std::atoi(std::getenv("BOSS_SHOTS_LEVEL")) : 12;
     record.bombTutorial = 1;
     record.bossCounter = 3;
     record.bossModelLoc = 0;
@@ -95,7 +96,7 @@ TEST_F(BossScenesTest, TheFightInPictures) {
     for (Object* o : extra) Destroy(o);
 
     Seconds(1.3f + 0.5f + 0.45f);  // the fight, the sequence, the throw's wind-up
-    EXPECT_TRUE(boss.handZombie);
+    EXPECT_EQ(static_cast<bool>(boss.handZombie), !boss.isAmong);
     EXPECT_TRUE(HeadOnScreen(boss));
     Shot("hand");
 
