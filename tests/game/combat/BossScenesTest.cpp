@@ -80,7 +80,7 @@ TEST_F(BossScenesTest, TheFightInPictures) {
     Boss& boss = *street.zombieBoss;
 
     // The three giants side by side where the fight's camera sees them.
-    Seconds(4.2f);
+    Seconds(5.1f);  // the camera settled on the fight
     std::vector<Object*> extra;
     for (int m = 1; m < 3; ++m) {
         Boss* twin = Templates::Instantiate<Boss>("ZombieBoss", &street.object());
@@ -88,14 +88,14 @@ TEST_F(BossScenesTest, TheFightInPictures) {
         twin->SetVariation(m);
         twin->transform().SetLocalScale(boss.transform().localScale());
         twin->transform().SetLocalEulerAngles(boss.transform().localEulerAngles());
-        twin->transform().SetLocalPosition(boss.transform().localPosition() + Vec3{0, 0, m == 1 ? -9.0f : 9.0f});
+        twin->transform().SetLocalPosition(boss.transform().localPosition() + Vec3{-10, 0, m == 1 ? -9.0f : 9.0f});
         extra.push_back(&twin->object());
     }
     Frames(2);
     Shot("models");
     for (Object* o : extra) Destroy(o);
 
-    Seconds(1.3f + 0.5f + 0.45f);  // the fight, the sequence, the throw's wind-up
+    Seconds(0.4f + 0.5f + 0.45f);  // the sequence, the throw, its wind-up
     EXPECT_EQ(static_cast<bool>(boss.handZombie), !boss.isAmong);
     EXPECT_TRUE(HeadOnScreen(boss));
     Shot("hand");
