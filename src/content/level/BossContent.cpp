@@ -508,7 +508,9 @@ Object* BuildBoss(Object& holder) {
     Object* bossRoot = Node("BossRoot", root);
     Object* variations = Node("Variations", bossRoot);
     int n = 0;
-    for (const Look& look : Looks()) BuildGiant(*variations, look, "BossModel_" + std::to_string(n++));
+    // Only the model in use is shown, so that only its hit boxes join the aim.
+    for (const Look& look : Looks())
+        BuildGiant(*variations, look, "BossModel_" + std::to_string(n++))->SetActive(n == 1);
     boss->bossRoot = bossRoot;
     boss->variationContainer = variations;
     boss->geom = variations->GetChild(0);

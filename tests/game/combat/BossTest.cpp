@@ -23,6 +23,7 @@
 #include "game/level/LevelDetails.h"
 #include "game/level/LevelRunner.h"
 #include "game/level/StreetFixture.h"
+#include "game/outcomes/Home.h"
 #include "game/outcomes/Retry.h"
 
 namespace ravel::game::test {
@@ -259,6 +260,30 @@ TEST_F(BossTest, AWreckStopsTheBoss) {
         EXPECT_EQ(Log::Count("FINISH TOSS"), throws);
         EXPECT_EQ(Log::Count("FailBossCatch_"), walkedUp ? 0 : 1);
     }
+}
+
+// A retried boss street is built as a boss street but waits, its money hidden,
+// until the offer before it closes and home goes on with the boss: then one
+// boss walks on and fights as before.
+TEST_F(BossTest, ARetriedBossStreetWaitsForTheOffer) {
+    Boss& first = StartBoss(10);
+    first.transform().SetLocalPosition({Boss::kCatchX, first.transform().localPosition().y, 0});
+    first.isTossing = false;
+    Seconds(0.8f);
+    ASSERT_TRUE(street->carDestroyed);
+    Seconds(1.5f + 1);  // the retry screen, its buttons popped in
+    ASSERT_TRUE(TapButton("retry"));
+    LevelRunner& again = *core->levelRunner;
+    ASSERT_NE(&again, street);
+    EXPECT_TRUE(again.isBoss);
+    EXPECT_TRUE(gv::didRetry);
+    Seconds(4);
+    EXPECT_FALSE(again.zombieBoss);
+    core->home->ContinueBoss();  // as the offer's close does
+    ASSERT_TRUE(again.zombieBoss);
+    Seconds(3 + 1 + 1.5f + 0.7f);
+    EXPECT_TRUE(again.zombieBoss->handZombie);
+    EXPECT_EQ(again.object().GetComponentsInChildren<Boss>().size(), 1u);
 }
 
 // From a save three stops in, the road's last street and its boss are played
