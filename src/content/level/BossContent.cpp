@@ -308,7 +308,9 @@ Object* BuildGiant(Object& parent, const Look& k, const std::string& name) {
     for (float side : {-1.0f, 1.0f}) {
         const bool left = side < 0;
         Object* shoulder = Node(left ? "ShoulderL" : "ShoulderR", geom, {side * shoulderAt.x, shoulderAt.y, 0});
-        Draw(Node("Arm", shoulder), ArmShape(k), materials);
+        Object* arm = Node("Arm", shoulder);
+        Draw(arm, ArmShape(k), materials);
+        if (!left) Node("Hand", arm, {0, -k.armLen * 0.95f, 0});  // where the thrown zombie is held
         Object* hip = Node(left ? "HipL" : "HipR", geom, {side * k.torsoW * 0.26f, 0, 0});
         Draw(Node("Leg", hip), LegShape(k), materials);
     }
@@ -527,10 +529,8 @@ Object* BuildBoss(Object& holder) {
     Speech(*root, *boss);
     Effects(*root, *boss);
 
-    // Dangling by an ankle from the right fist while the arm is up.
+    // Held in the right fist (the boss hangs it on its model's hand).
     Object* hand = HandZombie(*root);
-    hand->transform().SetLocalPosition({0.86f, 2.5f, 0});
-    hand->transform().SetLocalEulerAngles({0, 0, 180});
     hand->transform().SetLocalScale(Vec3::One() * 0.24f);
     hand->SetActive(false);
     boss->handZombieRef = hand;

@@ -49,6 +49,9 @@ constexpr Vec3 kFightCamera{0.32f, 0.21f, -5.01f}, kFightCameraTurn{1.106f, 84.9
 constexpr Vec3 kCrashCamera{-0.5730006f, 1.92153f, -5.784695f}, kCrashCameraTurn{0, 90.00001f, 26.343f};
 constexpr float kFailSeconds = 5.4f, kNextThrowSeconds = 4;
 constexpr float kLetterSeconds = 0.02f, kSpeechScale = 0.7f;
+// The thrown zombie in the fist: in front of it, hanging by the ankles once the arm is up.
+constexpr Vec3 kHeldAt{0, 0, -0.3f}, kHeldTurn{0, 0, 0};
+constexpr float kHeldScale = 0.24f;
 
 LevelRunner* Street() { return LevelRunner::Current(); }
 
@@ -162,6 +165,13 @@ void Boss::SetVariation(int id) {
 }
 
 void Boss::MoveFaces(Object& model) {
+    // The thrown zombie's template rides in the model's fist, swung up with the throw.
+    if (Object* fist = model.Find("Geom/ShoulderR/Arm/Hand"); fist && handZombieRef) {
+        handZombieRef->SetParent(fist, false);
+        handZombieRef->transform().SetLocalPosition(kHeldAt);
+        handZombieRef->transform().SetLocalEulerAngles(kHeldTurn);
+        handZombieRef->transform().SetLocalScale(Util::vect(kHeldScale));
+    }
     Object* anchor = model.Find("Geom/Head/Face");
     if (!anchor) return;
     for (const Ref<Object>& face : {regularEyes, googlyEyes}) {
