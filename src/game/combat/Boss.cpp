@@ -302,7 +302,11 @@ void Boss::StopAll() {
     CancelInvoke();
     isTossing = false;
     canMove = false;
-    if (handZombie) handZombie->SetActive(false);
+    if (TossedZombie* tossed = Tossed()) tossed->CancelInvoke();  // its target never shows
+    if (handZombie) {
+        Tweens::Cancel(*handZombie);
+        handZombie->SetActive(false);
+    }
 }
 
 // ---- hits
