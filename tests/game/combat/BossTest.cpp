@@ -139,15 +139,15 @@ TEST_F(BossTest, AFinishingBulletLostOnItsWayStillEndsTheBoss) {
     EXPECT_EQ(core->cameraMover->parent(), core->object().parent());
 }
 
-// Early roads have the simple model, which walks and never throws; from
-// hiddenLevelID 10 the saved model, any saved value outside the models
-// giving the first.
+// Early roads have the simple model, which walks (3 units a game second, so
+// not at all while the game is paused) and never throws; from hiddenLevelID
+// 10 the saved model.
 TEST_F(BossTest, TheModelFollowsTheRoad) {
     const struct {
         int hiddenLevelID, saved;
         bool among;
         int model;
-    } cases[] = {{9, 1, true, -1}, {10, 0, false, 0}, {10, 2, false, 2}};
+    } cases[] = {{10, 0, false, 0}, {10, 2, false, 2}, {9, 1, true, -1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.hiddenLevelID * 100 + c.saved);
         Boss& boss = StartBoss(c.hiddenLevelID, c.saved);
@@ -166,6 +166,14 @@ TEST_F(BossTest, TheModelFollowsTheRoad) {
         EXPECT_EQ(boss.isTossing, !c.among);                      // and walks on, 3 units a second
         if (c.among) EXPECT_NEAR(boss.transform().localPosition().x, -45.5f + 3 * 2.05f, 0.1f);
     }
+    // Under a full-screen advert the game stands still, and so does the walking boss.
+    Boss& boss = *street->zombieBoss;  // the simple one, walking
+    ASSERT_TRUE(boss.isAmong && boss.canMove);
+    const float x = boss.transform().localPosition().x;
+    Time::paused = true;
+    Seconds(1);
+    EXPECT_FLOAT_EQ(boss.transform().localPosition().x, x);
+    Time::paused = false;
 }
 
 // Four bosses in a row show the models 0, 1, 2 and 0; a saved value outside
