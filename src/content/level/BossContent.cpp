@@ -293,7 +293,9 @@ std::shared_ptr<AnimatorController> Controller(const Look& k) {
 // Builds a giant under parent: its animator, its parts and its two hit boxes.
 Object* BuildGiant(Object& parent, const Look& k, const std::string& name) {
     Object* root = Object::Create(name, &parent);
-    const Materials materials{Material::Create(k.skin), Material::Create(Color::White())};
+    // The bean shows no skin: its pieces fly in its suit's colour.
+    const bool suit = k.crown == Look::Top::Visor;
+    const Materials materials{Material::Create(suit ? k.top : k.skin), Material::Create(Color::White())};
     Object* geom = Node("Geom", root, {0, k.hip, 0}, {k.lean, 0, 0});
     Draw(geom, Torso(k), materials, true);
     const bool bean = k.crown == Look::Top::Visor;
@@ -509,10 +511,10 @@ Object* BuildBoss(Object& holder) {
 
     Object* bossRoot = Node("BossRoot", root);
     Object* variations = Node("Variations", bossRoot);
-    int n = 0;
     // Only the model in use is shown, so that only its hit boxes join the aim.
-    for (const Look& look : Looks())
-        BuildGiant(*variations, look, "BossModel_" + std::to_string(n++))->SetActive(n == 1);
+    const std::vector<Look>& looks = Looks();
+    for (size_t n = 0; n < looks.size(); ++n)
+        BuildGiant(*variations, looks[n], "BossModel_" + std::to_string(n))->SetActive(n == 0);
     boss->bossRoot = bossRoot;
     boss->variationContainer = variations;
     boss->geom = variations->GetChild(0);
