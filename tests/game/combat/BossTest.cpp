@@ -155,8 +155,8 @@ TEST_F(BossTest, TheModelFollowsTheRoad) {
         EXPECT_EQ(boss.amongRoot->activeSelf(), c.among);
         EXPECT_EQ(boss.variationContainer->activeSelf(), !c.among);
         ASSERT_EQ(boss.bossVariations.size(), 3u);
-        if (c.among) EXPECT_EQ(boss.geom.get(), boss.amongGeom.get());
-        else EXPECT_EQ(boss.geom.get(), boss.bossVariations[c.model].get());
+        const Object* model = c.among ? boss.amongGeom.get() : boss.bossVariations[c.model].get();
+        EXPECT_EQ(boss.geom.get(), model);
         for (size_t i = 0; i < boss.bossVariations.size(); ++i)
             EXPECT_EQ(boss.bossVariations[i]->activeInHierarchy(), static_cast<int>(i) == c.model);
         EXPECT_TRUE(boss.regularEyes->activeInHierarchy());
@@ -164,7 +164,9 @@ TEST_F(BossTest, TheModelFollowsTheRoad) {
         Seconds(2);
         EXPECT_EQ(static_cast<bool>(boss.handZombie), !c.among);  // the simple one never throws
         EXPECT_EQ(boss.isTossing, !c.among);                      // and walks on, 3 units a second
-        if (c.among) EXPECT_NEAR(boss.transform().localPosition().x, -45.5f + 3 * 2.05f, 0.1f);
+        if (c.among) {
+            EXPECT_NEAR(boss.transform().localPosition().x, -45.5f + 3 * 2.05f, 0.1f);
+        }
     }
     // Under a full-screen advert the game stands still, and so does the walking boss.
     Boss& boss = *street->zombieBoss;  // the simple one, walking
@@ -261,7 +263,9 @@ TEST_F(BossTest, AWreckStopsTheBoss) {
         EXPECT_FALSE(boss.object().activeSelf());
         EXPECT_FALSE(boss.IsInvoking());
         EXPECT_FALSE(core->mainUI->bossMeter->object().activeInHierarchy());
-        if (boss.handZombie) EXPECT_FALSE(boss.handZombie->activeSelf());
+        if (boss.handZombie) {
+            EXPECT_FALSE(boss.handZombie->activeSelf());
+        }
         const int throws = Log::Count("FINISH TOSS");
         Seconds(6);
         EXPECT_TRUE(Shown(core->retry.get()));
