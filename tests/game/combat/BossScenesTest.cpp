@@ -28,7 +28,7 @@ constexpr int kWidth = 540, kHeight = 1170;
 
 // The boss fight's moments drawn by the real renderer, for a person to look
 // at: the three giants side by side, a zombie in the boss's fist, one in
-// flight with its target, the ride on the finishing bullet, the face and the
+// flight with its target and shot down, the ride on the finishing bullet, the face and the
 // shout, the explosion. Written to the test's temporary folder, or to
 // BOSS_SHOTS_DIR in the language BOSS_SHOTS_LANGUAGE (a code, "eng" unless set);
 // BOSS_SHOTS_LEVEL sets hiddenLevelID (12 unless set; below 10, the simple boss).
@@ -109,7 +109,9 @@ TEST_F(BossScenesTest, TheFightInPictures) {
     Shot("flight");
     if (TossedZombie* z = boss.handZombie ? boss.handZombie->GetComponent<TossedZombie>() : nullptr)
         for (int i = 0; i < 5; ++i) z->HitMe({}, false);
-    Seconds(2.5f);
+    Frames(6);
+    Shot("shotdown");
+    Seconds(2.4f);
 
     for (int i = 0; i < boss.healthMax; ++i)
         for (BoxHitter* box : boss.geom->GetComponentsInChildren<BoxHitter>())
