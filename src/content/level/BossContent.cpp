@@ -375,7 +375,7 @@ void Speech(Object& root, game::Boss& boss) {
     Object* face = Node("Canvas", bubble);
     face->AddComponent<Canvas>()->renderMode = Canvas::RenderMode::WorldSpace;
     face->AddComponent<Billboard>();
-    face->transform().SetLocalScale(Vec3::One() * 0.0021f);
+    face->transform().SetLocalScale(Vec3::One() * 0.0018f);
     auto* back = Node("Back", face)->AddComponent<Image>();
     back->shape = Image::Shape::RoundedRectangle;
     back->cornerRadius = 70;

@@ -49,6 +49,7 @@ constexpr Vec3 kFightCamera{0.32f, 0.21f, -5.01f}, kFightCameraTurn{1.106f, 84.9
 constexpr Vec3 kCrashCamera{-0.5730006f, 1.92153f, -5.784695f}, kCrashCameraTurn{0, 90.00001f, 26.343f};
 constexpr float kFailSeconds = 5.4f, kNextThrowSeconds = 4;
 constexpr float kLetterSeconds = 0.02f, kSpeechScale = 0.7f;
+constexpr Vec3 kSpeechAboveFace{-0.15f, 0.8f, 0.15f};
 // The thrown zombie in the fist: in front of it, hanging by the ankles once the arm is up.
 constexpr Vec3 kHeldAt{0, 0, -0.3f}, kHeldTurn{0, 0, 0};
 constexpr float kHeldScale = 0.24f;
@@ -174,6 +175,10 @@ void Boss::MoveFaces(Object& model) {
     }
     Object* anchor = model.Find("Geom/Head/Face");
     if (!anchor) return;
+    // The shout's bubble over this model's head, whatever its height.
+    if (bossSpeech)
+        bossSpeech->transform().SetLocalPosition(transform().InverseTransformPoint(anchor->transform().position()) +
+                                                 kSpeechAboveFace);
     for (const Ref<Object>& face : {regularEyes, googlyEyes}) {
         if (!face) continue;
         face->SetParent(anchor, false);
