@@ -1,5 +1,6 @@
 #include "content/level/LevelContent.h"
 
+#include "content/level/BossContent.h"
 #include "content/level/ShopBuildingContent.h"
 #include "content/level/StreetContent.h"
 #include "content/level/StreetTemplate.h"
@@ -9,12 +10,16 @@
 
 namespace ravel::content::level {
 
-void Build(MainSceneLayers& scene) { BuildStreetScenery(scene); }
+void Build(MainSceneLayers& scene) {
+    BuildStreetScenery(scene);
+    boss::Build(scene);
+}
 
 void RegisterTemplates() {
     RegisterStreetTemplates();
     RegisterVehicleTemplates();
     zombies::RegisterTemplates();
+    boss::RegisterTemplates();
     Templates::Register("Level6", BuildStreetTemplate);
     RegisterShopBuildingTemplates();
 }

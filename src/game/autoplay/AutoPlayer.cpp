@@ -391,6 +391,7 @@ bool Drawn(const Camera& camera, const BoxHitter& box, Vec2 screen) {
 // zombie first (it blows up the vehicle it reaches, and its blast takes its
 // neighbours with it), then the one nearest the survivor.
 float Urgency(const BoxHitter& box, float x, bool truck) {
+    if (box.parentTossed) return 1e6f + x;  // a thrown zombie in flight wrecks the vehicle: it first
     const Zombie* zombie = box.parentZombie.get();
     if (truck) return -static_cast<float>(zombie ? zombie->health : 100) * 1000 + x;
     if (zombie && zombie->myType.isBomb) return 1000 + x;
@@ -412,6 +413,10 @@ BoxHitter* AutoPlayer::ChooseTarget(const Object* aimedAt) {
     auto standing = [&](const BoxHitter* box) {
         if (!box || !box->object().activeInHierarchy() || !OwnerOf(*box)) return false;
         const Zombie* zombie = box->parentZombie.get();
+        // A thrown zombie is a target once its marker shows, as a player sees it.
+        if (const TossedZombie* tossed = box->parentTossed.get())
+            if (tossed->isDestroyed || tossed->cantKill || !tossed->tossTarget || !tossed->tossTarget->activeSelf())
+                return false;
         return !(zombie && zombie->isDestroyed) && Drawn(camera, *box, screen);
     };
     // The one to shoot: among the bodies shown (the heads' owners when no body is).
@@ -510,7 +515,9 @@ void AutoPlayer::Report(const char* outcome) {
 
 void AutoPlayer::WatchStreet() {
     LevelRunner* runner = LevelRunner::Current();
-    if (runner && runner->rescueState == 0) streetIsBoss_ = runner->isBoss;
+    // The boss walks onto the street after it is cleared, and the city's
+    // backdrop street comes before the next one: a boss seen stays counted.
+    if (runner && !runner->isInit && runner->isBoss) streetIsBoss_ = true;
     // A street counts as won once the game has gone all the way round: the
     // streets counter advanced (or the street-complete screen showed, for a
     // counter already at its limit), and the next street has been built (its

@@ -1,6 +1,7 @@
 #include "game/combat/Bullet.h"
 
 #include "engine/core/World.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "game/combat/Boss.h"
 #include "game/controller/Core.h"
@@ -20,6 +21,8 @@ void Bullet::Used() {
 }
 
 void Bullet::HitBoss() {
+    if (hitBoss_) return;
+    hitBoss_ = true;
     LevelRunner* street = LevelRunner::Current();
     if (Boss* boss = street ? street->zombieBoss.get() : nullptr) boss->HitMe({}, false, true);
     Vanish();
@@ -33,6 +36,14 @@ void Bullet::OnCollisionEnter(const Collision& collision) {
     if (!cameraBullet || !collision.object) return;
     const BoxHitter* box = collision.object->GetComponent<BoxHitter>();
     if (box && box->parentBoss) HitBoss();
+}
+
+void Bullet::OnTriggerEnter(Collider& other) {
+    if (!cameraBullet) return;
+    BoxHitter* box = other.object().GetComponent<BoxHitter>();
+    if (!box) return;
+    if (!box->parentBoss) box->FindParent();
+    if (box->parentBoss) HitBoss();
 }
 
 void Bullet::Vanish() {

@@ -27,8 +27,11 @@ public:
     void DelayedDestroy();
 
     void OnCollisionEnter(const Collision& collision) override;
+    // The boss's hit boxes are triggers: the finishing bullet hits the boss on entering one.
+    void OnTriggerEnter(Collider& other) override;
 
 private:
+    bool hitBoss_ = false;  // the finishing hit is delivered once, however many boxes it touches
     // Destroys the bullet, the camera rig first set free if it rides it.
     void Vanish();
 };

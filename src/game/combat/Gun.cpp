@@ -161,6 +161,8 @@ void Gun::Fire(bool fromCamera) {
         if (street) street->FaceTarget();
         if (Runner_SceneManager* scenery = Runner_SceneManager::get.get()) scenery->TweenZero(0.5f);
         if (boss) boss->Invoke(&Boss::ShowGoogly, 0.3f);
+        // The bullet flies at the boss's head, with the camera behind it.
+        aim = boss ? boss->AimPoint() : Vec3{};
     } else {
         if (boss && boss->isDestroyed) return;
         if (gv::bulletCount <= 0) return;
@@ -174,11 +176,15 @@ void Gun::Fire(bool fromCamera) {
     if (!bullet) return;
     if (fromCamera) {
         if (auto* box = bullet->object().GetComponent<BoxCollider>()) box->SetEnabled(true);
-        Vec3 e = bullet->transform().localEulerAngles();
-        bullet->transform().SetLocalEulerAngles({e.x + 10, e.y + 30, e.z});
         camBullet = bullet;
     }
-    Push(*bullet);
+    auto* body = bullet->object().GetComponent<Rigidbody>();
+    if (fromCamera && boss && body) {
+        // Straight at the boss's head, there in kFinishingFlightSeconds whatever the slow motion.
+        body->velocity = (aim - bullet->transform().position()) * (1 / kFinishingFlightSeconds);
+    } else {
+        Push(*bullet);
+    }
     if (street) bullet->object().SetParent(&street->object(), true);
     if (Object* mount = Mount()) Kick(*mount);
     if (street && street->target) {

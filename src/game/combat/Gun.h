@@ -37,7 +37,8 @@ public:
     static constexpr Vec3 kBulletCameraPosition{1.72f, 2.59f, -3.45f};
     static constexpr Vec3 kBulletCameraRotation{7.342f, 78.364f, 19.696f};
     static constexpr float kFinishingTimeScale = 0.25f;
-    static constexpr float kBossDestroyDelay = 1;  // game seconds until the boss is hit anyway
+    static constexpr float kBossDestroyDelay = 1;           // game seconds until the boss is hit anyway
+    static constexpr float kFinishingFlightSeconds = 0.7f;  // game seconds the finishing bullet takes to the boss
     // The close pose of the boss fight (ToggleNearGun).
     static constexpr Vec3 kNearContainerPosition{-0.001f, 0, 0.0026f}, kNearContainerRotation{0, 11.156f, 0};
     static constexpr Vec3 kNearLinePosition{0.0612f, 0.0018f, -0.0071f},

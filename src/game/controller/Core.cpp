@@ -99,6 +99,7 @@ void Core::Reflect(TypeBuilder& t) {
         .Reference("gunShop", &Core::gunShop)
         .Required()
         .Reference("storageShop", &Core::storageShop)
+        .Reference("tossUI", &Core::tossUI)
         .Required()
         .Reference("offer", &Core::offer)
         .Required()

@@ -39,6 +39,7 @@ class GunsMenu;
 class VehicleMenu;
 class GunShopUI;
 class StorageUI;
+class TossUI;
 class OfferPopup;
 class DamageFader;
 class DebugMenu;
@@ -121,6 +122,7 @@ public:
     Ref<VehicleMenu> vehicleMenu;  // a new one each time the menu opens
     Ref<GunShopUI> gunShop;
     Ref<StorageUI> storageShop;
+    Ref<TossUI> tossUI;  // the boss's throw screen; shows nothing
     Ref<OfferPopup> offer;
     Ref<DamageFader> damageFader;
     Ref<DebugMenu> debugMenu;

@@ -21,6 +21,7 @@ void MainUI::Reflect(TypeBuilder& t) {
         .Reference("reloader", &MainUI::reloader)
         .Reference("grabMeter", &MainUI::grabMeter)
         .Reference("treasure", &MainUI::treasure)
+        .Reference("bossMeter", &MainUI::bossMeter)
         .Method("Pulse", &MainUI::Pulse);
 }
 

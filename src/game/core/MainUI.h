@@ -8,6 +8,7 @@
 
 namespace ravel::game {
 
+class BossMeter;
 class BulletMeter;
 class GrabMeter;
 class Reloader;
@@ -27,6 +28,7 @@ public:
     Ref<Reloader> reloader;
     Ref<GrabMeter> grabMeter;
     Ref<TreasureUI> treasure;  // the boss's chest's screen
+    Ref<BossMeter> bossMeter;  // the boss street's health bar
 
     static void Reflect(TypeBuilder& t);
 

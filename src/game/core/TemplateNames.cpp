@@ -19,6 +19,7 @@ std::vector<std::string> TemplateNames() {
         "Zombie_basic", "Zombie_among", "Zombie_stick", "Zombie_ghoul", "Zombie_bomb", "Zombie_bat", "Zombie_blob",
         "Zombie_mini", "Zombie_king", "Zombie_exploder",
         "ZombieCar",                                   // LevelRunner::SendVehicleZombies
+        "ZombieBoss",                                  // LevelRunner::BossIntro
         "ZombieHangers",                               // LevelRunner::SendHanger
         "ExplodeZombieParticle", "HitZombieParticle",  // Zombie::SetupParticles
         "ExplodeFragment",                             // Zombie::ExplodeMe

@@ -96,6 +96,7 @@ void LevelRunner::Reflect(TypeBuilder& t) {
         .Method("SendWindowZombie", &LevelRunner::SendWindowZombie)
         .Method("SendHanger", &LevelRunner::SendHanger)
         .Method("DelayedEnd", &LevelRunner::DelayedEnd)
+        .Method("ExplodeCar", &LevelRunner::ExplodeCar)
         .Method("BeginRescue", &LevelRunner::BeginRescue)
         .Method("JumpMan", &LevelRunner::JumpMan)
         .Method("LevelCompleteCameraMove", &LevelRunner::LevelCompleteCameraMove)

@@ -1,17 +1,29 @@
 #include "game/level/LevelRunner.h"
 
+#include <iterator>
+#include <string>
+
+#include "engine/core/Templates.h"
 #include "engine/core/World.h"
+#include "game/combat/Boss.h"
 #include "game/combat/Bullet.h"
 #include "game/combat/BulletMeter.h"
 #include "game/combat/Gun.h"
 #include "game/combat/Reloader.h"
 #include "game/combat/TouchDragger.h"
 #include "game/core/MoneyUI.h"
+#include "game/core/SaveData.h"
 #include "game/core/Util.h"
 #include "game/core/gv.h"
+#include "game/core/pd.h"
+#include "game/level/LevelDetails.h"
+#include "game/level/Runner_SceneManager.h"
+#include "game/level/Vehicle.h"
 #include "game/outcomes/Home.h"
+#include "game/safehouse/HeadDynamic.h"
 #include "game/safehouse/RunningMan.h"
 #include "game/safehouse/StandingMan.h"
+#include "game/services/GA.h"
 
 // The boss street: what of it the street runner stages. The boss's own fight
 // is Boss's; its chest and the road's end after it are in LevelRunnerTreasure.cpp.
@@ -20,10 +32,99 @@ namespace ravel::game {
 
 // ---- the boss street
 
-// Stand-ins until the boss fight is built: each logs the call.
-void LevelRunner::BossIntro() { standin::Say("LevelRunner", "BossIntro"); }
-void LevelRunner::BossFight() { standin::Say("LevelRunner", "BossFight"); }
-void LevelRunner::BossDestroyed() { standin::Say("LevelRunner", "BossDestroyed"); }
+namespace {
+
+// Where the boss stands at the road's end, and how big.
+constexpr Vec3 kBossAt{-45.5f, -5.62f, 0}, kBossTurn{0, 90, 0};
+constexpr float kBossScale = 6;
+// The view of the dead boss and the children's cheer.
+constexpr Vec3 kDeadCamera{-0.5730006f, 1.92153f, -5.784695f}, kDeadCameraTurn{0, 90.00001f, 26.343f};
+struct Cheer {
+    Vec3 at, turn;
+};
+constexpr Cheer kCheers[] = {
+    {{-8.27f, -5.55f, -3.44f}, {3.482f, -60.275f, 1.968f}},
+    {{-6.49f, -5.53f, -2.98f}, {2.716f, -42.513f, 2.936f}},
+    {{-7.4f, -5.54f, 2.37f}, {2.579f, -139.654f, -3.057f}},
+};
+
+}  // namespace
+
+void LevelRunner::BossIntro() {
+    if (zombieBoss) Destroy(&zombieBoss->object());  // never two
+    zombieBoss = nullptr;
+    Boss* boss = Templates::Instantiate<Boss>("ZombieBoss", &object());
+    if (boss) {
+        Transform& t = boss->transform();
+        t.SetLocalPosition(kBossAt);
+        t.SetLocalScale(Util::vect(kBossScale));
+        t.SetLocalEulerAngles(kBossTurn);
+        zombieBoss = boss;
+        treasure = boss->treasure;
+    }
+    isBoss = true;
+    if (Home* home = HomeScreen()) {
+        home->savedMoneyAmount = 0;
+        home->object().SetActive(false);  // its own next step still comes: delayed calls outlive a hidden screen
+    }
+    Show(mainChar0, true);
+    if (gun) gun->ToggleHands(true);
+    if (boss) boss->InitMe(true);
+    BuildZombies(true, true, false);
+}
+
+void LevelRunner::BossFight() {
+    RemakeWorld();
+    if (zombieBoss) zombieBoss->Invoke(&Boss::BeginSequence, 1.5f);
+    MakeCrowd();
+    if (crowd.size() > 1 && crowd[1]) crowd[1]->Invoke(&RunningMan::ShowBubble, 0.5f);
+}
+
+void LevelRunner::BossDestroyed() {
+    SaveData& sd = pd::saveData();
+    sd.bossCounter = 0;
+    CancelInvoke(&LevelRunner::DelayedBossDestroy);
+    CancelInvoke(&LevelRunner::ExplodeCar);
+    ClearZombies();
+    if (Runner_SceneManager* scenery = Scenery()) scenery->TweenSpeed(0, 1);
+    MoveCamera(kDeadCamera, kDeadCameraTurn, 2, true, Ease::InOutQuad);
+
+    isFiring = false;  // the finger's lift never reaches the hidden field
+    if (TouchDragger* dragger = Dragger()) dragger->object().SetActive(false);
+    if (BulletMeter* meter = Bullets()) meter->object().SetActive(false);
+    if (gun) {
+        Show(gun->gunTarget, false);
+        Show(gun->gunLine, false);
+    }
+    if (Reloader* reloader = ReloadPanel()) reloader->Close();
+    if (tractor) tractor->StopMoving();
+    Invoke(&LevelRunner::PopTreasure, 3);
+
+    sd.killedCount += 1;
+    if (gun) {
+        gun->Unfire();
+        gun->object().SetActive(false);
+    }
+    sd.savedCount += 3;
+    GA::LogCustom("Levels: Reached:" + std::to_string(sd.hiddenLevelID), gv::GetLevelTime());
+    GA::LogLevelComplete(sd.hiddenLevelID);
+    sd.hiddenLevelID += 1;
+    sd.currentStreet += 1;
+    sd.cityProgress += 1;
+    sd.totalStreetCount += 1;
+    // A won boss street is no retry, and the next street reads its own definition.
+    gv::didRetry = false;
+    LevelDetails::savedLevel = 0;
+    pd::save();
+
+    ToggleCrowd(true);
+    for (size_t i = 0; i < crowd.size() && i < std::size(kCheers); ++i) {
+        RunningMan* man = crowd[i].get();
+        if (!man) continue;
+        man->MoveToCheer(kCheers[i].at, kCheers[i].turn, i == 1 ? 1 : 0);
+        if (man->head) man->head->SetHead(1);
+    }
+}
 
 void LevelRunner::StageBoss() {
     if (!gv::didRetry) {
@@ -83,7 +184,9 @@ void LevelRunner::RemakeWorld() {
 }
 
 void LevelRunner::DelayedBossDestroy() {
+    // The bullet may be gone (a crowd zombie in its way): the boss is hit all the same.
     if (gun && gun->camBullet) gun->camBullet->HitBoss();
+    else if (zombieBoss) zombieBoss->HitMe({}, false, true);
 }
 
 }  // namespace ravel::game

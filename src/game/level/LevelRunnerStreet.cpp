@@ -11,12 +11,14 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
 #include "game/combat/Boss.h"
+#include "game/combat/BossMeter.h"
 #include "game/combat/BulletMeter.h"
 #include "game/combat/Grenade.h"
 #include "game/combat/Gun.h"
 #include "game/combat/Reloader.h"
 #include "game/combat/TouchDragger.h"
 #include "game/controller/Core.h"
+#include "game/core/MainUI.h"
 #include "game/core/MoneyUI.h"
 #include "game/core/SimpleLevelBar.h"
 #include "game/core/Util.h"
@@ -288,7 +290,15 @@ void LevelRunner::ExplodeCar() {
     if (explodeCar) explodeCar->Play();
     deathCounter = deathCounterMax;
     if (DamageFader* fader = Fader()) fader->Close();
-    if (zombieBoss) zombieBoss->object().SetActive(false);
+    if (zombieBoss) {
+        // Nothing of the boss runs on behind the retry screen: no throw, no
+        // camera swing, no thrown zombie left in the air.
+        zombieBoss->StopAll();
+        zombieBoss->object().SetActive(false);
+    }
+    if (MainUI* ui = gv::core ? gv::core->mainUI.get() : nullptr; ui && ui->bossMeter)
+        ui->bossMeter->object().SetActive(false);
+    isFiring = false;  // the hidden field never hears the finger's lift
     Util::Vibrate(HapticType::HeavyImpact);
     if (tractor) tractor->StopMoving();
     if (grenadeExplode) Show(grenadeExplode->bomb, false);

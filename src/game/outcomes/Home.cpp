@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/tween/Tweens.h"
+#include "game/combat/BossMeter.h"
 #include "game/combat/Reloader.h"
 #include "game/combat/TouchDragger.h"
 #include "game/controller/Core.h"
@@ -70,17 +71,6 @@ void SetScale(Object& o, float s) { o.transform().SetLocalScale({s, s, s}); }
 
 // i within [0, count): a saved index may be out of range.
 int Wrap(int i, int count) { return ((i % count) + count) % count; }
-
-// The road is over for the stand-in stops and boss: the flags go back as the
-// city screen puts them when the road is counted, and the next road starts
-// from its first street, as the city screen's play starts it.
-void ClearRoadEnd() {
-    gv::streetProgress = 0;
-    gv::isBoss = 0;
-    gv::isGunShop = 0;
-    gv::isStorage = 0;
-    gv::isSafeHouse = 0;
-}
 
 }  // namespace
 
@@ -283,12 +273,7 @@ void Home::DelayedStart() { gv::core->BeginNextLevel(); }
 
 void Home::BeginBoss() {
     if (gunBanner) gunBanner->ShowBanner("bossBattle", 1, "");
-    // The boss street is not built yet: its introduction is logged and the
-    // next ordinary street follows once the banner has shown.
-    standin::Say("LevelRunner", "BossIntro");
-    ClearRoadEnd();
-    savedMoneyAmount = 0;
-    Invoke(&Home::DelayedStart, 3);
+    Invoke(&Home::ContinueBoss, 3);
 }
 
 void Home::ContinueBoss() {
@@ -299,16 +284,17 @@ void Home::ContinueBoss() {
     if (street && street->sittingMan) street->sittingMan->object().SetActive(false);
     RenderSettings::shadowDistance = kShadowDistance;
     Scenery().OnSides();
-    standin::Say("LevelRunner", "BossIntro");
+    if (street) street->BossIntro();
     Invoke(&Home::ContinueBoss2, 3);
 }
 
 void Home::ContinueBoss2() {
     Tweens::Cancel(*gv::core->cameraMover);
     MoveCamera(kBossFightCameraPosition, kBossFightCameraRotation, 2, Ease::InOutQuad);
+    MainUI* ui = gv::core->mainUI.get();
+    if (ui && ui->bossMeter) ui->bossMeter->Invoke(&BossMeter::Intro, 1);
     Scenery().TweenDown();
-    // The boss meter's introduction and the street runner's fight come with the boss street.
-    standin::Say("LevelRunner", "BossFight");
+    if (LevelRunner* street = LevelRunner::Current()) street->Invoke(&LevelRunner::BossFight, 1);
 }
 
 void Home::BeginGuns() {

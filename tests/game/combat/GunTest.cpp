@@ -311,9 +311,9 @@ TEST_F(GunTest, TheFinishingShotSpendsNoRoundAndTakesTheCamera) {
         while (Time::time < t) Frames(1);
     };
     until(fired + 0.98);
-    EXPECT_FALSE(Log::Contains("stand-in: Boss.HitMe"));
+    EXPECT_FALSE(boss->isDestroyed);
     until(fired + 1.02);
-    EXPECT_TRUE(Log::Contains("stand-in: Boss.HitMe(false, true)"));
+    EXPECT_TRUE(boss->isDestroyed);  // the finishing hit: the boss blew up
     EXPECT_EQ(core->cameraMover->parent(), core->object().parent());
     EXPECT_FALSE(flying);
 }

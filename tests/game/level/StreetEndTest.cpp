@@ -10,6 +10,7 @@
 
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
+#include "game/combat/Boss.h"
 #include "game/combat/BulletMeter.h"
 #include "game/combat/Grenade.h"
 #include "game/combat/Gun.h"
@@ -472,14 +473,18 @@ TEST_F(StreetEndTest, AFailedGrabAndTheSecondChance) {
     }
 }
 
-// A boss street builds none of the ordinary zombies.
+// A boss street builds none of the ordinary zombies: the boss stands at the
+// road's end with a crowd of ten still ones, and no survivor runs.
 TEST_F(StreetEndTest, ABossStreetBuildsNoOrdinaryZombies) {
     LaunchStreet(1);
     core->levelManager->InitLevel(true, false);
     ASSERT_TRUE(core->levelRunner);
-    EXPECT_TRUE(core->levelRunner->isBoss);
-    EXPECT_TRUE(core->levelRunner->zombies.empty());
-    EXPECT_EQ(core->levelRunner->aliveZombies, 0);
+    const LevelRunner& street = *core->levelRunner;
+    EXPECT_TRUE(street.isBoss);
+    EXPECT_TRUE(street.zombieBoss);
+    EXPECT_FALSE(street.HasSurvivor());
+    EXPECT_EQ(street.zombies.size(), 10u);
+    for (const Ref<Zombie>& z : street.zombies) EXPECT_TRUE(z && z->isFake);
 }
 
 }  // namespace

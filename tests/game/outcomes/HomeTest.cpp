@@ -8,6 +8,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
+#include "game/combat/Boss.h"
 #include "game/controller/Core.h"
 #include "game/core/SaveData.h"
 #include "game/core/gv.h"
@@ -128,7 +129,7 @@ TEST_F(HomeTest, RatingAndSurveyComeFirst) {
 
 // At a road's end home announces the boss or the stop (the gun shop first,
 // then the safe house, then the scavenge store) instead of a choice; after
-// the boss's banner the next road's first street follows, after a stop's the
+// the boss's banner the boss walks onto this street, after a stop's the
 // street stays and its building comes in.
 TEST_F(HomeTest, TheRoadsEndIsAnnounced) {
     const struct {
@@ -155,13 +156,13 @@ TEST_F(HomeTest, TheRoadsEndIsAnnounced) {
         core->EnterHome();
         EXPECT_EQ(home().gunBanner->txt->text, Localizer::GetString(c.banner));
         EXPECT_EQ(pd::saveData().rescueLoc, rescueLoc);  // no choice offered
-        if (c.boss) EXPECT_EQ(gv::streetProgress, 0);    // the next road from its first street
         Seconds(c.seconds + 0.1f);
         EXPECT_FALSE(Shown(&home().object()));
+        ASSERT_EQ(core->levelRunner.get(), before);  // the street stays for its boss or its stop
         if (c.boss) {
-            EXPECT_NE(core->levelRunner.get(), before);
-        } else {  // the street stays for its stop, whose building comes in
-            EXPECT_EQ(core->levelRunner.get(), before);
+            EXPECT_TRUE(core->levelRunner->zombieBoss);
+            EXPECT_TRUE(core->levelRunner->isBoss);
+        } else {  // the building comes in
             EXPECT_TRUE(core->levelRunner->gunShop);
         }
     }

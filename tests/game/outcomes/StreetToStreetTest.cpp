@@ -14,6 +14,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/CanvasScale.h"
 #include "game/autoplay/AutoPlayer.h"
+#include "game/combat/Boss.h"
 #include "game/controller/Core.h"
 #include "game/core/ButtonCore.h"
 #include "game/core/MainUI.h"
@@ -307,10 +308,11 @@ TEST_F(StreetToStreetTest, ANewGamePlayedStreetAfterStreet) {
     ExpectBooked(saved, booked);
     EXPECT_FLOAT_EQ(saved.moralBad, 0.1f);
     EXPECT_EQ(saved.questionLoc, 4);
-    // Three stops passed: this road ends at the boss, not at a fourth stop.
+    // Three stops passed: this road ends with the boss, and no stop is chosen.
     EXPECT_EQ(saved.bossCounter, 3);
     EXPECT_EQ(saved.mysteryRewardLoc, 0);
     EXPECT_EQ(core->home->gunBanner->txt->text, Localizer::GetString("bossBattle"));
+    EXPECT_TRUE(Until([&] { return static_cast<bool>(Street().zombieBoss); }, 5));
 }
 
 }  // namespace
