@@ -117,7 +117,7 @@ TEST_F(BossTest, ThirtyHitsAndTheFinishingShotEndTheRoad) {
     EXPECT_FALSE(gv::didRetry);
     EXPECT_EQ(LevelDetails::savedLevel, 0);
     EXPECT_EQ(Log::Count("FINISH TOSS EXPLODE"), 1);  // the boss exploded once
-    Seconds(3.5f + 1.5f + 2 + 0.2f);                   // the chest drops, its offer, then the decline
+    Seconds(3.5f + 1.5f + 2 + 0.2f);                  // the chest drops, its offer, then the decline
     ASSERT_TRUE(TapButton("TreasureNoThanks"));
     Seconds(0.2f);
     EXPECT_TRUE(Shown(core->cityUI.get()));
