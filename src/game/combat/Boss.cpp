@@ -449,6 +449,7 @@ void Boss::AddSpeechLetter() {
 
 void Boss::FlashMe() {
     if (!geom) return;
+    Tweens::Cancel(*geom);  // the last hit's fade ends: this one starts white again
     std::vector<Ref<MeshRenderer>> renderers;
     for (MeshRenderer* r : geom->GetComponentsInChildren<MeshRenderer>()) renderers.emplace_back(r);
     WhiteFlash(*geom, std::move(renderers));
