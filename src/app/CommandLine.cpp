@@ -69,6 +69,7 @@ const std::string& HelpText() {
         ")\n"
         "  --open language       open the language screen once started\n"
         "  --open rescue         open the rescue scene once started: a zombie by a crying survivor\n"
+        "  --open guns           open the guns menu once started, over the city screen\n"
         "  --startup-times       print the milliseconds from start to the end of each start-up phase\n"
         "                        and to the first frame on screen\n"
         "  --data-dir DIR        folder for the save file and the service logs\n"
@@ -178,8 +179,8 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
         } else if (arg == "--open") {
             if (!hasValue) return needValue();
             o.openScreen = args[++i];
-            if (o.openScreen != "language" && o.openScreen != "rescue")
-                return fail("--open knows the screens language and rescue");
+            if (o.openScreen != "language" && o.openScreen != "rescue" && o.openScreen != "guns")
+                return fail("--open knows the screens language, rescue and guns");
         } else if (save && !arg.starts_with("-")) {
             if (o.saveAction.empty()) o.saveAction = arg;
             else o.saveFiles.push_back(arg);

@@ -29,6 +29,7 @@
 #include "engine/sdk/StoreSdk.h"
 #include "engine/ui/FontLibrary.h"
 #include "game/autoplay/AutoPlayer.h"
+#include "game/city/CityUI.h"
 #include "game/controller/Core.h"
 #include "game/controller/FreshLaunch.h"
 #include "game/core/DataManager.h"
@@ -130,6 +131,11 @@ void ApplyStartOptions(const Options& o) {
         Object* scene = &gv::core->object();
         while (scene->parent()) scene = scene->parent();
         if (Rescue* rescue = scene->GetComponentInChildren<Rescue>(true)) rescue->Open();
+    }
+    if (o.openScreen == "guns" && gv::core) {
+        // As the city screen's guns button opens it; a first launch has no city screen up yet.
+        if (!gv::core->cityUI->object().activeSelf()) gv::core->OpenCity(false, false);
+        gv::core->ButtonClick("cityBtn0", nullptr);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/kit/Widgets.h"
 #include "content/loot/GunModels.h"
+#include "content/loot/LootScreens.h"
 #include "engine/core/Templates.h"
 #include "game/controller/Core.h"
 #include "game/loot/ElitePopup.h"
@@ -19,12 +20,14 @@ void Build(MainSceneLayers& scene) {
     Object* s = &scene.screens;
     core.gunShop = kit::Part<GunShopUI>(s);
     core.storageShop = kit::Part<StorageUI>(s);
-    core.offer = kit::Part<OfferPopup>(s);
-    core.offer->object().SetActive(false);  // closed until offered: the zombies wait while it shows
-    core.elite = kit::Part<ElitePopup>(s);
+    core.offer = BuildOfferPopup(*s);
+    core.elite = BuildElitePopup(*s);
     core.genericGift = kit::Part<GenericGift>(s);
 }
 
-void RegisterTemplates() { Templates::Register("GunContainer", BuildGunContainer); }
+void RegisterTemplates() {
+    Templates::Register("GunContainer", BuildGunContainer);
+    Templates::Register("GunMenu", BuildGunsMenu);
+}
 
 }  // namespace ravel::content::loot

@@ -27,7 +27,8 @@ class ButtonCore;
 // times the grab (now and then too early), answers the moral question both
 // ways over a run, takes about every other offer made to it (the survivor for
 // an advert at home, a skip for an advert after a loss, second chances ...),
-// closes notices, and opens the settings popup once a run. It looks at the
+// closes notices, opens the settings popup once a run, and now and then
+// opens the guns menu from the city screen to equip the best gun it owns. It looks at the
 // game once a frame, before the frame runs, and queues the pointer events
 // that frame will deliver.
 //
@@ -87,6 +88,10 @@ private:
     // A popup's answer tapped (an offer taken every other time, a notice closed,
     // the settings opened once a run); false when none is open.
     bool AnswerPopup();
+    // The guns menu, now and then from the city screen: the best gun owned
+    // chosen, sometimes an advert watched towards a gun, then the road started
+    // from the menu or the menu closed; false when it has nothing to do.
+    bool UseGunsMenu();
     // A street is being fought: built, not yet cleared, the survivor not caught.
     static bool OnStreet();
     // The street's fight, when a street is being fought and the crosshair is shown.
@@ -138,6 +143,13 @@ private:
     int grabs_ = 0;
     int collectShownFrames_ = 0;  // frames the street-complete screen's button has been up
     bool settingsOpened_ = false;
+    // The guns menu
+    bool laserCooling_ = false;  // the laser's energy ran out: the finger waits for it
+    int cityVisits_ = 0;
+    int menuStreet_ = 0;  // the street number of the last city visit looked at
+    int menusOpened_ = 0;
+    int advertsLeft_ = 0;         // adverts still to watch in the open menu
+    bool startFromMenu_ = false;  // the road starts from the menu (else it closes)
 
     // Streets
     int won_ = 0, bosses_ = 0, stops_ = 0;

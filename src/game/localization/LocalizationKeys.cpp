@@ -218,6 +218,16 @@ const std::vector<std::string_view>& LocalizationKeys::All() {
         "streetsCleared",
         // The notice that the player's progress could not be saved.
         "saveFailed",
+        // Guns menu: its title, the words over the ratings and the hint to start.
+        "gunsTitle",
+        "power",
+        "speed",
+        "ammo",
+        "tapGunToPlay",
+        // The elite zombies' notice on the city screen.
+        "eliteTitle",
+        "eliteText",
+        "gotIt",
     };
     return keys;
 }
