@@ -70,6 +70,8 @@ const std::string& HelpText() {
         "  --open language       open the language screen once started\n"
         "  --open rescue         open the rescue scene once started: a zombie by a crying survivor\n"
         "  --open guns           open the guns menu once started, over the city screen\n"
+        "  --open offer          open the laser's offer over the street once started (offerPost:\n"
+        "                        the offer of three more streets, as at a street's end)\n"
         "  --startup-times       print the milliseconds from start to the end of each start-up phase\n"
         "                        and to the first frame on screen\n"
         "  --data-dir DIR        folder for the save file and the service logs\n"
@@ -179,8 +181,9 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
         } else if (arg == "--open") {
             if (!hasValue) return needValue();
             o.openScreen = args[++i];
-            if (o.openScreen != "language" && o.openScreen != "rescue" && o.openScreen != "guns")
-                return fail("--open knows the screens language, rescue and guns");
+            if (o.openScreen != "language" && o.openScreen != "rescue" && o.openScreen != "guns" &&
+                o.openScreen != "offer" && o.openScreen != "offerPost")
+                return fail("--open knows the screens language, rescue, guns, offer and offerPost");
         } else if (save && !arg.starts_with("-")) {
             if (o.saveAction.empty()) o.saveAction = arg;
             else o.saveFiles.push_back(arg);

@@ -34,7 +34,9 @@
 #include "game/controller/FreshLaunch.h"
 #include "game/core/DataManager.h"
 #include "game/core/gv.h"
+#include "game/core/pd.h"
 #include "game/localization/LanguageSelect.h"
+#include "game/loot/OfferPopup.h"
 #include "game/outcomes/Rescue.h"
 
 namespace ravel::app {
@@ -136,6 +138,13 @@ void ApplyStartOptions(const Options& o) {
         // As the city screen's guns button opens it; a first launch has no city screen up yet.
         if (!gv::core->cityUI->object().activeSelf()) gv::core->OpenCity(false, false);
         gv::core->ButtonClick("cityBtn0", nullptr);
+    }
+    if ((o.openScreen == "offer" || o.openScreen == "offerPost") && gv::core) {
+        // Over a street being played: the city screen of a later launch starts one first.
+        const bool pre = o.openScreen == "offer";
+        pd::saveData().offeredCount = pre ? OfferPopup::kStartsBetween : 0;  // due now, or not at that start
+        if (gv::core->cityUI->object().activeSelf()) gv::core->cityUI->PlaySelected();
+        gv::core->offer->Open(pre);
     }
 }
 

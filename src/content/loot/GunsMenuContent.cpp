@@ -70,10 +70,14 @@ GunMenuBtn* GunSlot(Object* parent, int id, Vec2 at) {
 
 // A rating of the large gun: its word over its value.
 Text* Rating(Object* parent, const char* key, float x) {
-    Text* label = SceneLabel("Label", parent, 0.7f, {0.28f, 0.05f}, {x, -0.13f}, Hex(0x9FB0C2));
+    Text* label = SceneLabel("Label", parent, 0.7f, {0.3f, 0.05f}, {x, -0.13f}, Hex(0x9FB0C2));
     label->object().AddComponent<FastLocalize>()->key = key;
-    return SceneLabel((std::string(key) + "Txt").c_str(), parent, 1.05f, {0.28f, 0.07f}, {x, -0.19f},
-                      kit::palette::kText);
+    // One line, shrunk to fit: "VERY SLOW" is long in some languages.
+    Text* value =
+        SceneLabel((std::string(key) + "Txt").c_str(), parent, 1.05f, {0.3f, 0.07f}, {x, -0.19f}, kit::palette::kText);
+    value->wordWrap = false;
+    value->fontSizeMin = value->fontSize * 0.45f;
+    return value;
 }
 
 }  // namespace
@@ -97,9 +101,9 @@ Object* BuildGunsMenu(Object& parent) {
     spot->shape = Image::Shape::Circle;
     spot->raycastTarget = false;
     menu->activeGun = ShowcaseGuns(shown, {0, 0.04f}, {0.56f, 0.2f});
-    menu->gunPowerTxt = Rating(shown, "power", -0.3f);
+    menu->gunPowerTxt = Rating(shown, "power", -0.31f);
     menu->gunSpeedTxt = Rating(shown, "speed", 0);
-    menu->gunAmmoTxt = Rating(shown, "ammo", 0.3f);
+    menu->gunAmmoTxt = Rating(shown, "ammo", 0.31f);
 
     Object* buttons = kit::Node("GunMenuButtons", units);
     menu->gunMenuButtons = buttons;

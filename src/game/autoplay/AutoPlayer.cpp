@@ -258,7 +258,7 @@ bool AutoPlayer::UseGunsMenu() {
         if (!guns || !Find("tapToPlay") || menuStreet_ == streetNumber_) return false;
         menuStreet_ = streetNumber_;  // looked at once a visit
         if (cityVisits_++ % kMenuEvery != 0) return false;
-        advertsLeft_ = menusOpened_ % 2;  // every other time, an advert towards a gun
+        advertsLeft_ = menusOpened_ % 2 == 0 ? 1 : 0;  // every other time, an advert towards a gun
         startFromMenu_ = menusOpened_ % 4 < 2;
         ++menusOpened_;
         Tap(guns->at);

@@ -65,6 +65,9 @@ void OfferPopup::Open(bool isPre_) {
         pd::save();
     }
     ShowCrosshair(false);
+    // Over whichever screen it comes on (the street-complete screen is built
+    // later); the advert and its notices stay above, on their own canvas.
+    object().SetAsLastSibling();
     object().SetActive(true);
     if (noThanksBtn) noThanksBtn->SetActive(false);
     isPre = isPre_;
