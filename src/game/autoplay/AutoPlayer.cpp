@@ -197,7 +197,9 @@ bool AutoPlayer::TimeTheGrab() {
 
 bool AutoPlayer::AnswerPopup() {
     // The offer's card pops in: its buttons are not where they are drawn yet.
-    if (Core* core = TheCore(); core && core->offer && core->offer->IsOpen() && !core->offer->Settled()) return true;
+    if (Core* core = TheCore();
+        core && core->offer && core->offer->IsOpen() && !core->offer->Settled() && !AdOverlay::IsAdvertUp())
+        return true;
     // The offer answered last has gone (or something covers it): the next one is new.
     if (offerAnswered_ >= 0 && !Find(kOffers[offerAnswered_].take) && !Find(kOffers[offerAnswered_].leave))
         offerAnswered_ = -1;
