@@ -18,10 +18,10 @@ using namespace ravel::game;
 
 namespace {
 
-// The guns menu's button, low on the left: a pistol over the word.
+// The guns menu's button, on the left above the prompt to play: a pistol over the word.
 void BuildGunsButton(Object& screen) {
     ButtonCore* guns = kit::Button("GunsBtn", &screen, "cityBtn0", {280, 250}, kit::palette::kButton);
-    guns->object().GetComponent<Image>()->rect().Pin({0, 0}, {190, 560});
+    guns->object().GetComponent<Image>()->rect().Pin({0, 0}, {190, 900});
     Object* units = kit::SceneRoot("Units", &guns->object());
     loot::ShowcaseGuns(units, {0, 0.03f}, {0.16f, 0.09f});
     Text* word = loot::SceneLabel("Label", units, 1.05f, {0.21f, 0.06f}, {0, -0.065f}, kit::palette::kText);

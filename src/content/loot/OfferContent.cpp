@@ -73,6 +73,8 @@ GunContainer* ShowcaseGuns(Object* parent, Vec2 at, Vec2 fit) {
 namespace {
 
 constexpr Vec2 kCard{0.86f, 0.98f};
+// Opaque: the cards come over busy screens (the street-complete screen's texts).
+constexpr Color kCardColour = Hex(0x1E2A38);
 
 ButtonCore* CardButton(const char* name, Object* parent, const char* type, Vec2 size, float y, const Color& color,
                        Ref<Text>& caption, float em) {
@@ -88,7 +90,7 @@ OfferPopup* BuildOfferPopup(Object& screens) {
     auto* popup = kit::Part<OfferPopup>(&screens);
     kit::Cover("Dim", &popup->object(), kit::palette::kDim, true);
     Object* units = kit::SceneRoot("Units", &popup->object());
-    Image* card = kit::Panel("Container", units, kCard, kit::palette::kPanel, {0, 0.04f});
+    Image* card = kit::Panel("Container", units, kCard, kCardColour, {0, 0.04f});
     popup->container = &card->object();
     Object* body = &card->object();
 
@@ -138,7 +140,7 @@ ElitePopup* BuildElitePopup(Object& screens) {
     auto* popup = kit::Part<ElitePopup>(&screens);
     kit::Cover("Dim", &popup->object(), kit::palette::kDim, true);
     Object* units = kit::SceneRoot("Units", &popup->object());
-    Image* card = kit::Panel("Container", units, {0.86f, 0.86f}, kit::palette::kPanel, {0, 0.02f});
+    Image* card = kit::Panel("Container", units, {0.86f, 0.86f}, kCardColour, {0, 0.02f});
     popup->container = &card->object();
     Object* body = &card->object();
 
