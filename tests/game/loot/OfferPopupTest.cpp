@@ -59,9 +59,10 @@ protected:
 };
 
 // Every sixth street start offers the laser: five starts count up, the sixth
-// shows the card and starts the count again. While it shows, the street
-// waits (no zombie moves, none is sent, the crosshair is away); its decline
-// comes after 2 s, and declining lets the street run with the player's gun.
+// shows the card and starts the count again. While it shows, however long,
+// the street waits: no zombie moves, so no group is ever down and none is
+// sent, and the crosshair is away. Its decline comes after 2 s, and
+// declining lets the street run with the player's gun.
 TEST_F(OfferPopupTest, EverySixthStreetStartOffersTheLaser) {
     LaunchStreet(1);
     EXPECT_FALSE(Shown(&Offer()));
@@ -80,10 +81,13 @@ TEST_F(OfferPopupTest, EverySixthStreetStartOffersTheLaser) {
     std::vector<float> at;
     for (const Ref<Zombie>& z : Street().zombies) at.push_back(z->transform().localPosition().x);
     const size_t zombies = Street().zombies.size();
+    const int alive = Street().aliveZombies;
     Seconds(OfferPopup::kNoThanksDelay - 0.2f);
     EXPECT_FALSE(TapButton("OfferNo"));  // not there yet
     WaitForDecline();
+    Seconds(6);  // a player who looks at the card a while
     ASSERT_EQ(Street().zombies.size(), zombies);
+    EXPECT_EQ(Street().aliveZombies, alive);
     for (size_t i = 0; i < zombies; ++i) EXPECT_EQ(Street().zombies[i]->transform().localPosition().x, at[i]);
 
     ASSERT_TRUE(TapButton("OfferNo"));
