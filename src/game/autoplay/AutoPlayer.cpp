@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <iterator>
+#include <string_view>
 
 #include "engine/Engine.h"
 #include "engine/core/Time.h"
@@ -211,6 +212,8 @@ bool AutoPlayer::AnswerPopup() {
         // shown, an answer that stands): the other way this time.
         const bool again = i == offerAnswered_;
         bool taking = again ? !tookOffer_ : offersSeen_ % 2 == 0;
+        // The laser's decline shows only after a while: to leave it, wait for it.
+        if (!taking && !leave && std::string_view(kOffers[i].leave) == "OfferNo") return true;
         if (!again) ++offersSeen_;
         if (!take) taking = false;
         if (!leave) taking = true;
