@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/sdk/AdNetwork.h"
+#include "engine/sdk/EventLog.h"
 #include "game/city/CityUI.h"
 #include "game/combat/Gun.h"
 #include "game/combat/GunBase.h"
@@ -96,6 +97,10 @@ TEST_F(GunsMenuTest, ANewGamesMenu) {
     EXPECT_EQ(menu.gunAmmoTxt->text, "12");
     EXPECT_FALSE(Black(*menu.activeGun));
     EXPECT_EQ(ReadSave().firstGunMenu, 1);
+    int suggested = 0;
+    for (const SdkEvent& e : EventLog::Events())
+        suggested += e.kind == "design" && e.name == "Rewarded:gunMenuGun:Suggested:4";
+    EXPECT_EQ(suggested, 1);
 
     SaveData chosenNotOwned;
     chosenNotOwned.currentGun = 5;

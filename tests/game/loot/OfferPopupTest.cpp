@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
 #include <vector>
 
 #include "engine/sdk/AdNetwork.h"
+#include "engine/sdk/EventLog.h"
 #include "game/city/CityUI.h"
 #include "game/combat/Gun.h"
 #include "game/combat/GunBase.h"
@@ -32,6 +34,12 @@ namespace {
 
 class OfferPopupTest : public StreetFixture {
 protected:
+    // Analytics design events of this name sent so far.
+    static int Sent(const std::string& name) {
+        int n = 0;
+        for (const SdkEvent& e : EventLog::Events()) n += e.kind == "design" && e.name == name;
+        return n;
+    }
     OfferPopup& Offer() { return *core->offer; }
     // The next street built, as home's choice starts it.
     void NextStreet() {
@@ -72,11 +80,13 @@ TEST_F(OfferPopupTest, EverySixthStreetStartOffersTheLaser) {
         EXPECT_FALSE(Shown(&Offer())) << start;
     }
     EXPECT_EQ(pd::saveData().offeredCount, 5);
+    EXPECT_EQ(Sent("Rewarded:offer:Suggested:1"), 0);
     NextStreet();
     ASSERT_TRUE(Shown(&Offer()));
     EXPECT_TRUE(Offer().isPre);
     EXPECT_EQ(pd::saveData().offeredCount, 0);
     EXPECT_FALSE(core->touchDragger->object().activeSelf());
+    EXPECT_EQ(Sent("Rewarded:offer:Suggested:1"), 1);
 
     std::vector<float> at;
     for (const Ref<Zombie>& z : Street().zombies) at.push_back(z->transform().localPosition().x);
@@ -182,6 +192,7 @@ TEST_F(OfferPopupTest, TheLaserIsLentForAStreetThenForThreeMore) {
         ASSERT_TRUE(Shown(&Offer()));
         EXPECT_FALSE(Offer().isPre);
         EXPECT_TRUE(Shown(core->levelComplete.get()));  // the street's end waits for it
+        EXPECT_EQ(Sent("Rewarded:offerPost:Suggested:5"), 1);
         if (!keep) {
             WaitForDecline();
             ASSERT_TRUE(TapButton("OfferNo"));
