@@ -111,11 +111,11 @@ Object* BuildGunsMenu(Object& parent) {
     for (int id = 0; id < count; ++id) GunSlot(buttons, id, SlotAt(id, count));
 
     const float lastRowY = SlotAt(count - 1, count).y;
-    Text* hint = SceneLabel("HintTxt", units, 0.85f, {0.9f, 0.07f}, {0, lastRowY - 0.18f}, Hex(0x9FB0C2));
+    Text* hint = SceneLabel("HintTxt", units, 0.85f, {0.9f, 0.07f}, {0, lastRowY - 0.16f}, Hex(0x9FB0C2));
     hint->object().AddComponent<FastLocalize>()->key = "tapGunToPlay";
 
     ButtonCore* close = kit::Button("CloseBtn", units, "closeGuns", {0.15f, 0.15f}, kit::palette::kButtonQuiet);
-    close->transform().SetLocalPosition({0, lastRowY - 0.34f, 0});
+    close->transform().SetLocalPosition({0, lastRowY - 0.29f, 0});  // clear of the banner
     close->object().GetComponent<Image>()->shape = Image::Shape::Circle;
     kit::MakeIcon(kit::Icon::Close, &close->object(), 0.07f);
     return root;
