@@ -110,9 +110,19 @@ TEST_F(GunsMenuTest, ANewGamesMenu) {
 }
 
 // Two adverts for gun 4 win it: after the first its bar is half full and it
-// is still a silhouette; after the second it is owned, chosen and saved.
+// is still a silhouette; after the second it is owned, chosen and saved. An
+// advert that cannot be shown counts nothing.
 TEST_F(GunsMenuTest, TwoAdvertsWinAGun) {
     GunsMenu& menu = OpenMenu();
+    AdNetwork::Configure({1, 1, 1});  // every advert fails to show
+    ASSERT_TRUE(TapGun(4));
+    Seconds(2);
+    TapButton("okNoAds");  // the notice, if it says so
+    Frames(2);
+    EXPECT_EQ(Button(4).fillTxt->text, "0/2");
+    EXPECT_TRUE(menu.IsOpen());
+    AdNetwork::Configure({1, 0, 1});
+    Seconds(1);
     ASSERT_TRUE(TapGun(4));
     EXPECT_EQ(menu.gunRewardID, 4);
     WatchAdvert();
