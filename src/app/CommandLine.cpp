@@ -73,6 +73,9 @@ const std::string& HelpText() {
         "  --open treasure       drop a boss's chest onto the vehicle once started, with its screen;\n"
         "                        treasure-open: and open it 2 s later, as a paid advert does\n"
         "  --open gift           open the destination's gift popup once started\n"
+        "  --open guns           open the guns menu once started, over the city screen\n"
+        "  --open offer          open the laser's offer over the street once started (offerPost:\n"
+        "                        the offer of three more streets, as at a street's end)\n"
         "  --startup-times       print the milliseconds from start to the end of each start-up phase\n"
         "                        and to the first frame on screen\n"
         "  --data-dir DIR        folder for the save file and the service logs\n"
@@ -183,8 +186,11 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             if (!hasValue) return needValue();
             o.openScreen = args[++i];
             if (o.openScreen != "language" && o.openScreen != "rescue" && o.openScreen != "storage" &&
-                o.openScreen != "treasure" && o.openScreen != "treasure-open" && o.openScreen != "gift")
-                return fail("--open knows the screens language, rescue, storage, treasure, treasure-open and gift");
+                o.openScreen != "treasure" && o.openScreen != "treasure-open" && o.openScreen != "gift" &&
+                o.openScreen != "guns" && o.openScreen != "offer" && o.openScreen != "offerPost")
+                return fail(
+                    "--open knows the screens language, rescue, storage, treasure, treasure-open, gift, guns, "
+                    "offer and offerPost");
         } else if (save && !arg.starts_with("-")) {
             if (o.saveAction.empty()) o.saveAction = arg;
             else o.saveFiles.push_back(arg);

@@ -17,7 +17,7 @@ struct Options {
     std::string screenshotPath;  // --screenshot FILE.png
     std::string dataDir;         // --data-dir DIR
     std::string language;        // --language CODE: switch to it once started, as the language screen does
-    std::string openScreen;      // --open SCREEN: a screen to open once started ("language", "rescue", "storage")
+    std::string openScreen;      // --open SCREEN: a screen to open once started (language, rescue, guns, offer ...)
     bool realtime = false;       // --realtime: pace --headless to real time
     std::string dumpScenePath;   // --dump-scene FILE: the object tree as JSON when the run ends
     bool startupTimes = false;   // --startup-times: print where the start's milliseconds went

@@ -29,16 +29,19 @@
 #include "engine/sdk/StoreSdk.h"
 #include "engine/ui/FontLibrary.h"
 #include "game/autoplay/AutoPlayer.h"
+#include "game/city/CityUI.h"
 #include "game/combat/TouchDragger.h"
 #include "game/controller/Core.h"
 #include "game/controller/FreshLaunch.h"
 #include "game/core/DataManager.h"
 #include "game/core/MainUI.h"
 #include "game/core/gv.h"
+#include "game/core/pd.h"
 #include "game/effects/TutorialManager.h"
 #include "game/level/LevelRunner.h"
 #include "game/localization/LanguageSelect.h"
 #include "game/loot/GenericGift.h"
+#include "game/loot/OfferPopup.h"
 #include "game/loot/StorageUI.h"
 #include "game/loot/Treasure.h"
 #include "game/outcomes/Rescue.h"
@@ -156,6 +159,18 @@ void ApplyStartOptions(const Options& o) {
         }
     }
     if (o.openScreen == "gift" && gv::core) gv::core->genericGift->Open(500, "destinationReached", 1);
+    if (o.openScreen == "guns" && gv::core) {
+        // As the city screen's guns button opens it; a first launch has no city screen up yet.
+        if (!gv::core->cityUI->object().activeSelf()) gv::core->OpenCity(false, false);
+        gv::core->ButtonClick("cityBtn0", nullptr);
+    }
+    if ((o.openScreen == "offer" || o.openScreen == "offerPost") && gv::core) {
+        // Over a street being played: the city screen of a later launch starts one first.
+        const bool pre = o.openScreen == "offer";
+        pd::saveData().offeredCount = pre ? OfferPopup::kStartsBetween : 0;  // due now, or not at that start
+        if (gv::core->cityUI->object().activeSelf()) gv::core->cityUI->PlaySelected();
+        gv::core->offer->Open(pre);
+    }
 }
 
 // Real seconds per frame the game asked for (60 a second unless it said otherwise).

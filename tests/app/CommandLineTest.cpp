@@ -39,7 +39,7 @@ TEST(CommandLine, RunOptionsGoWithEveryMode) {
     EXPECT_TRUE(o->storeFail);
     EXPECT_TRUE(o->startupTimes);
     EXPECT_EQ(o->dumpScenePath, "s.json");
-    for (const char* screen : {"language", "rescue", "storage"}) {
+    for (const char* screen : {"language", "rescue", "storage", "treasure", "gift", "guns", "offer", "offerPost"}) {
         o = ParseCommandLine({"--open", screen}, &error);
         ASSERT_TRUE(o) << error;
         EXPECT_EQ(o->openScreen, screen);
@@ -78,7 +78,7 @@ TEST(CommandLine, MistakesSayWhatWasWrong) {
         {{"--screenshot", "a.png", "--headless"}, "cannot be --headless"},
         {{"--language", "../../etc/passwd"}, "one of eng fr es"},
         {{"--language", "nl"}, "one of eng fr es"},
-        {{"--open", "shop"}, "the screens language, rescue, storage, treasure"},
+        {{"--open", "shop"}, "the screens language, rescue, storage, treasure, treasure-open, gift, guns"},
         {{"--frames", "-5"}, "not '-5'"},
         {{"--realtime"}, "paces --headless runs"},
         {{"--screenshot", "a.png", "--realtime"}, "paces --headless runs"},

@@ -205,9 +205,9 @@ GunStats* BuildStats(Object* card) {
         const char* name;
         const char* key;
         Ref<Text> GunStats::*field;
-    } rows[] = {{"Power", "shopPower", &GunStats::gunPowerTxt},
-                {"Speed", "shopSpeed", &GunStats::gunSpeedTxt},
-                {"Ammo", "shopAmmo", &GunStats::gunAmmoTxt}};
+    } rows[] = {{"Power", "power", &GunStats::gunPowerTxt},
+                {"Speed", "speed", &GunStats::gunSpeedTxt},
+                {"Ammo", "ammo", &GunStats::gunAmmoTxt}};
     float y = 0.13f;
     for (const auto& row : rows) {
         Text* name = SceneLabel(row.name, &panel->object(), row.key, 1.2f, {0.36f, 0.11f}, {-0.19f, y}, Hex(0xC8D3DD));

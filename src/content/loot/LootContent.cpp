@@ -3,6 +3,7 @@
 #include "content/kit/Widgets.h"
 #include "content/loot/GunModels.h"
 #include "content/loot/GunShopContent.h"
+#include "content/loot/LootScreens.h"
 #include "content/loot/StorageContent.h"
 #include "content/loot/TreasureContent.h"
 #include "engine/core/Templates.h"
@@ -19,9 +20,8 @@ void Build(MainSceneLayers& scene) {
     Object* s = &scene.screens;
     BuildGunShop(scene);
     BuildStorage(scene);
-    core.offer = kit::Part<OfferPopup>(s);
-    core.offer->object().SetActive(false);  // closed until offered: the zombies wait while it shows
-    core.elite = kit::Part<ElitePopup>(s);
+    core.offer = BuildOfferPopup(*s);
+    core.elite = BuildElitePopup(*s);
     BuildGenericGift(scene);
     BuildTreasureUI(scene);
 }
@@ -31,6 +31,7 @@ void RegisterTemplates() {
     Templates::Register("StorageShop", BuildStorageShop);
     Templates::Register("Treasure", BuildTreasure);
     Templates::Register("GunShop3D", BuildGunShop3D);
+    Templates::Register("GunMenu", BuildGunsMenu);
 }
 
 }  // namespace ravel::content::loot

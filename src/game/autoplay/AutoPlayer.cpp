@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <iterator>
+#include <string_view>
 
 #include "engine/Engine.h"
 #include "engine/core/Time.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "game/combat/Boss.h"
+#include "game/combat/BulletMeter.h"
 #include "game/combat/TossedZombie.h"
 #include "game/combat/TouchDragger.h"
 #include "game/controller/Core.h"
@@ -27,6 +29,10 @@
 #include "game/level/Zombie.h"
 #include "game/level/ZombieCar.h"
 #include "game/localization/Localizer.h"
+#include "game/loot/GunList.h"
+#include "game/loot/GunMenuBtn.h"
+#include "game/loot/GunsMenu.h"
+#include "game/loot/OfferPopup.h"
 #include "game/outcomes/GrabMeter.h"
 #include "game/outcomes/Home.h"
 #include "game/services/AdOverlay.h"
@@ -51,6 +57,8 @@ constexpr int kTapFrames = 2;
 constexpr int kAfterTapFrames = 15;
 constexpr int kGrabMissEvery = 5;
 constexpr int kWatchCompleteFrames = 210;  // 3.5 s
+// The laser's energy at which the finger presses again after it ran out.
+constexpr float kLaserRecharged = 0.5f;
 // Game seconds before an answer that still shows is given again.
 constexpr double kPatienceSeconds = 5;
 
@@ -133,6 +141,7 @@ void AutoPlayer::Step() {
         }
     }
     Lift();
+    if (UseGunsMenu()) return;
     // The street-complete screen is watched to the end of its bar, as a player
     // does (a rescued survivor's question comes then), before "collect".
     collectShownFrames_ = Find("collect") ? collectShownFrames_ + 1 : 0;
@@ -235,6 +244,10 @@ bool AutoPlayer::ShopForGuns() {
 }
 
 bool AutoPlayer::AnswerPopup() {
+    // The offer's card pops in: its buttons are not where they are drawn yet.
+    if (Core* core = TheCore();
+        core && core->offer && core->offer->IsOpen() && !core->offer->Settled() && !AdOverlay::IsAdvertUp())
+        return true;
     // The offer answered last has gone (or something covers it): the next one is new.
     if (offerAnswered_ >= 0 && !Find(kOffers[offerAnswered_].take) && !Find(kOffers[offerAnswered_].leave))
         offerAnswered_ = -1;
@@ -247,6 +260,8 @@ bool AutoPlayer::AnswerPopup() {
         // shown, an answer that stands): the other way this time.
         const bool again = i == offerAnswered_;
         bool taking = again ? !tookOffer_ : offersSeen_ % 2 == 0;
+        // The laser's decline shows only after a while: to leave it, wait for it.
+        if (!taking && !leave && std::string_view(kOffers[i].leave) == "OfferNo") return true;
         if (!again) ++offersSeen_;
         if (!take) taking = false;
         if (!leave) taking = true;
@@ -276,6 +291,73 @@ bool AutoPlayer::AnswerPopup() {
             return true;
         }
     return false;
+}
+
+// ---- the guns menu
+
+namespace {
+
+constexpr int kMenuEvery = 3;  // city visits to one opening of the guns menu
+
+bool Owns(int id) { return id == GunList::kPistol || pd::saveData().gunStatus.Get(id) != 0; }
+
+}  // namespace
+
+bool AutoPlayer::UseGunsMenu() {
+    Core* core = TheCore();
+    GunsMenu* menu = core ? core->gunMenu.get() : nullptr;
+    if (!menu || !menu->IsOpen()) {
+        const Reachable* guns = Find("cityBtn0");
+        if (!guns || !Find("tapToPlay") || menuStreet_ == streetNumber_) return false;
+        menuStreet_ = streetNumber_;  // looked at once a visit
+        if (cityVisits_++ % kMenuEvery != 0) return false;
+        advertsLeft_ = menusOpened_ % 2 == 0 ? 1 : 0;  // every other time, an advert towards a gun
+        startFromMenu_ = menusOpened_ % 4 < 2;
+        ++menusOpened_;
+        Tap(guns->at);
+        return true;
+    }
+    // The gun buttons shown, by gun id.
+    std::vector<const Reachable*> buttons(GunList::guns.size(), nullptr);
+    for (const Reachable& r : reachable_)
+        if (r.button && r.button->buttonID == "gunMenuBtn")
+            if (const auto* gun = r.button->object().parent()->GetComponent<GunMenuBtn>();
+                gun && gun->myID >= 0 && gun->myID < static_cast<int>(buttons.size()))
+                buttons[static_cast<size_t>(gun->myID)] = &r;
+    const SaveData& save = pd::saveData();
+    if (advertsLeft_ > 0) {
+        // Towards the gun nearest to being won.
+        int pick = -1;
+        for (int id = 0; id < static_cast<int>(buttons.size()); ++id)
+            if (buttons[static_cast<size_t>(id)] && !Owns(id) &&
+                (pick < 0 || save.gunReward.Get(id) > save.gunReward.Get(pick)))
+                pick = id;
+        --advertsLeft_;
+        if (pick >= 0) {
+            Tap(buttons[static_cast<size_t>(pick)]->at);
+            return true;
+        }
+    }
+    // The best gun owned: the most power, then the quickest fire.
+    int best = -1;
+    for (int id = 0; id < static_cast<int>(buttons.size()); ++id) {
+        if (!buttons[static_cast<size_t>(id)] || !Owns(id)) continue;
+        const GunListEntry& g = GunList::guns[static_cast<size_t>(id)];
+        const GunListEntry* b = best < 0 ? nullptr : &GunList::guns[static_cast<size_t>(best)];
+        if (!b || g.power > b->power || (g.power == b->power && g.fireRate > b->fireRate)) best = id;
+    }
+    const Reachable* close = Find("closeGuns");
+    if (best < 0) {
+        if (close) Tap(close->at);
+        return close != nullptr;
+    }
+    // Chosen, then pressed again to start the road (or the menu closed).
+    if (save.currentGun != best || startFromMenu_) {
+        Tap(buttons[static_cast<size_t>(best)]->at);
+        return true;
+    }
+    if (close) Tap(close->at);
+    return close != nullptr;
 }
 
 // ---- the street
@@ -314,6 +396,18 @@ void AutoPlayer::Tap(Vec2 screen) {
 }
 
 void AutoPlayer::Fight() {
+    // The laser stops once its energy is spent and fires again only on a new
+    // press: the finger lifts and waits for the meter to fill up again.
+    const BulletMeter* meter = TheCore()->mainUI->bullets.get();
+    const bool laser = gv::GetGunID() == GunList::kLaser && meter && meter->laserMeter &&
+                       meter->laserMeter->activeSelf() && meter->laserMeterFill;
+    const float energy = laser ? meter->laserMeterFill->fillAmount : 1;
+    if (energy <= 0) laserCooling_ = true;
+    if (energy >= kLaserRecharged) laserCooling_ = false;
+    if (laserCooling_) {
+        Lift();
+        return;
+    }
     const FingerMove move = Aim(engine_, finger_ == Finger::Down, fingerAt_, aimedAt_);
     switch (move.kind) {
         case FingerMove::Kind::Press:

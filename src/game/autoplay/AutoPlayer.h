@@ -28,7 +28,8 @@ class ButtonCore;
 // ways over a run, takes about every other offer made to it (the survivor for
 // an advert at home, a skip for an advert after a loss, second chances ...),
 // opens the storage's free crate and now and then one or two more,
-// closes notices, and opens the settings popup once a run. It looks at the
+// closes notices, opens the settings popup once a run, and now and then
+// opens the guns menu from the city screen to equip the best gun it owns. It looks at the
 // game once a frame, before the frame runs, and queues the pointer events
 // that frame will deliver.
 //
@@ -97,6 +98,10 @@ private:
     // advert gun after all when it does not come: a first visit has none).
     // False when the shop's offers are not up.
     bool ShopForGuns();
+    // The guns menu, now and then from the city screen: the best gun owned
+    // chosen, sometimes an advert watched towards a gun, then the road started
+    // from the menu or the menu closed; false when it has nothing to do.
+    bool UseGunsMenu();
     // A street is being fought: built, not yet cleared, the survivor not caught.
     static bool OnStreet();
     // The street's fight, when a street is being fought and the crosshair is shown.
@@ -152,6 +157,13 @@ private:
     int storageAdverts_ = 0;  // crates still to try for an advert at this one
     int shopsSeen_ = 0;       // gun-shop offers met, a new count each time they come up
     double shopSeenAt_ = -1;  // game seconds, when the offers now up came up; -1 none up
+    // The guns menu
+    bool laserCooling_ = false;  // the laser's energy ran out: the finger waits for it
+    int cityVisits_ = 0;
+    int menuStreet_ = 0;  // the street number of the last city visit looked at
+    int menusOpened_ = 0;
+    int advertsLeft_ = 0;         // adverts still to watch in the open menu
+    bool startFromMenu_ = false;  // the road starts from the menu (else it closes)
 
     // Streets
     int won_ = 0, bosses_ = 0, stops_ = 0;

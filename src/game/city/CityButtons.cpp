@@ -53,6 +53,7 @@ void AddCityButtons(ButtonTable& t) {
     t.AddClick("tutorialSafeHouse", {kSelection, nullptr, On<&Core::cityUI, &CityUI::TutorialClose>});
     // The three menu buttons: guns, vehicles (while unlocked), the safe house (while unlocked).
     t.AddClick("cityBtn0", {kSelection, nullptr, [](Core& c, ButtonCore*) {
+                                if (c.gunMenu) return;  // one menu at a time (a second tap in the same frame)
                                 c.gunMenu = BuildMenu<GunsMenu>(c, "GunMenu");
                                 if (c.gunMenu) c.gunMenu->Open();
                             }});

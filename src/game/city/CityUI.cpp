@@ -6,12 +6,15 @@
 #include "engine/tween/Tweens.h"
 #include "game/controller/Core.h"
 #include "game/core/gv.h"
+#include "game/loot/ElitePopup.h"
 
 namespace ravel::game {
 
 void CityUI::Open(bool isComplete, bool isFirstOpen) {
     standin::Say("CityUI", "Open", isComplete, isFirstOpen);
     object().SetActive(true);
+    // The elite zombies' notice, once per game, from the ninth street on.
+    if (gv::core && gv::core->elite) gv::core->elite->OpenIfDue();
     if (!tapToPlayTxt) return;
     Object& prompt = tapToPlayTxt->object();
     Tweens::Cancel(prompt);

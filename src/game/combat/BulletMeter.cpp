@@ -17,7 +17,7 @@ namespace ravel::game {
 
 namespace {
 
-const GunListEntry& GunInUse() { return GunList::guns.at(static_cast<size_t>(gv::GetGunID())); }
+const GunListEntry& GunInUse() { return GunList::Get(gv::GetGunID()); }
 
 // Below this the energy counts as spent: steps of 0.01 do not add up to exactly 1 in float.
 constexpr float kEmpty = 1e-4f;

@@ -82,8 +82,8 @@ void Gun::SetGunType() {
         defaultGunContainerPos = gunContainer->transform().localPosition();
         defaultGunContainerRot = gunContainer->transform().localEulerAngles();
     }
-    const int id = gv::GetGunID();
-    const GunListEntry& entry = GunList::guns.at(static_cast<size_t>(id));
+    const int id = GunList::Valid(gv::GetGunID());  // a gun outside the catalogue is the pistol
+    const GunListEntry& entry = GunList::Get(id);
     gv::bulletMax = entry.ammo;
     fireRate = entry.fireRate;
     power = entry.power;

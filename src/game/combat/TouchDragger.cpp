@@ -159,7 +159,7 @@ Vec3 TouchDragger::RayCheck() {
         if (BoxHitter* box = hit.object->GetComponent<BoxHitter>()) {
             box->TriggerHit(hit.point.x, hit.point.y, hit.point.z);
             // The gun in use: a lent gun's power when one is lent.
-            const int power = GunList::guns[static_cast<size_t>(gv::GetGunID())].power;
+            const int power = GunList::Get(gv::GetGunID()).power;
             FireTextSpam(std::to_string(power * (box->isHead ? 20 : 10)), box->isHead);
         }
         if (auto* mark = Templates::Instantiate<BulletHitContact>("BulletHitTest")) {

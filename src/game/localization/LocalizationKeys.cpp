@@ -227,15 +227,23 @@ const std::vector<std::string_view>& LocalizationKeys::All() {
         "treasureLetMeOut",
         "beatPlayers",
         // The gun shop: the clerk's greeting on a first and a later visit, the
-        // advert offer's button, the cover of an offer the player cannot pay,
-        // and the names of the ratings.
+        // advert offer's button and the cover of an offer the player cannot
+        // pay (its ratings' words are the guns menu's).
         "gunShopWelcome",
         "gunShopBack",
         "gunShopFree",
         "gunShopNoCash",
-        "shopPower",
-        "shopSpeed",
-        "shopAmmo",
+        // Guns menu: its title, the words over the ratings (the gun shop's too)
+        // and the hint to start.
+        "gunsTitle",
+        "power",
+        "speed",
+        "ammo",
+        "tapGunToPlay",
+        // The elite zombies' notice on the city screen.
+        "eliteTitle",
+        "eliteText",
+        "gotIt",
     };
     return keys;
 }

@@ -1,15 +1,34 @@
 #pragma once
 #include "engine/core/Component.h"
-#include "game/core/StandInLog.h"
+#include "engine/core/Object.h"
 
 namespace ravel::game {
 
-// Elite-zombie popup. Stand-in: the shell holds a reference to it and the buttons call it.
+// A notice shown once per game, on the city screen the first time it opens
+// after the ninth street: elite zombies (a gold diamond over the head) are
+// bigger and take more hits. Its OK button ("eliteOk") shows after
+// kOkDelay; the city's prompt to play hides meanwhile.
 class ElitePopup : public Component {
     RAVEL_COMPONENT(ElitePopup)
 public:
-    // Filled in by the work on this screen; log the call meanwhile.
-    void Close() { standin::Say("ElitePopup", "Close"); }
+    static constexpr float kOkDelay = 1;
+    static constexpr int kFromLevel = 9;  // hiddenLevelID from which the notice is due
+
+    Ref<Object> pulser;     // the OK button, "eliteOk"
+    Ref<Object> container;  // the card
+
+    static void Reflect(TypeBuilder& t);
+
+    // Opens the notice when it is due (never seen, hiddenLevelID from kFromLevel)
+    // and marks it seen; true when it opened.
+    bool OpenIfDue();
+    void Open();
+    void ShowOk();
+    void Pulse();
+    void KillPulse();
+    void Close();
+
+    bool IsOpen() const { return object().activeSelf(); }
 };
 
 }  // namespace ravel::game

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "game/combat/GunBase.h"
 #include "game/core/pd.h"
+#include "game/loot/GunList.h"
 
 namespace ravel::game {
 
@@ -27,7 +28,8 @@ void GunContainer::MakeGunList() {
 }
 
 bool GunContainer::SetEnableState(int32_t id) {
-    const bool owned = pd::saveData().gunStatus.Get(id) != 0;
+    // The pistol every game starts with cannot be lost, whatever the record holds.
+    const bool owned = id == GunList::kPistol || pd::saveData().gunStatus.Get(id) != 0;
     if (GunBase* model = GetGun()) model->ToggleBlack(!owned);
     return owned;
 }

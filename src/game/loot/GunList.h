@@ -30,6 +30,12 @@ struct GunList {
         {100,  15,                             1,    -2,      0,    0,     0.1f,   "Kolt 45",    true},
     };
     // clang-format on
+
+    // An id the catalogue holds, else the pistol: a chosen gun read from an
+    // old or edited save may be anything.
+    static int Valid(int id) { return id >= 0 && id < static_cast<int>(guns.size()) ? id : kPistol; }
+    // The gun of that id, the pistol for an id outside the catalogue.
+    static const GunListEntry& Get(int id) { return guns[static_cast<size_t>(Valid(id))]; }
 };
 
 }  // namespace ravel::game

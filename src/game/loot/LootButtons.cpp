@@ -49,7 +49,7 @@ void AddLootButtons(ButtonTable& t) {
     t.AddClick("storageNoThanks", {kSelection, nullptr, On<&Core::storageShop, &StorageUI::NoThanksSelected>});
     t.AddClick("giftOk", {kSelection, nullptr, On<&Core::genericGift, &GenericGift::Collect>});
     t.AddClick("OfferOk", {kSelection, nullptr, [](Core& c, ButtonCore*) {
-                               ShowReward(c, c.offer && c.offer->isPre ? "offer" : "offerPost");
+                               if (c.offer && c.offer->IsOpen()) ShowReward(c, c.offer->isPre ? "offer" : "offerPost");
                            }});
     t.AddClick("OfferNo", {kSelection, nullptr, On<&Core::offer, &OfferPopup::NoThanks>});
     t.AddClick("eliteOk", {kSelection, nullptr, On<&Core::elite, &ElitePopup::Close>});

@@ -9,11 +9,16 @@
 #include "engine/core/Time.h"
 #include "engine/sdk/AdNetwork.h"
 #include "game/city/CityUI.h"
+#include "game/combat/BulletMeter.h"
 #include "game/combat/Grenade.h"
+#include "game/combat/Gun.h"
+#include "game/combat/GunBase.h"
 #include "game/combat/TouchDragger.h"
 #include "game/level/LevelRunner.h"
 #include "game/level/StreetFixture.h"
 #include "game/level/Zombie.h"
+#include "game/loot/GunList.h"
+#include "game/loot/OfferPopup.h"
 #include "game/loot/StorageUI.h"
 #include "game/loot/Treasure.h"
 #include "game/outcomes/Rescue.h"
@@ -132,7 +137,8 @@ TEST_F(AutoPlayerTest, ShootsTheExploderFirst) {
 // with one tap (its chosen answer stays up while the survivor speaks), and the
 // stop at the road's end, the gun shop, is passed with the pointer alone: its
 // first visit has no decline button, so the gold gun is bought; then the city
-// screen's play. The stop counts in the summary.
+// screen's guns menu (its first visit there), from which the next road starts.
+// The stop counts in the summary.
 TEST_F(AutoPlayerTest, PlaysARoadToItsStop) {
     Launch();
     AutoPlayer player = Player(2);
@@ -142,12 +148,63 @@ TEST_F(AutoPlayerTest, PlaysARoadToItsStop) {
     EXPECT_NE(player.Summary().find("streets 2, level 2, "), std::string::npos) << player.Summary();
     EXPECT_NE(player.Summary().find(", stops 1, "), std::string::npos) << player.Summary();
     EXPECT_EQ(Log::Count("Button Clicked: chooseGun0"), 1);
-    EXPECT_EQ(Log::Count("Button Clicked: tapToPlay"), 1);
-    EXPECT_EQ(pd::saveData().currentGun, 12);  // the Kolt 45
+    EXPECT_EQ(Log::Count("Button Clicked: cityBtn0"), 1);
+    EXPECT_EQ(Log::Count("Button Clicked: tapToPlay"), 0);
+    EXPECT_EQ(pd::saveData().currentGun, 12);  // the Kolt 45, the best gun it owns
     EXPECT_EQ(pd::saveData().gunShopVisit, 1);
     EXPECT_EQ(pd::saveData().currentStreet, 1);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_NE(lines[1].find("street 2, hiddenLevelID 1, won"), std::string::npos) << lines[1];
+}
+
+// The laser offered before a street: the player answers once the card has
+// popped in (a tap while it grows would miss), takes it, and keeps the beam
+// going by lifting whenever its energy runs out and pressing again once it
+// has come back.
+TEST_F(AutoPlayerTest, TakesTheLaserAndLiftsWhenItRunsDry) {
+    LaunchStreet(5);
+    AdNetwork::Configure({1, 0, 1});
+    Seconds(1);
+    pd::saveData().offeredCount = OfferPopup::kStartsBetween;
+    gv::debugZombieAmount = 40;  // a street long enough to run the beam dry
+    core->BeginNextLevel();
+    Frames(1);
+    ASSERT_TRUE(core->offer->IsOpen());
+    AutoPlayer player = Player(1);
+    ASSERT_TRUE(PlayUntil(player, 60 * 5, [&] { return gv::tempOfferGunID == GunList::kLaser; }))
+        << player.OpenScreen();
+    EXPECT_EQ(Log::Count("Button Clicked: OfferOk"), 1);
+    const Image& energy = *core->mainUI->bullets->laserMeterFill;
+    ASSERT_TRUE(PlayUntil(player, 60 * 10, [&] { return energy.fillAmount == 0; })) << player.OpenScreen();
+    // Lifted at once; pressed again as soon as the meter is half full (about
+    // two thirds of a second).
+    int frames = 0;
+    ASSERT_TRUE(PlayUntil(player, 60 * 4, [&] { return ++frames, LevelRunner::Current()->isFiring; }))
+        << player.OpenScreen();
+    EXPECT_LT(frames, 60) << frames;
+    EXPECT_GT(energy.fillAmount, 0.4f);
+}
+
+// Back on the city screen, the player opens the guns menu, chooses the best
+// gun it owns (the most power, then the quickest fire), on its first visit
+// watches an advert towards a gun too, and starts the road from the menu.
+TEST_F(AutoPlayerTest, EquipsTheBestGunItOwnsFromTheCity) {
+    SaveData record;
+    record.firstOpen = false;
+    record.hiddenLevelID = 4;
+    for (const int owned : {2, 5, 6}) record.gunStatus.Set(owned, 1);  // smg, machine gun, repeater
+    WriteSave(record);
+    Launch();
+    AdNetwork::Configure({1, 0, 1});
+    Seconds(1);
+    ASSERT_TRUE(core->cityUI->object().activeSelf());
+    AutoPlayer player = Player(1);
+    ASSERT_TRUE(PlayUntil(player, 60 * 10, [&] { return core->levelRunner && !core->levelRunner->isInit; }))
+        << player.OpenScreen();
+    EXPECT_EQ(Log::Count("Button Clicked: cityBtn0"), 1);
+    EXPECT_EQ(Log::Count("GUN REWARD "), 1);
+    EXPECT_EQ(pd::saveData().currentGun, 5);
+    EXPECT_EQ(core->levelRunner->gun->activeGun->id, 5);
 }
 
 // A save whose street counter is already at its limit: the counter cannot

@@ -93,7 +93,8 @@ TEST_F(ButtonDispatchTest, EachRowPlaysItsHapticAndRunsItsHandler) {
         {Event::Click, "retryRewardYes", true, {"save firstOpen=False"}, "SECOND CHANCE TAKEN"},
         {Event::Click, "tutorialSafeHouse", true, {"CityUI.TutorialClose()"}},
         {Event::Click, "chooseGun1", true, {}},  // the gun shop is closed: nothing to take
-        {Event::Click, "OfferOk", true, {"OfferPopup.UseItem()", "save firstOpen=False"}},
+        // No offer card up (a late tap): no advert either.
+        {Event::Click, "OfferOk", true, {}},
         {Event::Click, "fullSafeNo", true, {"FullSafePopup.NoReward()"}},
         {Event::Click, "discountYes", true, {}, "**** GA **** :: DiscountAdsYes  val: -1"},
         {Event::Click, "survey0", true, {}, "**** GA **** :: SurveyChoice0  val: -1"},
@@ -191,7 +192,7 @@ TEST_F(ButtonDispatchTest, HandlersReadTheComponentBesideTheButton) {
         Lines calls;
     } cases[] = {
         {chest, {"save firstOpen=False"}},  // the storage's crate 4, free, opens and pays
-        {gun, {"GunsMenu.SelectGun(7, 2, false)"}},
+        {gun, {"save firstOpen=False"}},    // gun 7 chosen
         {debug, {"DebugMenu.RunEntry(3)"}},
     };
     for (const auto& c : cases) {
@@ -200,6 +201,7 @@ TEST_F(ButtonDispatchTest, HandlersReadTheComponentBesideTheButton) {
         EXPECT_EQ(Trace(), c.calls);
     }
     EXPECT_TRUE(core->storageShop->chestBtn[4]->opened);
+    EXPECT_EQ(pd::saveData().currentGun, 7);
 }
 
 // A type string no table knows, or a click on a pointer-down-only button, is

@@ -48,6 +48,7 @@ protected:
         record.gold = gold;
         record.gunShopVisit = visit;
         record.didFirstGunShop = didFirstGunShop;
+        record.firstElite = 1;  // the elite notice, seen: the city screens between visits stay bare
         WriteSave(record);
         Launch(1242, 2688, false);
         Frames(1);

@@ -23,7 +23,8 @@
 #include "game/level/Runner_Chunk.h"
 #include "game/level/Runner_SceneManager.h"
 #include "game/level/StreetFixture.h"
-#include "game/outcomes/DamageFader.h"
+#include "game/loot/OfferPopup.h"
+#include "game/outcomes//DamageFader.h"
 #include "game/outcomes/Home.h"
 #include "game/outcomes/LevelComplete.h"
 #include "game/outcomes/NextPopup.h"
@@ -246,7 +247,8 @@ TEST_F(StreetEndScreensTest, TheLentGunsLastStreetOffersItBeforeHome) {
         gv::laserRounds = lent ? 1 : 0;
         WinStreet();
         Seconds(3.5f);
-        EXPECT_EQ(Log::Count("stand-in: OfferPopup.Open(false)"), lent ? 1 : 0);
+        EXPECT_EQ(Shown(core->offer.get()), lent);
+        if (lent) EXPECT_FALSE(core->offer->isPre);
         EXPECT_EQ(Shown(core->levelComplete.get()), lent);
         EXPECT_EQ(Shown(core->home.get()), !lent);
     }

@@ -24,6 +24,7 @@
 #include "game/level/LevelRunner.h"
 #include "game/level/StreetFixture.h"
 #include "game/localization/Localizer.h"
+#include "game/loot/OfferPopup.h"
 #include "game/outcomes/ChoiceButton.h"
 #include "game/outcomes/GrabMeter.h"
 #include "game/outcomes/Home.h"
@@ -72,6 +73,14 @@ protected:
         for (int frame = 0; frame < 60 * 60; ++frame) {
             LevelRunner* street = LevelRunner::Current();
             if (!street || Shown(core->retry.get())) break;
+            // The laser's offer at every sixth street start (and after a
+            // retry): declined once its button shows.
+            if (Shown(core->offer.get())) {
+                lift();
+                TapButton("OfferNo");
+                Frames(1);
+                continue;
+            }
             if (street->rescueState != 0) {
                 lift();
                 Frames(1);

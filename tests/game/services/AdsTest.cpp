@@ -18,6 +18,7 @@
 #include "game/core/ShellFixture.h"
 #include "game/level/ClearStreet.h"
 #include "game/loot/GunsMenu.h"
+#include "game/loot/OfferPopup.h"
 #include "game/outcomes/Home.h"
 #include "game/outcomes/LevelComplete.h"
 #include "game/outcomes/SaveQuestion.h"
@@ -174,12 +175,12 @@ TEST_F(AdsTest, EachRewardedAdvertPaysItsScreenOnce) {
         {"bossChest", nullptr},  // only a chest still offered opens: TreasureTest
         {"retryGrab", "SECOND CHANCE TAKEN"},
         {"skip", "STREET SKIPPED"},
-        {"offer", "OfferPopup.UseItem()"},
-        {"offerPost", "OfferPopup.UseItem()"},
+        {"offer", "OFFER GUN LENT 9"},
+        {"offerPost", "OFFER GUN LENT 9"},
         {"pickJob", "SafeHouseUI.GiveReward()"},
         {"maxPeople", "FullSafePopup.GiveReward()"},
         {"gunShopGun", nullptr},  // the gun shop's advert gun, paid while the shop is open: GunShopTest
-        {"gunMenuGun", "GunsMenu.GiveGunReward()"},
+        {"gunMenuGun", "GUN REWARD 4 1"},
         {"savePersonReward", nullptr},  // the home hub's advert survivor: HomeTest
         {"doubleSpeed", "SafeHouseLiveUI.GiveReward()"},
         {"vehicle", "VehicleMenu.RewardGiven()"},
@@ -192,7 +193,12 @@ TEST_F(AdsTest, EachRewardedAdvertPaysItsScreenOnce) {
         LaunchWithAdverts();
         // The guns and vehicle menus exist only while open: open them here.
         core->gunMenu = kit::Part<GunsMenu>(main);
+        core->gunMenu->gunRewardID = 4;  // its advert was asked for gun 4
         core->vehicleMenu = kit::Part<VehicleMenu>(main);
+        // The offer pays only while its card is up.
+        pd::saveData().offeredCount = 999;
+        if (c.type == std::string("offer")) core->offer->Open(true);
+        if (c.type == std::string("offerPost")) core->offer->Open(false);
         Log::Clear();
         Rewarded(c.type);
         ads->RewardedVideoAdClosedEvent();  // a second hidden event for the same advert
