@@ -145,7 +145,8 @@ struct SaveData {
     int32_t didAskRate = 0;
     // Notification-question marker.
     int32_t didAskNotification = 0;
-    // 1 once the first gun shop was declined.
+    // 1 once the first decision in a gun shop (a gun bought, an advert gun, or
+    // none) has been reported.
     int32_t didFirstGunShop = 0;
     int32_t gdprPassed = 1;       // Carried; no rule reads it.
     int32_t hasAcceptedGDPR = 1;  // Carried; no rule reads it.

@@ -24,13 +24,10 @@ namespace ravel::game {
 
 namespace {
 
-// The boss's explosion and its model, for a boss that has them.
-template <class B>
-void BurstBoss(B& boss) {
-    if constexpr (requires { boss.nuke->Play(); })
-        if (boss.nuke) boss.nuke->Play();
-    if constexpr (requires { boss.geom->SetActive(false); })
-        if (boss.geom) boss.geom->SetActive(false);
+// The dead boss bursts in its big blast, and its body goes.
+void BurstBoss(Boss& boss) {
+    if (boss.nuke) boss.nuke->Play();
+    if (boss.geom) boss.geom->SetActive(false);
 }
 
 TreasureUI* TreasureScreen() {

@@ -8,9 +8,8 @@
 namespace ravel::game {
 
 void GunChooseBtn::SetDetails(bool isReward, const std::string& btnID, int gun_) {
-    const int count = static_cast<int>(GunList::guns.size());
-    gunID = gun_ >= 0 && gun_ < count ? gun_ : GunList::kPistol;
-    gun = GunList::guns[static_cast<size_t>(gunID)];
+    gunID = GunList::Valid(gun_);
+    gun = GunList::Get(gunID);
     if (btnHit) btnHit->buttonID = btnID;
     if (reward) reward->SetActive(isReward);
     if (nameTxt) Localizer::str(nameTxt.get(), gun._name);

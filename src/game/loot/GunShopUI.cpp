@@ -182,7 +182,7 @@ void GunShopUI::ChooseGun(int id) {
         return;
     }
     if (id != 0) return;
-    const int cost = GunList::guns[static_cast<size_t>(pair_.gold)].cost;
+    const int cost = GunList::Get(pair_.gold).cost;
     if (sd.gold < cost) return;  // the offer is covered: nothing to buy with
     sd.gold -= cost;
     FirstDecision("GunShop_CashGun");

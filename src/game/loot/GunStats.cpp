@@ -15,8 +15,7 @@ void Tint(Text* txt, const char* hex) {
 }  // namespace
 
 void GunStats::SetStats(int id) {
-    const int count = static_cast<int>(GunList::guns.size());
-    const GunListEntry& gun = GunList::guns[static_cast<size_t>(id >= 0 && id < count ? id : GunList::kPistol)];
+    const GunListEntry& gun = GunList::Get(id);
     const std::string power = GetPowerString(gun.power);
     const std::string speed = GetSpeedString(gun.fireRate);
     if (gunPowerTxt) Localizer::str(gunPowerTxt.get(), power);

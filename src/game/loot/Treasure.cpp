@@ -112,16 +112,7 @@ void Treasure::Open() {
     // different lengths.
     SaveData& sd = pd::saveData();
     gv::CountUp(sd.savedCount);
-    if (runner) {
-        const RunningMan& man = *runner;
-        const int at = sd.safeHousePeoplePre.Count();
-        sd.safeHousePeoplePre.Add(man.savedPath);
-        sd.safeHousePeoplePreHair.Set(at, man.isDog || !man.head ? -1 : man.head->randomHair);
-        sd.safeHousePeoplePreDress.Set(at, man.randomDress);
-        sd.safeHousePeoplePreShirt.Set(at, man.randomShirt);
-        sd.safeHousePeoplePrePants.Set(at, man.randomPants);
-        sd.safeHousePeoplePreHat.Set(at, man.randomHat);
-    }
+    if (runner) BookSurvivor(sd, *runner);
     gv::savedHairID = gv::savedClothes0 = gv::savedClothes1 = -1;
     pd::save();
 

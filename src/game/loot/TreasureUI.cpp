@@ -6,7 +6,11 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/UIRect.h"
+#include "game/combat/BossMeter.h"
+#include "game/controller/Core.h"
+#include "game/core/MainUI.h"
 #include "game/core/Util.h"
+#include "game/core/gv.h"
 #include "game/localization/Localizer.h"
 #include "game/services/Ads.h"
 
@@ -75,6 +79,8 @@ void TreasureUI::Open() {
 }
 
 void TreasureUI::ShowButton() {
+    Core* core = gv::core;
+    if (core && core->mainUI && core->mainUI->bossMeter) core->mainUI->bossMeter->object().SetActive(false);
     if (openBtn) {
         openBtn->SetActive(true);
         Pulse();

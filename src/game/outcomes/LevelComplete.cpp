@@ -53,16 +53,6 @@ void LevelComplete::Reflect(TypeBuilder& t) {
 
 namespace {
 
-// The rescued survivor joins the safe house's waiting lists, its look with it.
-void BookSurvivor(SaveData& sd, const RunningMan& man) {
-    sd.safeHousePeoplePre.Add(man.savedPath);
-    sd.safeHousePeoplePreHair.Add(man.isDog || !man.head ? -1 : man.head->randomHair);
-    sd.safeHousePeoplePreDress.Add(man.randomDress);
-    sd.safeHousePeoplePreShirt.Add(man.randomShirt);
-    sd.safeHousePeoplePrePants.Add(man.randomPants);
-    sd.safeHousePeoplePreHat.Add(man.randomHat);
-}
-
 // The road one street further; its last street chooses where the road ends.
 void AdvanceRoad(SaveData& sd, bool& didComplete) {
     gv::streetProgress += 1;

@@ -414,4 +414,14 @@ void RunningMan::FireSalary() {
     Tweens::Scale(popup, Vec3::Zero(), 0.2f).SetDelay(1);
 }
 
+void BookSurvivor(SaveData& sd, const RunningMan& man) {
+    const int at = sd.safeHousePeoplePre.Count();
+    sd.safeHousePeoplePre.Add(man.savedPath);
+    sd.safeHousePeoplePreHair.Set(at, man.isDog || !man.head ? -1 : man.head->randomHair);
+    sd.safeHousePeoplePreDress.Set(at, man.randomDress);
+    sd.safeHousePeoplePreShirt.Set(at, man.randomShirt);
+    sd.safeHousePeoplePrePants.Set(at, man.randomPants);
+    sd.safeHousePeoplePreHat.Set(at, man.randomHat);
+}
+
 }  // namespace ravel::game

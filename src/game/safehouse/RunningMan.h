@@ -171,4 +171,11 @@ private:
     bool InPalette(int index) const;
 };
 
+struct SaveData;
+
+// The survivor joins the safe house's waiting lists with its look. The six
+// lists are parallel: the look goes at the new name's place in each, whatever
+// length an edited save left them.
+void BookSurvivor(SaveData& sd, const RunningMan& man);
+
 }  // namespace ravel::game
