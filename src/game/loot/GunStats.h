@@ -29,8 +29,7 @@ public:
     // The localization key of a speed grade; colours gunSpeedTxt.
     std::string GetSpeedString(float rate);
 
-    static constexpr const char* kHigh = "2FFF00";
-    static constexpr const char* kMedium = "FF9200";
+    // The red of a poor rating on the shop's cards (the others: GunRating).
     static constexpr const char* kLow = "FF5A58";
 };
 

@@ -14,16 +14,13 @@
 #include "game/level/LevelRunner.h"
 #include "game/localization/Localizer.h"
 #include "game/loot/GunList.h"
+#include "game/loot/GunRatings.h"
 #include "game/services/Ads.h"
 #include "game/services/GA.h"
 
 namespace ravel::game {
 
 namespace {
-
-void Colour(Text* text, const char* hex) {
-    if (text) text->color = Util::GetColor(hex, 1);
-}
 
 void Say(Text* text, const std::string& key) {
     if (text) Localizer::str(text, key, "", false);
@@ -132,46 +129,8 @@ void GunsMenu::Close() {
     if (street && street->gun) street->gun->SetGunType();
 }
 
-std::string GunsMenu::GetPowerString(int power) {
-    Text* text = gunPowerTxt.get();
-    switch (power) {
-        case 3:
-            Colour(text, kHigh);
-            return "high";
-        case 2:
-            Colour(text, kMedium);
-            return "medium";
-        case 1:
-            Colour(text, kLow);
-            return "low";
-        default:
-            return "low";  // in the colour left from before
-    }
-}
+std::string GunsMenu::GetPowerString(int power) { return GunRating::Power(power).Paint(gunPowerTxt.get(), kLow); }
 
-std::string GunsMenu::GetSpeedString(float rate) {
-    Text* text = gunSpeedTxt.get();
-    if (rate < -3) {
-        Colour(text, kLow);
-        return "verySlow";
-    }
-    if (rate < 0) {
-        Colour(text, kLow);
-        return "slow";
-    }
-    if (rate < 2) {
-        Colour(text, kMedium);
-        return "medium";
-    }
-    if (rate < 3) {
-        Colour(text, kMedium);
-        return "fast";
-    }
-    if (rate < 4) {
-        Colour(text, kHigh);
-        return "veryFast";
-    }
-    return "hyperFast";
-}
+std::string GunsMenu::GetSpeedString(float rate) { return GunRating::Speed(rate).Paint(gunSpeedTxt.get(), kLow); }
 
 }  // namespace ravel::game

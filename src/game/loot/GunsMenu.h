@@ -22,9 +22,7 @@ namespace ravel::game {
 class GunsMenu : public Component {
     RAVEL_COMPONENT(GunsMenu)
 public:
-    // The rating colours of this menu.
-    static constexpr const char* kHigh = "2FFF00";
-    static constexpr const char* kMedium = "FF9200";
+    // The red of a poor rating in this menu (the others: GunRating).
     static constexpr const char* kLow = "FF0007";
 
     std::vector<Ref<GunMenuBtn>> gunsDisplay;  // from the children of gunMenuButtons

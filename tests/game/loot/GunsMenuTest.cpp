@@ -20,6 +20,7 @@
 #include "game/level/LevelRunner.h"
 #include "game/loot/GunList.h"
 #include "game/loot/GunMenuBtn.h"
+#include "game/loot/GunRatings.h"
 #include "game/loot/GunsMenu.h"
 
 namespace ravel::game::test {
@@ -157,7 +158,7 @@ TEST_F(GunsMenuTest, TheChosenGunPressedAgainStartsTheRoad) {
     ASSERT_TRUE(TapGun(3));
     EXPECT_EQ(pd::saveData().currentGun, 3);
     EXPECT_EQ(menu.gunPowerTxt->text, "HIGH");
-    EXPECT_EQ(menu.gunPowerTxt->color, Util::GetColor(GunsMenu::kHigh, 1));
+    EXPECT_EQ(menu.gunPowerTxt->color, Util::GetColor(GunRating::kHigh, 1));
     EXPECT_EQ(menu.gunSpeedTxt->text, "MEDIUM");
     EXPECT_TRUE(menu.IsOpen());
     const int built = Log::Count("== INIT LEVEL");
