@@ -100,18 +100,18 @@ void LevelRunner::BossDestroyed() {
     if (tractor) tractor->StopMoving();
     Invoke(&LevelRunner::PopTreasure, 3);
 
-    sd.killedCount += 1;
+    gv::CountUp(sd.killedCount);
     if (gun) {
         gun->Unfire();
         gun->object().SetActive(false);
     }
-    sd.savedCount += 3;
+    for (int saved = 0; saved < 3; ++saved) gv::CountUp(sd.savedCount);  // the three children
     GA::LogCustom("Levels: Reached:" + std::to_string(sd.hiddenLevelID), gv::GetLevelTime());
     GA::LogLevelComplete(sd.hiddenLevelID);
-    sd.hiddenLevelID += 1;
-    sd.currentStreet += 1;
-    sd.cityProgress += 1;
-    sd.totalStreetCount += 1;
+    gv::CountUp(sd.hiddenLevelID);
+    gv::CountUp(sd.currentStreet);
+    gv::CountUp(sd.cityProgress);
+    gv::CountUp(sd.totalStreetCount);
     // A won boss street is no retry, and the next street reads its own definition.
     gv::didRetry = false;
     LevelDetails::savedLevel = 0;

@@ -98,7 +98,7 @@ void LevelRunner::GunShopCameraMove() {
                 break;
         }
     }
-    pd::saveData().bossCounter += 1;
+    gv::CountUp(pd::saveData().bossCounter);
 }
 
 void LevelRunner::EndGunShop() {

@@ -236,9 +236,9 @@ void GunShopUI::Close() {
     gun1 = nullptr;
     shopClerk = nullptr;
     SaveData& sd = pd::saveData();
-    sd.currentStreet += 1;
-    sd.totalStreetCount += 1;
-    sd.cityProgress += 1;
+    gv::CountUp(sd.currentStreet);
+    gv::CountUp(sd.totalStreetCount);
+    gv::CountUp(sd.cityProgress);
     sd.gunShopVisit = NextVisit(sd.gunShopVisit);
     Log::Info("GUN SHOP CLOSED: next visit " + std::to_string(sd.gunShopVisit));
     if (gv::core) gv::core->OpenCity(true, false);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -33,9 +34,11 @@ namespace {
 // walking on after the home screen's camera moves), the fight begun.
 class BossTest : public StreetFixture {
 protected:
-    Boss& StartBoss(int hiddenLevelID, int bossModelLoc = 0) {
+    Boss& StartBoss(int hiddenLevelID, int bossModelLoc = 0, int32_t counters = 0) {
         SaveData record;
         record.hiddenLevelID = hiddenLevelID;
+        record.currentStreet = record.cityProgress = record.totalStreetCount = counters;
+        record.savedCount = record.killedCount = counters;
         record.bombTutorial = 1;
         record.bossCounter = 3;
         record.bossModelLoc = bossModelLoc;
@@ -139,6 +142,20 @@ TEST_F(BossTest, AFinishingBulletLostOnItsWayStillEndsTheBoss) {
     EXPECT_EQ(pd::saveData().hiddenLevelID, level + 1);
     EXPECT_GE(Time::time, fired + Gun::kBossDestroyDelay - 0.02);
     EXPECT_EQ(core->cameraMover->parent(), core->object().parent());
+}
+
+// A save whose counters stand at their largest: the boss's payout holds them there.
+TEST_F(BossTest, APayoutAtTheCountersLargestHoldsThem) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    Boss& boss = StartBoss(kMax, 0, kMax);
+    for (int i = 0; i < boss.healthMax; ++i) Shoot(*boss.geom);
+    for (int i = 0; i < 600 && pd::saveData().bossCounter != 0; ++i) Frames(1);  // the payout
+    const SaveData& after = pd::saveData();
+    for (int32_t value : {after.hiddenLevelID, after.currentStreet, after.cityProgress, after.totalStreetCount,
+                          after.savedCount, after.killedCount})
+        EXPECT_EQ(value, kMax);
+    EXPECT_EQ(after.bossCounter, 0);
+    EXPECT_EQ(ReadSave().savedCount, kMax);  // and saved so
 }
 
 // Early roads have the simple model, which walks (3 units a game second, so
