@@ -244,6 +244,23 @@ const std::vector<std::string_view>& LocalizationKeys::All() {
         "eliteTitle",
         "eliteText",
         "gotIt",
+        // The city screen between roads: the level, the miles, the counts, the next stop, the
+        // menu buttons' words and locks, the auto-aim switch, and the towns' names.
+        "cityLevel",
+        "cityMilesLeft",
+        "citySaved",
+        "cityKilled",
+        "cityBossAhead",
+        "cityNextStop",
+        "cityRoadGoal",
+        "cityVehicles",
+        "cityNew",
+        "cityUnlocksAt",
+        "cityAutoAim",
+        "cityTown0",
+        "cityTown1",
+        "cityTown2",
+        "cityTown3",
     };
     return keys;
 }

@@ -87,11 +87,15 @@ TEST_F(ButtonDispatchTest, EachRowPlaysItsHapticAndRunsItsHandler) {
         const char* logged = nullptr;  // a line the handler's real work writes
     } cases[] = {
         {Event::Down, "tap", true, {}, "GUN FIRED!"},  // one shot of the street's gun
-        {Event::Down, "drive", false, {"CityUI.DriveDown()"}},
+        {Event::Down, "drive", false, {}},             // no map to drive on: nothing but the screen's own
         {Event::Up, "tap", true, {}},
-        {Event::Click, "TreasureNoThanks", true, {"CityUI.Open(false, false)", "save firstOpen=False"}},
+        {Event::Click,
+         "TreasureNoThanks",
+         true,
+         {"save firstOpen=False", "save firstOpen=False"},
+         "--A MILES ARE 1000"},
         {Event::Click, "retryRewardYes", true, {"save firstOpen=False"}, "SECOND CHANCE TAKEN"},
-        {Event::Click, "tutorialSafeHouse", true, {"CityUI.TutorialClose()"}},
+        {Event::Click, "tutorialSafeHouse", true, {}},
         {Event::Click, "chooseGun1", true, {}},  // the gun shop is closed: nothing to take
         // No offer card up (a late tap): no advert either.
         {Event::Click, "OfferOk", true, {}},
@@ -154,7 +158,7 @@ TEST_F(ButtonDispatchTest, AFailedConditionDoesNothingAtAll) {
         {"cityBtn2",
          nullptr,
          [](Core& c, ButtonCore*) { c.cityUI->cityMenuBtns[0]->locked->SetActive(false); },
-         {"CityUI.TutorialClose()", "SafeHouseLiveUI.Open()"}},
+         {"SafeHouseLiveUI.Open()"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);

@@ -14,6 +14,7 @@
 #include "game/core/MainUI.h"
 #include "game/core/MoneyUI.h"
 #include "game/core/ShellFixture.h"
+#include "game/core/pd.h"
 #include "game/level/LevelRunner.h"
 #include "game/level/Runner_Chunk.h"
 #include "game/level/Runner_SceneManager.h"
@@ -57,8 +58,8 @@ TEST_F(CoreOperationsTest, StreetsFromTheCityAndFromHome) {
     core->BeginNextLevel();
     for (Runner_Chunk* piece : core->sceneManager->Pieces())
         EXPECT_TRUE(piece->object().Find("BuildingsLeft")->activeSelf());
+    EXPECT_FALSE(core->cityUI->object().activeSelf());
     EXPECT_EQ(Trace(), (Lines{
-                           "CityUI.Close()",
                            "== LEVEL BEGIN",
                            "== INIT LEVEL",
                            "CLEAR LEVEL",
@@ -91,7 +92,10 @@ TEST_F(CoreOperationsTest, OpenCityClearsTheRoadsEndAndNeverOpensComplete) {
     gv::isGunShop = gv::isStorage = gv::isSafeHouse = gv::isBoss = 1;
     core->OpenCity(true, false);
     EXPECT_EQ(gv::isGunShop + gv::isStorage + gv::isSafeHouse + gv::isBoss, 0);
-    EXPECT_EQ(Trace(), (Lines{"CityUI.Open(false, false)"}));
+    // Opened after a road: the miles drop, and the screen saves.
+    EXPECT_TRUE(core->cityUI->object().activeSelf());
+    EXPECT_EQ(pd::saveData().milesLeft, 925);
+    EXPECT_EQ(Trace(), (Lines{"save firstOpen=False"}));
 }
 
 TEST_F(CoreOperationsTest, RemakeCityBuildsTheCityTemplate) {

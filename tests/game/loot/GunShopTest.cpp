@@ -317,7 +317,7 @@ TEST_F(GunShopTest, APickClosesTheShopOnce) {
     EXPECT_EQ(saved.gunShopVisit, 2);
     EXPECT_EQ(saved.gold, before.gold - 2000);
     EXPECT_EQ(saved.currentGun, 8);
-    EXPECT_EQ(Log::Count("stand-in: CityUI.Open(false, false)"), 1);
+    EXPECT_EQ(Log::Count("--A MILES ARE "), 1);
 }
 
 // The ratings of a gun as the shop shows them: each grade's word and colour

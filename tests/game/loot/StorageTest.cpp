@@ -210,7 +210,7 @@ TEST_F(StorageTest, TheFirstCrateIsFreeTheOthersCostAnAdvertAndTheSixthCloses) {
     EXPECT_FALSE(storage->object().activeSelf());
     EXPECT_FALSE(storage->storage3D);
     EXPECT_EQ(RoadNow(), (Road{before.street + 1, before.total + 1, before.city + 1}));
-    EXPECT_EQ(Log::Count("stand-in: CityUI.Open(false, false)"), 1);
+    EXPECT_EQ(Log::Count("--A MILES ARE "), 1);
     EXPECT_EQ(Errors(), 0);
 }
 
@@ -310,7 +310,7 @@ TEST_F(StorageTest, TheRoadIsCountedOnceHoweverTheScreenCloses) {
         gv::totalAdsRemove = false;
         EXPECT_FALSE(storage->isOpen());
         EXPECT_EQ(RoadNow(), (Road{before.street + 1, before.total + 1, before.city + 1}));
-        EXPECT_EQ(Log::Count("stand-in: CityUI.Open(false, false)"), 1);
+        EXPECT_EQ(Log::Count("--A MILES ARE "), 1);
         EXPECT_EQ(ReadSave().cityProgress, before.city + 1);
         EXPECT_EQ(Rooms(), 0);
         EXPECT_EQ(Errors(), 0);

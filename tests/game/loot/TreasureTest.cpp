@@ -44,7 +44,7 @@ protected:
         Log::Clear();
     }
     TreasureUI& Screen() { return *core->mainUI->treasure; }
-    int RoadEnds() const { return Log::Count("stand-in: CityUI.Open(false, false)"); }
+    int RoadEnds() const { return Log::Count("--A MILES ARE "); }
     // The rewarded advert runs to its end and is closed, as the player would.
     void WatchAdvert() {
         Frames(2);
@@ -266,7 +266,7 @@ TEST_F(TreasureTest, TheDestinationGiftCountsTheRoadAsItOpens) {
     EXPECT_EQ(sd.gold, gold + 500);
     EXPECT_EQ(sd.milesLeft, 1250);
     EXPECT_EQ(sd.roadsFinished, 5);
-    EXPECT_EQ(Log::Count("stand-in: CityUI.ResetMiles()"), 1);
+    EXPECT_EQ(Log::Count("RESET MILES TRIGGERED"), 1);
 }
 
 }  // namespace
