@@ -17,13 +17,14 @@ struct Options {
     std::string screenshotPath;  // --screenshot FILE.png
     std::string dataDir;         // --data-dir DIR
     std::string language;        // --language CODE: switch to it once started, as the language screen does
-    std::string openScreen;      // --open SCREEN: a screen to open once started (language, rescue, guns, offer ...)
-    bool realtime = false;       // --realtime: pace --headless to real time
-    std::string dumpScenePath;   // --dump-scene FILE: the object tree as JSON when the run ends
-    bool startupTimes = false;   // --startup-times: print where the start's milliseconds went
-    bool autoplay = false;       // --autoplay: the built-in player plays, in the window or --headless
-    int streets = 1;             // --streets N: won streets the built-in player plays
-    bool storeFail = false;      // --store-fail: the store declines every confirmed purchase
+    std::string
+        openScreen;  // --open SCREEN: a screen to open once started (language, rescue, guns, vehicles, offer ...)
+    bool realtime = false;      // --realtime: pace --headless to real time
+    std::string dumpScenePath;  // --dump-scene FILE: the object tree as JSON when the run ends
+    bool startupTimes = false;  // --startup-times: print where the start's milliseconds went
+    bool autoplay = false;      // --autoplay: the built-in player plays, in the window or --headless
+    int streets = 1;            // --streets N: won streets the built-in player plays
+    bool storeFail = false;     // --store-fail: the store declines every confirmed purchase
     // The simulated ad network, over the data folder's ads.json; none: as the file says.
     std::optional<double> adsFill;     // --ads-fill F: 0..1, the share of advert loads that fill
     std::optional<double> adsFail;     // --ads-fail F: 0..1, the share of adverts that fail to show

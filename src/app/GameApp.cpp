@@ -30,6 +30,7 @@
 #include "engine/ui/FontLibrary.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/city/CityUI.h"
+#include "game/city/VehicleMenu.h"
 #include "game/combat/TouchDragger.h"
 #include "game/controller/Core.h"
 #include "game/controller/FreshLaunch.h"
@@ -163,6 +164,11 @@ void ApplyStartOptions(const Options& o) {
         // As the city screen's guns button opens it; a first launch has no city screen up yet.
         if (!gv::core->cityUI->object().activeSelf()) gv::core->OpenCity(false, false);
         gv::core->ButtonClick("cityBtn0", nullptr);
+    }
+    if (o.openScreen == "vehicles" && gv::core) {
+        // As the city screen's vehicles button opens it, locked or not.
+        if (!gv::core->cityUI->object().activeSelf()) gv::core->OpenCity(false, false);
+        VehicleMenu::Show(*gv::core);
     }
     if ((o.openScreen == "offer" || o.openScreen == "offerPost") && gv::core) {
         // Over a street being played: the city screen of a later launch starts one first.

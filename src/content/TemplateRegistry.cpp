@@ -1,6 +1,7 @@
 #include "content/TemplateRegistry.h"
 
 #include "content/city/CityContent.h"
+#include "content/city/VehicleMenuContent.h"
 #include "content/effects/EffectsContent.h"
 #include "content/level/LevelContent.h"
 #include "content/loot/LootContent.h"
@@ -12,6 +13,7 @@ void RegisterTemplates() {
     // Builders are plain code, the same for every world: register them once.
     static const bool registered = [] {
         city::RegisterTemplates();
+        city::RegisterVehicleMenu();
         effects::RegisterTemplates();
         level::RegisterTemplates();
         loot::RegisterTemplates();

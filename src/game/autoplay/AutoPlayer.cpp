@@ -15,6 +15,9 @@
 #include "engine/ui/CanvasScale.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "game/city/CityMenuBtn.h"
+#include "game/city/CityUI.h"
+#include "game/city/VehicleMenu.h"
 #include "game/combat/Boss.h"
 #include "game/combat/BulletMeter.h"
 #include "game/combat/TossedZombie.h"
@@ -26,6 +29,7 @@
 #include "game/core/pd.h"
 #include "game/level/BoxHitter.h"
 #include "game/level/LevelRunner.h"
+#include "game/level/Vehicle.h"
 #include "game/level/Zombie.h"
 #include "game/level/ZombieCar.h"
 #include "game/localization/Localizer.h"
@@ -141,6 +145,7 @@ void AutoPlayer::Step() {
         }
     }
     Lift();
+    if (UseVehicleMenu()) return;
     if (UseGunsMenu()) return;
     // The street-complete screen is watched to the end of its bar, as a player
     // does (a rescued survivor's question comes then), before "collect".
@@ -356,6 +361,36 @@ bool AutoPlayer::UseGunsMenu() {
         Tap(buttons[static_cast<size_t>(best)]->at);
         return true;
     }
+    if (close) Tap(close->at);
+    return close != nullptr;
+}
+
+// ---- the vehicle menu
+
+bool AutoPlayer::UseVehicleMenu() {
+    Core* core = TheCore();
+    if (!core) return false;
+    VehicleMenu* menu = core->vehicleMenu.get();
+    if (!menu || !menu->IsOpen()) {
+        const Reachable* vehicles = Find("cityBtn1");
+        if (!vehicles || !Find("tapToPlay") || vehicleStreet_ == streetNumber_) return false;
+        // The button takes no press while its lock shows.
+        const CityUI* city = core->cityUI.get();
+        const CityMenuBtn* button = city && city->cityMenuBtns.size() > 1 ? city->cityMenuBtns[1].get() : nullptr;
+        if (!button || (button->locked && button->locked->activeSelf())) return false;
+        const SaveData& save = pd::saveData();
+        if (save.currentVehicle >= Vehicle::kLastVehicle || save.gold < VehicleMenu::CostAfter(save.currentVehicle))
+            return false;
+        vehicleStreet_ = streetNumber_;  // once a visit
+        Tap(vehicles->at);
+        return true;
+    }
+    const Reachable* buy = Find("purchaseVehicle");
+    if (buy && !(menu->purchaseGrey && menu->purchaseGrey->activeSelf())) {
+        Tap(buy->at);
+        return true;
+    }
+    const Reachable* close = Find("closeVehicles");
     if (close) Tap(close->at);
     return close != nullptr;
 }

@@ -102,6 +102,9 @@ private:
     // chosen, sometimes an advert watched towards a gun, then the road started
     // from the menu or the menu closed; false when it has nothing to do.
     bool UseGunsMenu();
+    // The vehicle menu, from the city screen once its button is unlocked and
+    // the gold covers the next vehicle: bought, then the menu closed.
+    bool UseVehicleMenu();
     // A street is being fought: built, not yet cleared, the survivor not caught.
     static bool OnStreet();
     // The street's fight, when a street is being fought and the crosshair is shown.
@@ -164,6 +167,7 @@ private:
     int menusOpened_ = 0;
     int advertsLeft_ = 0;         // adverts still to watch in the open menu
     bool startFromMenu_ = false;  // the road starts from the menu (else it closes)
+    int vehicleStreet_ = 0;       // the street number of the last visit the vehicle menu was opened on
 
     // Streets
     int won_ = 0, bosses_ = 0, stops_ = 0;

@@ -58,10 +58,7 @@ void AddCityButtons(ButtonTable& t) {
                                 if (c.gunMenu) c.gunMenu->Open();
                             }});
     t.AddClick("cityBtn1", {kSelection, [](Core& c, ButtonCore*) { return CityMenuUnlocked(c, 1); },
-                            [](Core& c, ButtonCore*) {
-                                c.vehicleMenu = BuildMenu<VehicleMenu>(c, "VehicleMenu");
-                                if (c.vehicleMenu) c.vehicleMenu->Open();
-                            }});
+                            [](Core& c, ButtonCore*) { VehicleMenu::Show(c); }});
     t.AddClick("cityBtn2", {kSelection, [](Core& c, ButtonCore*) { return CityMenuUnlocked(c, 0); },
                             [](Core& c, ButtonCore*) {
                                 if (c.cityUI) c.cityUI->TutorialClose();

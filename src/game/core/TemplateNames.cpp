@@ -12,6 +12,7 @@ std::vector<std::string> TemplateNames() {
         "Level6",           // LevelManager::InitLevel: "Level" + the record's currentLevel, always 6
         "GunContainer",     // the gun models of the street's gun, the gun screens and the offer
         "GunMenu",          // the city's guns button: the guns menu
+        "VehicleMenu",      // the city's vehicles button: the vehicle menu
         // Runner_SceneManager::chunks, the street's treadmill
         "StreetChunk_0", "StreetChunk_1", "StreetChunk_2", "StreetChunk_3",
         // Vehicle::RefreshVehicle, the city map's car and the vehicle menu

@@ -24,7 +24,7 @@ void Vehicle::Begin() {
 void Vehicle::RefreshVehicle() {
     if (VehicleBase* old = currentVehicle) Destroy(&old->object());
     currentVehicle = nullptr;
-    const std::string name = TemplateName(pd::saveData().currentVehicle);
+    const std::string name = TemplateName(Valid(pd::saveData().currentVehicle));
     if (!Templates::Has(name)) return;
     currentVehicle = Templates::Instantiate<VehicleBase>(name, &object());
     if (VehicleBase* model = currentVehicle) model->object().SetActive(true);

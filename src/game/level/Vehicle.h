@@ -26,8 +26,8 @@ public:
     static void Reflect(TypeBuilder& t);
 
     void Begin();  // RefreshVehicle, then StartMoving
-    // Replaces the model with "Vehicle_" + SaveData::currentVehicle (none when
-    // there is no such template).
+    // Replaces the model with "Vehicle_" + SaveData::currentVehicle, brought
+    // into range (none when there is no such template).
     void RefreshVehicle();
     void StartMoving();
     void StopMoving();  // the shake stops at once, the wheels run down
@@ -37,6 +37,9 @@ public:
 
     // The template name of a vehicle by its number.
     static std::string TemplateName(int vehicle);
+    // The vehicles are 0 to kLastVehicle; Valid brings any saved number into that range.
+    static constexpr int kLastVehicle = 2;
+    static int Valid(int vehicle) { return vehicle < 0 ? 0 : vehicle > kLastVehicle ? kLastVehicle : vehicle; }
 };
 
 }  // namespace ravel::game

@@ -261,6 +261,15 @@ const std::vector<std::string_view>& LocalizationKeys::All() {
         "cityTown1",
         "cityTown2",
         "cityTown3",
+        // The vehicle menu: its title, the words over the current and the next
+        // vehicle, the sign past the last one and the vehicles' names.
+        "vehiclesTitle",
+        "vehicleNow",
+        "vehicleNext",
+        "vehicleComingSoon",
+        "vehicleName0",
+        "vehicleName1",
+        "vehicleName2",
     };
     return keys;
 }

@@ -6,9 +6,12 @@
 #include <limits>
 #include <vector>
 
+#include "content/kit/Widgets.h"
 #include "engine/core/Time.h"
 #include "engine/sdk/AdNetwork.h"
+#include "game/city/CityMenuBtn.h"
 #include "game/city/CityUI.h"
+#include "game/city/VehicleMenu.h"
 #include "game/combat/BulletMeter.h"
 #include "game/combat/Grenade.h"
 #include "game/combat/Gun.h"
@@ -16,6 +19,8 @@
 #include "game/combat/TouchDragger.h"
 #include "game/level/LevelRunner.h"
 #include "game/level/StreetFixture.h"
+#include "game/level/Vehicle.h"
+#include "game/level/VehicleBase.h"
 #include "game/level/Zombie.h"
 #include "game/loot/GunList.h"
 #include "game/loot/OfferPopup.h"
@@ -205,6 +210,44 @@ TEST_F(AutoPlayerTest, EquipsTheBestGunItOwnsFromTheCity) {
     EXPECT_EQ(Log::Count("GUN REWARD "), 1);
     EXPECT_EQ(pd::saveData().currentGun, 5);
     EXPECT_EQ(core->levelRunner->gun->activeGun->id, 5);
+}
+
+// With gold for the next vehicle, the player opens the vehicle menu from the
+// city screen's vehicles button, buys it, closes the menu and plays the road
+// in it; while the button's lock shows it leaves the button alone.
+TEST_F(AutoPlayerTest, BuysTheNextVehicleItCanAfford) {
+    for (const bool locked : {false, true}) {
+        SCOPED_TRACE(locked);
+        SaveData record;
+        record.firstOpen = false;
+        record.gold = 2600;
+        WriteSave(record);
+        Launch();
+        Seconds(1);
+        ASSERT_TRUE(core->cityUI->object().activeSelf());
+        // The city screen's safe-house and vehicles buttons, high on the screen.
+        std::vector<Ref<CityMenuBtn>>& buttons = core->cityUI->cityMenuBtns;
+        buttons.clear();
+        for (int i = 0; i < 2; ++i) {
+            ButtonCore* b =
+                kit::Button("MenuBtn", &core->cityUI->object(), i == 1 ? "cityBtn1" : "cityBtn2", {250, 250});
+            b->transform().SetLocalPosition({i == 1 ? -300.0f : 300.0f, 800, 0});
+            auto* menuBtn = b->object().AddComponent<CityMenuBtn>();
+            menuBtn->locked = Object::Create("Locked", &b->object());
+            menuBtn->locked->SetActive(locked);
+            buttons.emplace_back(menuBtn);
+        }
+        Log::Clear();
+        AutoPlayer player = Player(1);
+        ASSERT_TRUE(PlayUntil(player, 60 * 10, [&] { return core->levelRunner && !core->levelRunner->isInit; }))
+            << player.OpenScreen();
+        EXPECT_EQ(Log::Count("Button Clicked: cityBtn1"), locked ? 0 : 1);
+        EXPECT_EQ(pd::saveData().currentVehicle, locked ? 0 : 1);
+        EXPECT_FALSE(core->vehicleMenu);
+        const VehicleBase* model = core->levelRunner->tractor->currentVehicle.get();
+        ASSERT_NE(model, nullptr);
+        EXPECT_EQ(model->object().name, locked ? "Vehicle_0" : "Vehicle_1");
+    }
 }
 
 // A save whose street counter is already at its limit: the counter cannot

@@ -83,16 +83,22 @@ TEST_F(VehicleTest, EveryModelStandsOnTheRoadFacingTheWayTheStreetDrives) {
     }
 }
 
-TEST_F(VehicleTest, AVehicleWithoutAModelShowsNothing) {
-    pd::saveData().currentVehicle = 0;
-    vehicle->Begin();
-    pd::saveData().currentVehicle = 9;
-    vehicle->Begin();
-    Frames(1);
-    EXPECT_EQ(vehicle->currentVehicle.get(), nullptr);
-    EXPECT_EQ(vehicle->object().childCount(), 0);
-    EXPECT_TRUE(vehicle->IsInvoking(&Vehicle::ShakeTractor));  // it still shakes, empty
-    vehicle->StopMoving();
+// A saved number past either end (an edited save) shows the nearest vehicle,
+// and a vehicle shown again replaces its model rather than adding one.
+TEST_F(VehicleTest, AnOutOfRangeVehicleShowsTheNearest) {
+    for (const auto& [saved, shown] : {std::pair{9, "Vehicle_2"}, std::pair{-3, "Vehicle_0"}}) {
+        SCOPED_TRACE(saved);
+        pd::saveData().currentVehicle = 0;
+        vehicle->Begin();
+        pd::saveData().currentVehicle = saved;
+        vehicle->Begin();
+        Frames(1);
+        ASSERT_NE(vehicle->currentVehicle.get(), nullptr);
+        EXPECT_EQ(vehicle->currentVehicle->object().name, shown);
+        EXPECT_EQ(vehicle->object().childCount(), 1);
+        EXPECT_TRUE(vehicle->IsInvoking(&Vehicle::ShakeTractor));
+        vehicle->StopMoving();
+    }
     for (const Log::Line& line : Log::Lines()) EXPECT_NE(line.level, Log::Level::Error) << line.text;
 }
 

@@ -183,7 +183,7 @@ TEST_F(AdsTest, EachRewardedAdvertPaysItsScreenOnce) {
         {"gunMenuGun", "GUN REWARD 4 1"},
         {"savePersonReward", nullptr},  // the home hub's advert survivor: HomeTest
         {"doubleSpeed", "SafeHouseLiveUI.GiveReward()"},
-        {"vehicle", "VehicleMenu.RewardGiven()"},
+        {"vehicle", "VEHICLE REWARD 1/3"},
         {"storageReward", nullptr},  // the storage's crate, with the storage closed: StorageTest
         {"continue", nullptr},
     };
