@@ -20,7 +20,7 @@ stops=$(echo "$summary" | sed -n 's/.*stops \([0-9]*\).*/\1/p')
 [ "${bosses:-0}" -ge 1 ] || fail "no boss was fought: $summary"
 [ "${stops:-0}" -ge 3 ] || fail "fewer than three stops were passed: $summary"
 log=$scratch/data/autoplay.log
-for stop in "GUN SHOP OPEN" "STORAGE OPEN" "SafeHouseUI.Open()"; do
+for stop in "GUN SHOP OPEN" "STORAGE OPEN" "SAFE HOUSE OPEN"; do
     grep -q "$stop" "$log" || fail "no \"$stop\" in the log"
 done
 if grep -q "no such method" "$log"; then

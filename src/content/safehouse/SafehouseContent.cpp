@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/kit/Widgets.h"
+#include "content/safehouse/IntakeContent.h"
 #include "content/safehouse/SurvivorModels.h"
 #include "engine/core/Templates.h"
 #include "engine/render/Billboard.h"
@@ -87,9 +88,8 @@ void Build(MainSceneLayers& scene) {
     Object* info = Object::Create("SafeHouseInfo", &scene.screens);
     info->SetActive(false);
     core.safeHouseInfo = info;
-    core.safeHouse = kit::Part<SafeHouseUI>(&scene.screens);
     core.safeHouseLive = kit::Part<SafeHouseLiveUI>(&scene.screens);
-    core.fullSafe = kit::Part<FullSafePopup>(&scene.screens);
+    BuildIntake(scene);
 }
 
 void RegisterTemplates() {
@@ -97,6 +97,7 @@ void RegisterTemplates() {
         Templates::Register(std::string(kind), [kind](Object& holder) { return BuildSurvivor(kind, holder); });
     Templates::Register("RunnerHealthBar", BuildHealthBar);
     Templates::Register("SalarySpam", BuildSalarySpam);
+    Templates::Register("SafeHouse3D", BuildSafeHouse3D);
 }
 
 }  // namespace ravel::content::safehouse

@@ -174,6 +174,7 @@ constexpr Offer kOffers[] = {
     {"TreasureOpen", "TreasureNoThanks", true},
     {"OfferOk", "OfferNo"},
     {"fullSafeYes", "fullSafeNo"},
+    {"pickJob0", "pickJob1"},  // the safe house: the reward job for an advert, or the basic one
     {"rateYes", "rateNo"},
     {"notifyYes", "notifyNo"},
     {"saveQuestion0", "saveQuestion1"},  // the moral question: answered both ways over a run

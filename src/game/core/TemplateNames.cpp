@@ -33,6 +33,7 @@ std::vector<std::string> TemplateNames() {
         "Treasure",                                    // the boss's chest, made with the boss
         "GunShop", "SafeHouse",                        // LevelRunner::EnterGunShop, the stop's building
         "GunShop3D",                                   // GunShopUI::PrepareScene, the counter
+        "SafeHouse3D",                                 // SafeHouseUI::PrepareScene, the intake's room
     };
     // RunningMan::Load: the street's survivor, the crowd, the choice runners and
     // the safe house's people.

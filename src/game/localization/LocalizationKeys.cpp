@@ -270,6 +270,15 @@ const std::vector<std::string_view>& LocalizationKeys::All() {
         "vehicleName0",
         "vehicleName1",
         "vehicleName2",
+        // The safe house's intake: a dog's name, the job offers, the house's
+        // size and the full-house popup.
+        "intakeDog",
+        "intakeChooseJob",
+        "intakeResidents",
+        "intakeFree",
+        "fullSafeTitle",
+        "fullSafeBody",
+        "fullSafePlaces",
     };
     return keys;
 }

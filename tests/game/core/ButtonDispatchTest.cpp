@@ -99,7 +99,7 @@ TEST_F(ButtonDispatchTest, EachRowPlaysItsHapticAndRunsItsHandler) {
         {Event::Click, "chooseGun1", true, {}},  // the gun shop is closed: nothing to take
         // No offer card up (a late tap): no advert either.
         {Event::Click, "OfferOk", true, {}},
-        {Event::Click, "fullSafeNo", true, {"FullSafePopup.NoReward()"}},
+        {Event::Click, "fullSafeNo", true, {}},  // no full-house popup up: nobody to send away
         {Event::Click, "discountYes", true, {}, "**** GA **** :: DiscountAdsYes  val: -1"},
         {Event::Click, "survey0", true, {}, "**** GA **** :: SurveyChoice0  val: -1"},
         {Event::Click, "survey3", true, {}, "**** GA **** :: SurveyChoice3  val: -1"},
@@ -146,11 +146,11 @@ TEST_F(ButtonDispatchTest, AFailedConditionDoesNothingAtAll) {
         {"pickJob0",
          nullptr,
          [](Core& c, ButtonCore*) { c.safeHouse->allowSelect = true; },
-         {"SafeHouseUI.GiveReward()", "save firstOpen=False"}},
+         {"save firstOpen=False"}},  // the advert, paid to an intake with nobody choosing
         {"pickJob1",
          nullptr,
          [](Core& c, ButtonCore*) { c.safeHouse->allowSelect = true; },
-         {"SafeHouseUI.GiveBasic()"}},
+         {}},  // nobody choosing: no job given
         {"upgradeIdle",
          upgrade,
          [](Core&, ButtonCore* b) { b->object().GetComponent<UpgradeIdleBtn>()->unavailable->SetActive(false); },

@@ -91,7 +91,7 @@ TEST_F(GunShopTest, EachStopBringsItsBuildingAndOneScreen) {
         const char* notOpened;  // another flag's screen, which did not
     } stops[] = {
         {1, 0, 1, "GunShop", "GunShopSign", "GUN SHOP OPEN: visit 1", "STORAGE OPEN"},
-        {0, 1, 1, "SafeHouse", "", "stand-in: SafeHouseUI.Open()", "STORAGE OPEN"},
+        {0, 1, 1, "SafeHouse", "", "SAFE HOUSE OPEN", "STORAGE OPEN"},
         {0, 0, 1, "GunShop", "StorageSign", "STORAGE OPEN", "GUN SHOP OPEN"},
     };
     int bossCounter = 0;
@@ -127,6 +127,8 @@ TEST_F(GunShopTest, EachStopBringsItsBuildingAndOneScreen) {
             ASSERT_TRUE(TapButton("storageChest"));
             Seconds(2.1f);
             ASSERT_TRUE(TapButton("storageNoThanks"));
+        } else {
+            Seconds(1.1f);  // nobody waits at the safe house: the fade, and the city
         }
         ASSERT_TRUE(CityShown());
         EXPECT_EQ(ReadSave().currentStreet, currentStreet + 1);  // the road counted once, and saved

@@ -158,8 +158,12 @@ protected:
         const int built = StreetsBuilt();
         // The stop: the gun shop's first visit takes the gold gun (it has no
         // decline button); the storage opens its free crate and declines the
-        // rest; the safe house ends by itself. Then the city screen.
+        // rest; at the safe house each waiting person takes the basic job.
+        // Then the city screen.
         if (std::string(stop) == "gunShop" && !Until([&] { return TapButton("chooseGun0"); }, 8)) return false;
+        if (std::string(stop) == "safeHouse")
+            for (int i = pd::saveData().safeHousePeoplePre.Count(); i > 0; --i)
+                if (!Until([&] { return TapButton("pickJob1"); }, 8)) return false;
         if (std::string(stop) == "scavenge") {
             if (!Until([&] { return TapButton("storageChest"); }, 8)) return false;
             if (!Until([&] { return TapButton("storageNoThanks"); }, 4)) return false;
@@ -268,6 +272,18 @@ TEST_F(StreetToStreetTest, ANewGamePlayedStreetAfterStreet) {
     EXPECT_EQ(saved.mysteryRewardLoc, 2);  // the safe house
     EXPECT_EQ(saved.didAskRate, 1);
     ASSERT_TRUE(RoadsEndLeadsOn("safeHouse"));
+    // Both moved in, each wearing what they were saved in, and nobody waits.
+    saved = ReadSave();
+    ASSERT_EQ(saved.safeHousePeople.Count(), static_cast<int>(booked.size()));
+    for (size_t i = 0; i < booked.size(); ++i) {
+        const int at = static_cast<int>(i);
+        EXPECT_EQ(saved.safeHousePeople.Get(at), booked[i].kind);
+        EXPECT_EQ(saved.safeHousePeopleDress.Get(at), booked[i].dress);
+        EXPECT_EQ(saved.safeHousePeopleShirt.Get(at), booked[i].shirt);
+        EXPECT_EQ(saved.safeHousePeoplePants.Get(at), booked[i].pants);
+    }
+    booked.clear();
+    ExpectBooked(saved, booked);
 
     // A third road (the man again, the scavenge store at its end), and the
     // first street of a fourth, to reach the streets that can be lost.

@@ -177,8 +177,8 @@ TEST_F(AdsTest, EachRewardedAdvertPaysItsScreenOnce) {
         {"skip", "STREET SKIPPED"},
         {"offer", "OFFER GUN LENT 9"},
         {"offerPost", "OFFER GUN LENT 9"},
-        {"pickJob", "SafeHouseUI.GiveReward()"},
-        {"maxPeople", "FullSafePopup.GiveReward()"},
+        {"pickJob", nullptr},     // pays a person choosing at the intake: SafeHouseIntakeTest
+        {"maxPeople", nullptr},   // pays while the full-house popup is up: SafeHouseIntakeTest
         {"gunShopGun", nullptr},  // the gun shop's advert gun, paid while the shop is open: GunShopTest
         {"gunMenuGun", "GUN REWARD 4 1"},
         {"savePersonReward", nullptr},  // the home hub's advert survivor: HomeTest
