@@ -25,7 +25,7 @@ using loot::SceneLabel;
 namespace {
 
 // The models are metres long; here a scene unit is the screen's width.
-constexpr float kLargeScale = 0.075f;
+constexpr float kLargeScale = 0.066f;
 constexpr float kSmallScale = 0.03f;
 // Turned to show the side, the bonnet to the right, a little from above and in front.
 constexpr Vec3 kSideView{12, 62, 0};
@@ -51,7 +51,7 @@ Object* BuildRoad(Object* parent, float y) {
     m.Box({kLength, 0.012f, 0.012f}, {0, 0.002f, 0.019f}, Hex(0x8D949C));
     const float pitch = VehicleMenu::kRoadRepeat / kDashes;
     for (float x = -kLength * 0.5f; x < kLength * 0.5f; x += pitch)
-        m.Box({pitch * 0.5f, 0.01f, 0.012f}, {x, -0.07f, 0.012f}, Hex(0xF2D14B));
+        m.Box({pitch * 0.5f, 0.01f, 0.004f}, {x, -0.07f, 0.028f}, Hex(0xF2D14B));
     m.Box({kLength, 0.03f, 0.012f}, {0, -0.135f, 0.019f}, Hex(0x6B7178));
     m.EmitOn(*road);
     return road;
@@ -95,10 +95,18 @@ VehicleMenuBtn* BuildDisplay(Object* parent, const char* name, const char* headi
 Object* BuildVehicleMenu(Object& holder) {
     Object* root = kit::Node("VehicleMenu", &holder);
     auto* menu = root->AddComponent<VehicleMenu>();
-    kit::Cover("Bkgd", root, Hex(0x0B121B, 0.97f), true);
+    kit::Cover("Bkgd", root, Hex(0x0B121B), true);  // opaque: the HUD's money shows in the menu
     Object* units = kit::SceneRoot("Units", root);
 
-    Localized(SceneLabel("TitleTxt", units, 1.9f, {0.8f, 0.11f}, {0, 0.97f}, kit::palette::kGold), "vehiclesTitle");
+    Localized(SceneLabel("TitleTxt", units, 1.9f, {0.62f, 0.11f}, {-0.1f, 0.97f}, kit::palette::kGold),
+              "vehiclesTitle");
+    // The gold to spend, under the title's right end.
+    Image* purse = kit::Panel("Gold", units, {0.26f, 0.07f}, Hex(0x000000, 0.35f), {0.34f, 0.97f});
+    purse->raycastTarget = false;
+    kit::MakeIcon(kit::Icon::Coin, &purse->object(), 0.045f, kit::palette::kGold)
+        ->transform()
+        .SetLocalPosition({-0.095f, 0, 0});
+    menu->goldTxt = SceneLabel("GoldTxt", &purse->object(), 0.95f, {0.18f, 0.06f}, {0.025f, 0}, kit::palette::kGold);
 
     // The current vehicle, large, driving along the road.
     constexpr float kStageY = 0.56f;

@@ -46,7 +46,8 @@ void VehicleMenu::Reflect(TypeBuilder& t) {
         .Reference("rewardTxt", &VehicleMenu::rewardTxt)
         .Reference("purchaseTxt", &VehicleMenu::purchaseTxt)
         .Reference("purchaseGrey", &VehicleMenu::purchaseGrey)
-        .Reference("exploder", &VehicleMenu::exploder);
+        .Reference("exploder", &VehicleMenu::exploder)
+        .Reference("goldTxt", &VehicleMenu::goldTxt);
 }
 
 VehicleMenu* VehicleMenu::Show(Core& c) {
@@ -86,6 +87,7 @@ void VehicleMenu::SetPrice() {
     sd.vehicleReward = std::clamp(sd.vehicleReward, 0, vehicleMax - 1);
     if (purchaseTxt) purchaseTxt->text = "$" + std::to_string(purchaseCost);
     if (purchaseGrey) purchaseGrey->SetActive(sd.gold < purchaseCost);
+    if (goldTxt) goldTxt->text = "$" + std::to_string(sd.gold);
 }
 
 void VehicleMenu::RefreshScreen() {
