@@ -27,8 +27,19 @@ namespace {
 // The models are metres long; here a scene unit is the screen's width.
 constexpr float kLargeScale = 0.066f;
 constexpr float kSmallScale = 0.03f;
-// Turned to show the side, the bonnet to the right, a little from above and in front.
-constexpr Vec3 kSideView{12, 62, 0};
+// Turned to show the side with the bonnet to the right and a little of the
+// front, then tipped toward the viewer to show a little of the top.
+constexpr float kTurn = 62;
+constexpr float kTip = 12;
+
+// The placement a model copies, level with the screen: under a tipped node,
+// turned about its own upright.
+Object* ModelPlace(Object* parent, Vec2 at, float scale) {
+    Object* tipped = kit::Node("View", parent, {at.x, at.y, 0}, {kTip, 0, 0});
+    Object* place = kit::Node("VehicleRef", tipped, {}, {0, kTurn, 0});
+    place->transform().SetLocalScale(Vec3::One() * scale);
+    return place;
+}
 constexpr Color kSky = Hex(0x35506E);
 constexpr Color kCard = Hex(0x22344A);
 constexpr Color kAsphalt = Hex(0x2B2E33);
@@ -77,9 +88,7 @@ VehicleMenuBtn* BuildDisplay(Object* parent, const char* name, const char* headi
     Localized(SceneLabel("HeadingTxt", o, 0.8f, {0.4f, 0.05f}, {0, 0.115f}, kMuted), headingKey);
     Image* ground = kit::Panel("Ground", o, {0.36f, 0.02f}, kAsphalt, {0, -0.055f});
     ground->raycastTarget = false;
-    display->vehicleRef = kit::Node("VehicleRef", o, {0, -0.045f, 0});
-    display->vehicleRef->transform().SetLocalEulerAngles(kSideView);
-    display->vehicleRef->transform().SetLocalScale(Vec3::One() * kSmallScale);
+    display->vehicleRef = ModelPlace(o, {0, -0.045f}, kSmallScale);
     Text* name_ = SceneLabel("NameTxt", o, 0.75f, {0.4f, 0.05f}, {0, -0.11f}, kit::palette::kText);
     name_->wordWrap = false;
     name_->fontSizeMin = name_->fontSize * 0.5f;
@@ -115,10 +124,7 @@ Object* BuildVehicleMenu(Object& holder) {
     stage->raycastTarget = false;
     BuildSkyline(units, kRoadY);
     menu->chunk0 = BuildRoad(units, kRoadY);
-    Object* ref = kit::Node("VehicleRef", units, {0, kRoadY - 0.005f, 0});
-    ref->transform().SetLocalEulerAngles(kSideView);
-    ref->transform().SetLocalScale(Vec3::One() * kLargeScale);
-    menu->vehicleRef = ref;
+    menu->vehicleRef = ModelPlace(units, {0, kRoadY - 0.005f}, kLargeScale);
     Object* burst = kit::Node("Exploder", units, {0, kRoadY + 0.1f, -0.2f});
     auto* p = burst->AddComponent<ParticleSystem>();
     p->playOnAwake = false;
