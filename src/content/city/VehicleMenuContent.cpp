@@ -8,7 +8,6 @@
 #include "content/kit/Widgets.h"
 #include "content/loot/LootScreens.h"
 #include "engine/core/Templates.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/city/VehicleMenu.h"
@@ -125,21 +124,6 @@ Object* BuildVehicleMenu(Object& holder) {
     BuildSkyline(units, kRoadY);
     menu->chunk0 = BuildRoad(units, kRoadY);
     menu->vehicleRef = ModelPlace(units, {0, kRoadY - 0.005f}, kLargeScale);
-    Object* burst = kit::Node("Exploder", units, {0, kRoadY + 0.1f, -0.2f});
-    auto* p = burst->AddComponent<ParticleSystem>();
-    p->playOnAwake = false;
-    p->loop = false;
-    p->duration = 0.3f;
-    p->rateOverTime = 300;
-    p->shape = ParticleSystem::Shape::Sphere;
-    p->shapeRadius = 0.05f;
-    p->startSpeed = {0.3f, 0.8f};
-    p->startSize = {0.01f, 0.025f};
-    p->startLifetime = {0.4f, 0.8f};
-    p->startColor = kit::palette::kGold;
-    p->endColor = Hex(0xFFFFFF, 0);
-    p->Stop();
-    menu->exploder = p;
 
     // Now and next, side by side.
     constexpr float kCardsY = 0.06f;

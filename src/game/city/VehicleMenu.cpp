@@ -28,6 +28,7 @@ namespace {
 constexpr float kPulseScale = 1.1f;
 constexpr float kPulseSeconds = 0.1f;
 constexpr float kPulseEvery = 1.5f;
+constexpr float kPopSeconds = 0.35f;
 
 bool AtLast(const SaveData& sd) { return sd.currentVehicle >= Vehicle::kLastVehicle; }
 
@@ -157,6 +158,12 @@ void VehicleMenu::Upgrade() {
     SetPrice();
     RefreshScreen();
     if (exploder) exploder->Play();
+    // The new vehicle pops in from half its size.
+    if (VehicleBase* model = selectedVehicle.get()) {
+        const Vec3 size = model->transform().localScale();
+        model->transform().SetLocalScale(size * 0.5f);
+        Tweens::Scale(model->object(), size, kPopSeconds).SetEase(Ease::OutBack);
+    }
     if (AtLast(sd)) KillPulse();
 }
 
