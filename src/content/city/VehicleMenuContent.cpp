@@ -8,7 +8,6 @@
 #include "content/kit/Widgets.h"
 #include "content/loot/LootScreens.h"
 #include "engine/core/Templates.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/city/VehicleMenu.h"
@@ -25,10 +24,21 @@ using loot::SceneLabel;
 namespace {
 
 // The models are metres long; here a scene unit is the screen's width.
-constexpr float kLargeScale = 0.075f;
+constexpr float kLargeScale = 0.066f;
 constexpr float kSmallScale = 0.03f;
-// Turned to show the side, the bonnet to the right, a little from above and in front.
-constexpr Vec3 kSideView{12, 62, 0};
+// Turned to show the side with the bonnet to the right and a little of the
+// front, then tipped toward the viewer to show a little of the top.
+constexpr float kTurn = 62;
+constexpr float kTip = 12;
+
+// The placement a model copies, level with the screen: under a tipped node,
+// turned about its own upright.
+Object* ModelPlace(Object* parent, Vec2 at, float scale) {
+    Object* tipped = kit::Node("View", parent, {at.x, at.y, 0}, {kTip, 0, 0});
+    Object* place = kit::Node("VehicleRef", tipped, {}, {0, kTurn, 0});
+    place->transform().SetLocalScale(Vec3::One() * scale);
+    return place;
+}
 constexpr Color kSky = Hex(0x35506E);
 constexpr Color kCard = Hex(0x22344A);
 constexpr Color kAsphalt = Hex(0x2B2E33);
@@ -51,7 +61,7 @@ Object* BuildRoad(Object* parent, float y) {
     m.Box({kLength, 0.012f, 0.012f}, {0, 0.002f, 0.019f}, Hex(0x8D949C));
     const float pitch = VehicleMenu::kRoadRepeat / kDashes;
     for (float x = -kLength * 0.5f; x < kLength * 0.5f; x += pitch)
-        m.Box({pitch * 0.5f, 0.01f, 0.012f}, {x, -0.07f, 0.012f}, Hex(0xF2D14B));
+        m.Box({pitch * 0.5f, 0.01f, 0.004f}, {x, -0.07f, 0.028f}, Hex(0xF2D14B));
     m.Box({kLength, 0.03f, 0.012f}, {0, -0.135f, 0.019f}, Hex(0x6B7178));
     m.EmitOn(*road);
     return road;
@@ -77,9 +87,7 @@ VehicleMenuBtn* BuildDisplay(Object* parent, const char* name, const char* headi
     Localized(SceneLabel("HeadingTxt", o, 0.8f, {0.4f, 0.05f}, {0, 0.115f}, kMuted), headingKey);
     Image* ground = kit::Panel("Ground", o, {0.36f, 0.02f}, kAsphalt, {0, -0.055f});
     ground->raycastTarget = false;
-    display->vehicleRef = kit::Node("VehicleRef", o, {0, -0.045f, 0});
-    display->vehicleRef->transform().SetLocalEulerAngles(kSideView);
-    display->vehicleRef->transform().SetLocalScale(Vec3::One() * kSmallScale);
+    display->vehicleRef = ModelPlace(o, {0, -0.045f}, kSmallScale);
     Text* name_ = SceneLabel("NameTxt", o, 0.75f, {0.4f, 0.05f}, {0, -0.11f}, kit::palette::kText);
     name_->wordWrap = false;
     name_->fontSizeMin = name_->fontSize * 0.5f;
@@ -95,10 +103,18 @@ VehicleMenuBtn* BuildDisplay(Object* parent, const char* name, const char* headi
 Object* BuildVehicleMenu(Object& holder) {
     Object* root = kit::Node("VehicleMenu", &holder);
     auto* menu = root->AddComponent<VehicleMenu>();
-    kit::Cover("Bkgd", root, Hex(0x0B121B, 0.97f), true);
+    kit::Cover("Bkgd", root, Hex(0x0B121B), true);  // opaque: the HUD's money shows in the menu
     Object* units = kit::SceneRoot("Units", root);
 
-    Localized(SceneLabel("TitleTxt", units, 1.9f, {0.8f, 0.11f}, {0, 0.97f}, kit::palette::kGold), "vehiclesTitle");
+    Localized(SceneLabel("TitleTxt", units, 1.9f, {0.62f, 0.11f}, {-0.1f, 0.97f}, kit::palette::kGold),
+              "vehiclesTitle");
+    // The gold to spend, under the title's right end.
+    Image* purse = kit::Panel("Gold", units, {0.26f, 0.07f}, Hex(0x000000, 0.35f), {0.34f, 0.97f});
+    purse->raycastTarget = false;
+    kit::MakeIcon(kit::Icon::Coin, &purse->object(), 0.045f, kit::palette::kGold)
+        ->transform()
+        .SetLocalPosition({-0.095f, 0, 0});
+    menu->goldTxt = SceneLabel("GoldTxt", &purse->object(), 0.95f, {0.18f, 0.06f}, {0.025f, 0}, kit::palette::kGold);
 
     // The current vehicle, large, driving along the road.
     constexpr float kStageY = 0.56f;
@@ -107,25 +123,7 @@ Object* BuildVehicleMenu(Object& holder) {
     stage->raycastTarget = false;
     BuildSkyline(units, kRoadY);
     menu->chunk0 = BuildRoad(units, kRoadY);
-    Object* ref = kit::Node("VehicleRef", units, {0, kRoadY - 0.005f, 0});
-    ref->transform().SetLocalEulerAngles(kSideView);
-    ref->transform().SetLocalScale(Vec3::One() * kLargeScale);
-    menu->vehicleRef = ref;
-    Object* burst = kit::Node("Exploder", units, {0, kRoadY + 0.1f, -0.2f});
-    auto* p = burst->AddComponent<ParticleSystem>();
-    p->playOnAwake = false;
-    p->loop = false;
-    p->duration = 0.3f;
-    p->rateOverTime = 300;
-    p->shape = ParticleSystem::Shape::Sphere;
-    p->shapeRadius = 0.05f;
-    p->startSpeed = {0.3f, 0.8f};
-    p->startSize = {0.01f, 0.025f};
-    p->startLifetime = {0.4f, 0.8f};
-    p->startColor = kit::palette::kGold;
-    p->endColor = Hex(0xFFFFFF, 0);
-    p->Stop();
-    menu->exploder = p;
+    menu->vehicleRef = ModelPlace(units, {0, kRoadY - 0.005f}, kLargeScale);
 
     // Now and next, side by side.
     constexpr float kCardsY = 0.06f;

@@ -28,6 +28,7 @@ namespace {
 constexpr float kPulseScale = 1.1f;
 constexpr float kPulseSeconds = 0.1f;
 constexpr float kPulseEvery = 1.5f;
+constexpr float kPopSeconds = 0.35f;
 
 bool AtLast(const SaveData& sd) { return sd.currentVehicle >= Vehicle::kLastVehicle; }
 
@@ -46,7 +47,8 @@ void VehicleMenu::Reflect(TypeBuilder& t) {
         .Reference("rewardTxt", &VehicleMenu::rewardTxt)
         .Reference("purchaseTxt", &VehicleMenu::purchaseTxt)
         .Reference("purchaseGrey", &VehicleMenu::purchaseGrey)
-        .Reference("exploder", &VehicleMenu::exploder);
+        .Reference("exploder", &VehicleMenu::exploder)
+        .Reference("goldTxt", &VehicleMenu::goldTxt);
 }
 
 VehicleMenu* VehicleMenu::Show(Core& c) {
@@ -86,6 +88,7 @@ void VehicleMenu::SetPrice() {
     sd.vehicleReward = std::clamp(sd.vehicleReward, 0, vehicleMax - 1);
     if (purchaseTxt) purchaseTxt->text = "$" + std::to_string(purchaseCost);
     if (purchaseGrey) purchaseGrey->SetActive(sd.gold < purchaseCost);
+    if (goldTxt) goldTxt->text = "$" + std::to_string(sd.gold);
 }
 
 void VehicleMenu::RefreshScreen() {
@@ -155,6 +158,12 @@ void VehicleMenu::Upgrade() {
     SetPrice();
     RefreshScreen();
     if (exploder) exploder->Play();
+    // The new vehicle pops in from half its size.
+    if (VehicleBase* model = selectedVehicle.get()) {
+        const Vec3 size = model->transform().localScale();
+        model->transform().SetLocalScale(size * 0.5f);
+        Tweens::Scale(model->object(), size, kPopSeconds).SetEase(Ease::OutBack);
+    }
     if (AtLast(sd)) KillPulse();
 }
 

@@ -40,7 +40,8 @@ public:
     Ref<Text> rewardTxt;           // adverts watched "/" needed
     Ref<Text> purchaseTxt;         // "$" + the price
     Ref<Object> purchaseGrey;      // over the purchase button while the price cannot be paid
-    Ref<ParticleSystem> exploder;  // a burst at a new vehicle
+    Ref<ParticleSystem> exploder;  // a burst at a new vehicle, if any (the new model pops in too)
+    Ref<Text> goldTxt;             // "$" + the gold, beside the title
     int purchaseCost = 2000;
     int vehicleMax = 3;  // adverts for the next vehicle
 

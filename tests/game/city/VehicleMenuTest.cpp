@@ -125,7 +125,14 @@ TEST_F(VehicleMenuTest, AdvertsWinTheNextVehicle) {
     EXPECT_EQ(ReadSave().firstVehicleMenu, 1);
     EXPECT_EQ(menu.rewardTxt->text, "0/3");
 
-    WatchAdvert();
+    // While the advert plays, the menu's buttons under it take no press.
+    ASSERT_TRUE(TapButton("rewardVehicle"));
+    Frames(2);
+    EXPECT_FALSE(TapButton("purchaseVehicle"));
+    EXPECT_FALSE(TapButton("closeVehicles"));
+    Seconds(1.1f);
+    ASSERT_TRUE(TapButton("adClose"));
+    Frames(2);
     EXPECT_EQ(menu.rewardTxt->text, "1/3");
     EXPECT_NEAR(menu.rewardFill->fillAmount, 1.0f / 3, 1e-4);
     WatchAdvert();
