@@ -246,7 +246,7 @@ void BuildPopup(MainSceneLayers& scene) {
     cash->transform().SetLocalPosition({0, -0.15f, 0});
     Object* coin = kit::MakeIcon(kit::Icon::Coin, &cash->object(), 0.05f, kit::palette::kGold);
     coin->transform().SetLocalPosition({-0.24f, 0, 0});
-    SceneLabel("Price", &cash->object(), "", 1.6f, {0.1f, 0.08f}, {-0.16f, 0}, kit::palette::kGold)->text = "100";
+    popup->priceTxt = SceneLabel("Price", &cash->object(), "", 1.6f, {0.1f, 0.08f}, {-0.16f, 0}, kit::palette::kGold);
     SceneLabel("Label", &cash->object(), "fullSafePlace", 1.6f, {0.36f, 0.08f}, {0.08f, 0});
 
     ButtonCore* no = kit::Button("NoThanksBtn", face, "fullSafeNo", {0.4f, 0.08f}, kit::palette::kButtonQuiet);
