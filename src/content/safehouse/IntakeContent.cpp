@@ -70,7 +70,7 @@ void AddRoom(MeshParts& m) {
     m.Box({16, 0.35f, 0.4f}, {0, kFloorY + 5.2f, kBackZ - 0.1f}, kBeam);
 
     // A window onto the night, boarded across, the moon behind the boards.
-    const float wy = kFloorY + 3.4f;
+    const float wy = kFloorY + 2.7f;
     m.Box({2.6f, 1.8f, 0.05f}, {0, wy, kBackZ - 0.17f}, kNight);
     m.Cylinder(0.32f, 0.04f, {0.6f, wy + 0.35f, kBackZ - 0.2f}, kMoon, {90, 0, 0}, 16);
     m.Box({2.9f, 0.16f, 0.1f}, {0, wy + 0.95f, kBackZ - 0.2f}, kBeam);
@@ -82,12 +82,12 @@ void AddRoom(MeshParts& m) {
     for (int i = 0; i < 13; ++i) {
         const float x = -5 + (10.0f / 12) * i;
         const float sag = 0.25f * (1 - ((i - 6) / 6.0f) * ((i - 6) / 6.0f));
-        m.Box({0.84f, 0.02f, 0.02f}, {x, kFloorY + 4.95f - sag, kBackZ - 0.35f}, kWire);
-        m.Sphere(0.09f, {x, kFloorY + 4.82f - sag, kBackZ - 0.35f}, kBulb);
+        m.Box({0.84f, 0.02f, 0.02f}, {x, kFloorY + 4.05f - sag, kBackZ - 0.35f}, kWire);
+        m.Sphere(0.09f, {x, kFloorY + 3.92f - sag, kBackZ - 0.35f}, kBulb);
     }
 
     // The sofa on the left, cushions on it.
-    const float sx = -3.6f, sz = kBackZ - 1.0f;
+    const float sx = -2.9f, sz = kBackZ - 1.0f;
     m.Box({2.6f, 0.5f, 1.0f}, {sx, kFloorY + 0.45f, sz}, kSofa);
     m.Box({2.6f, 0.9f, 0.3f}, {sx, kFloorY + 0.9f, sz + 0.4f}, kSofaDark);
     for (const float side : {-1.0f, 1.0f})
@@ -96,15 +96,15 @@ void AddRoom(MeshParts& m) {
     m.Box({0.55f, 0.45f, 0.2f}, {sx + 0.6f, kFloorY + 0.9f, sz + 0.15f}, kRugRed, {0, 0, -8});
 
     // A lamp on a side table, and a plant.
-    m.Box({0.7f, 0.7f, 0.7f}, {-1.75f, kFloorY + 0.35f, sz}, kBeam);
-    m.Cylinder(0.05f, 0.6f, {-1.75f, kFloorY + 1.0f, sz}, kWire, {}, 8);
-    m.Cone(0.35f, 0.4f, {-1.75f, kFloorY + 1.35f, sz}, kLampShade, {}, 16);
-    m.Cylinder(0.3f, 0.5f, {-4.9f, kFloorY + 0.25f, -10.5f}, kPot, {}, 12);
+    m.Box({0.7f, 0.7f, 0.7f}, {-1.2f, kFloorY + 0.35f, sz}, kBeam);
+    m.Cylinder(0.05f, 0.6f, {-1.2f, kFloorY + 1.0f, sz}, kWire, {}, 8);
+    m.Cone(0.35f, 0.4f, {-1.2f, kFloorY + 1.35f, sz}, kLampShade, {}, 16);
+    m.Cylinder(0.3f, 0.5f, {-3.2f, kFloorY + 0.25f, -10.2f}, kPot, {}, 12);
     for (int i = 0; i < 5; ++i)
-        m.Sphere(0.32f, {-4.9f + 0.18f * (i % 3 - 1), kFloorY + 0.75f + 0.22f * i, -10.5f}, kLeaf);
+        m.Sphere(0.32f, {-3.2f + 0.18f * (i % 3 - 1), kFloorY + 0.75f + 0.22f * i, -10.2f}, kLeaf);
 
     // Supplies on the right: stacked crates and tins.
-    const float cx = 3.7f, cz = kBackZ - 0.9f;
+    const float cx = 2.9f, cz = kBackZ - 0.9f;
     m.Box({1.3f, 1.0f, 1.0f}, {cx, kFloorY + 0.5f, cz}, kCrate);
     m.Box({1.32f, 0.1f, 1.02f}, {cx, kFloorY + 0.75f, cz}, kCrateDark);
     m.Box({1.0f, 0.8f, 0.9f}, {cx + 0.1f, kFloorY + 1.4f, cz}, kCrate, {0, 10, 0});
@@ -147,7 +147,7 @@ Text* SceneLabel(const char* name, Object* parent, const char* key, float em, Ve
 }
 
 constexpr Vec2 kJobCard{0.44f, 0.3f};
-constexpr float kJobY = -0.66f;
+constexpr float kJobY = -0.78f;
 
 // One job card: the job's title, its pay, and the sign of what it costs.
 ButtonCore* JobCard(Object* holder, const char* name, const char* type, float x, bool reward, Ref<Text>& title,
@@ -182,18 +182,20 @@ void BuildScreen(MainSceneLayers& scene) {
 
     // The house's sign at the top: its name, the newcomer's place in the queue
     // and how full the house is.
-    Image* sign = kit::Panel("Sign", units, {0.62f, 0.2f}, kit::palette::kPanel, {0, 0.8f});
+    Image* sign = kit::Panel("Sign", units, {0.62f, 0.2f}, kit::palette::kPanel, {0, 0.7f});
     sign->raycastTarget = false;
     kit::MakeIcon(kit::Icon::Heart, &sign->object(), 0.05f, kit::palette::kDanger)
         ->transform()
         .SetLocalPosition({-0.25f, 0.045f, 0});
-    SceneLabel("Title", &sign->object(), "safeHouse", 2.2f, {0.42f, 0.09f}, {0, 0.045f}, kit::palette::kGold);
+    Text* title =
+        SceneLabel("Title", &sign->object(), "safeHouse", 2.2f, {0.44f, 0.09f}, {0.02f, 0.045f}, kit::palette::kGold);
+    title->wordWrap = false;  // one line, smaller where the name is long
     intake->subTitleTxt = SceneLabel("SubTitleTxt", &sign->object(), "", 1.5f, {0.2f, 0.06f}, {-0.15f, -0.05f});
     intake->residentsTxt =
         SceneLabel("ResidentsTxt", &sign->object(), "", 1.2f, {0.34f, 0.06f}, {0.12f, -0.05f}, Hex(0xC8D3DD));
 
     // The newcomer's name, on a ribbon over their head.
-    Image* ribbon = kit::Panel("NameTxt", units, {0.46f, 0.11f}, Hex(0x1E2A38, 0.8f), {0, 0.42f});
+    Image* ribbon = kit::Panel("NameTxt", units, {0.46f, 0.11f}, Hex(0x1E2A38, 0.8f), {0, 0.08f});
     ribbon->raycastTarget = false;
     intake->nameTxt = SceneLabel("Text", &ribbon->object(), "", 2.8f, {0.42f, 0.1f}, {0, 0}, kit::palette::kGold);
     intake->nameHolder = &ribbon->object();
@@ -202,7 +204,7 @@ void BuildScreen(MainSceneLayers& scene) {
     // The job offers, sliding up from below.
     Object* holder = Node("BtnHolder", units, {0, SafeHouseUI::kHolderHidden, 0});
     intake->btnHolder = holder;
-    Image* prompt = kit::Panel("Prompt", holder, {0.5f, 0.08f}, Hex(0x000000, 0.45f), {0, -0.44f});
+    Image* prompt = kit::Panel("Prompt", holder, {0.5f, 0.08f}, Hex(0x000000, 0.45f), {0, -0.585f});
     prompt->raycastTarget = false;
     SceneLabel("Label", &prompt->object(), "intakeChooseJob", 1.5f, {0.46f, 0.07f}, {0, 0});
     intake->rewardBtn =
@@ -225,7 +227,8 @@ void BuildPopup(MainSceneLayers& scene) {
     Image* panel = kit::Panel("Panel", units, {0.84f, 0.72f}, kit::palette::kPanel, {0, 0});
     panel->raycastTarget = false;
     Object* face = &panel->object();
-    SceneLabel("Title", face, "fullSafeTitle", 2.3f, {0.76f, 0.1f}, {0, 0.27f}, kit::palette::kGold);
+    Text* title = SceneLabel("Title", face, "fullSafeTitle", 2.3f, {0.76f, 0.1f}, {0, 0.27f}, kit::palette::kGold);
+    title->wordWrap = false;  // one line, smaller where the words are long
     popup->infoTxt = SceneLabel("InfoTxt", face, "", 1.4f, {0.74f, 0.13f}, {0, 0.15f});
     popup->infoTxt->wordWrap = true;
 
@@ -243,9 +246,8 @@ void BuildPopup(MainSceneLayers& scene) {
     cash->transform().SetLocalPosition({0, -0.15f, 0});
     Object* coin = kit::MakeIcon(kit::Icon::Coin, &cash->object(), 0.05f, kit::palette::kGold);
     coin->transform().SetLocalPosition({-0.24f, 0, 0});
-    SceneLabel("Price", &cash->object(), "", 1.6f, {0.1f, 0.08f}, {-0.16f, 0}, kit::palette::kGold)->text = "100";
-    Text* cashLabel = SceneLabel("Label", &cash->object(), "", 1.6f, {0.36f, 0.08f}, {0.08f, 0});
-    Localizer::str(cashLabel, "fullSafePlaces", "1");
+    popup->priceTxt = SceneLabel("Price", &cash->object(), "", 1.6f, {0.1f, 0.08f}, {-0.16f, 0}, kit::palette::kGold);
+    SceneLabel("Label", &cash->object(), "fullSafePlace", 1.6f, {0.36f, 0.08f}, {0.08f, 0});
 
     ButtonCore* no = kit::Button("NoThanksBtn", face, "fullSafeNo", {0.4f, 0.08f}, kit::palette::kButtonQuiet);
     no->transform().SetLocalPosition({0, -0.285f, 0});

@@ -279,6 +279,7 @@ const std::vector<std::string_view>& LocalizationKeys::All() {
         "fullSafeTitle",
         "fullSafeBody",
         "fullSafePlaces",
+        "fullSafePlace",
     };
     return keys;
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "game/controller/Core.h"
 #include "game/core/ScalePulse.h"
+#include "game/core/Util.h"
 #include "game/core/gv.h"
 #include "game/core/pd.h"
 #include "game/localization/Localizer.h"
@@ -31,7 +32,8 @@ void AddRooms(int rooms) {
 void FullSafePopup::Reflect(TypeBuilder& t) {
     t.Reference("pulser", &FullSafePopup::pulser)
         .Reference("noThanksBtn", &FullSafePopup::noThanksBtn)
-        .Reference("infoTxt", &FullSafePopup::infoTxt);
+        .Reference("infoTxt", &FullSafePopup::infoTxt)
+        .Reference("priceTxt", &FullSafePopup::priceTxt);
     t.Method("Pulse", &FullSafePopup::Pulse).Method("ShowNoThanks", &FullSafePopup::ShowNoThanks);
 }
 
@@ -43,6 +45,10 @@ void FullSafePopup::Open() {
     object().SetActive(true);
     if (noThanksBtn) noThanksBtn->SetActive(false);
     if (infoTxt) Localizer::str(infoTxt.get(), "fullSafeBody", std::to_string(gv::GetMaxValue()));
+    if (priceTxt) {
+        priceTxt->text = std::to_string(kCashPrice);
+        priceTxt->color = Util::GetColor(pd::saveData().gold < kCashPrice ? "FF6B6B" : "FFC93C", 1);
+    }
     Invoke(&FullSafePopup::ShowNoThanks, kNoThanksAfter);
     Pulse();
 }

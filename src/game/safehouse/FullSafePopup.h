@@ -17,7 +17,8 @@ public:
 
     Ref<Object> pulser;  // the advert offer, beating
     Ref<Object> noThanksBtn;
-    Ref<Text> infoTxt;  // the room's size now
+    Ref<Text> infoTxt;   // the room's size now
+    Ref<Text> priceTxt;  // the gold offer's price: red while the player has less
 
     static void Reflect(TypeBuilder& t);
 

@@ -214,9 +214,7 @@ void SafeHouseUI::CheckNextPerson() {
         if (subTitleTxt) subTitleTxt->text = std::to_string(sendPeople + 1) + "/" + std::to_string(waiting);
         SetName(name);
         SetJobDetails();
-        if (residentsTxt)
-            Localizer::str(residentsTxt.get(), "intakeResidents",
-                           std::to_string(KnownResidents()) + "/" + std::to_string(gv::GetMaxValue()));
+        ShowResidents();
         Invoke(&SafeHouseUI::ShowButtons, kButtonsAfter);
     } else {
         Log::Info("FINISH SAFE SCREEN");
@@ -292,6 +290,7 @@ void SafeHouseUI::Leave(bool isHappy, int job) {
     allowSelect = false;
     KillPulse();
     if (job >= 0) AddPerson(job);
+    ShowResidents();
     if (main3D) {
         if (isHappy && main3D->confetti) main3D->confetti->Play();
         main3D->ExitPerson(isHappy);
@@ -378,6 +377,12 @@ void SafeHouseUI::Close() {
     Log::Info("SAFE HOUSE CLOSED: residents " + std::to_string(sd.safeHousePeople.Count()));
     if (gv::core) gv::core->OpenCity(true, false);
     pd::save();
+}
+
+void SafeHouseUI::ShowResidents() {
+    if (residentsTxt)
+        Localizer::str(residentsTxt.get(), "intakeResidents",
+                       std::to_string(KnownResidents()) + "/" + std::to_string(gv::GetMaxValue()));
 }
 
 void SafeHouseUI::SetName(const std::string& name) {

@@ -107,6 +107,7 @@ private:
     void Leave(bool isHappy, int job);
     void Show(Object* part, bool on);
     void ShowName(bool on);
+    void ShowResidents();  // "3/5 living here": residents the house shows, of its room
 
     bool open_ = false;
     bool choosing_ = false;   // a person stands waiting for an answer

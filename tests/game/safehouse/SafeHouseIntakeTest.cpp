@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/sdk/AdNetwork.h"
 #include "engine/sdk/AdSettings.h"
+#include "engine/sdk/EventLog.h"
 #include "engine/ui/Text.h"
 #include "game/city/CityUI.h"
 #include "game/controller/Core.h"
@@ -104,6 +105,12 @@ protected:
         EXPECT_EQ(saved.safeHousePeoplePre.Count(), 0);
         EXPECT_EQ(saved.safeHousePeoplePreShirt.Count(), 0);
     }
+    // How often the analytics heard this design event.
+    static int Events(const std::string& name) {
+        int n = 0;
+        for (const SdkEvent& e : EventLog::Events()) n += e.kind == "design" && e.name == name;
+        return n;
+    }
     int street0 = 0;
 };
 
@@ -142,6 +149,7 @@ TEST(JobsListTest, EachKindRepeatsEveryFivePersons) {
 TEST_F(SafeHouseIntakeTest, AFullHouseAsksAndTheRewardJobStillAdmits) {
     OpenWith({"RunningGirl", "RunningKid"}, kThreeResidents);
     EXPECT_EQ(Intake().subTitleTxt->text, "1/2");
+    EXPECT_EQ(Events("Rewarded:pickJobReward:Suggested:6"), 1);
     EXPECT_EQ(Intake().btn0Txt2->text, "10/MIN");
     ASSERT_TRUE(TapButton("pickJob1"));
     EXPECT_TRUE(PopupShown());
@@ -153,6 +161,7 @@ TEST_F(SafeHouseIntakeTest, AFullHouseAsksAndTheRewardJobStillAdmits) {
     EXPECT_EQ(pd::saveData().safeHousePeople.Count(), 3);
     NextPerson();
     EXPECT_EQ(Intake().subTitleTxt->text, "2/2");
+    EXPECT_EQ(Events("Rewarded:pickJobReward:Suggested:6"), 2);
     EXPECT_EQ(Intake().btn0Txt2->text, "15/MIN");  // the rotation moved on for the one sent away
     ASSERT_TRUE(TapButton("pickJob0"));
     WatchTheAdvert();
