@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/render/Animator.h"
+#include "engine/render/AnimatorController.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/tween/Tweens.h"
@@ -51,6 +52,33 @@ void SetText(Text* text, const std::string& value) {
 size_t Wrap(int64_t index, size_t size) {
     const auto n = static_cast<int64_t>(size);
     return static_cast<size_t>(((index % n) + n) % n);
+}
+
+// The survivor who stands by the road while the city screen is up: the one in
+// the vehicle, once per street, with a dance of its own (its cheer, quicker)
+// beside the states its kind shares.
+RunningMan* StandingFigure(LevelRunner& street, StandingMan& standing) {
+    if (auto* figure = standing.object().GetComponentInChildren<RunningMan>(true)) return figure;
+    // The survivor in the vehicle; a street with none (the backdrop of a launch) shows the first kind.
+    const RunningMan* seated = street.sittingMan.get();
+    const std::string path = seated && !seated->savedPath.empty() ? seated->savedPath : "RunningMan";
+    RunningMan* figure = RunningMan::Load(path, &standing.object());
+    if (!figure) return nullptr;
+    figure->object().SetActive(true);
+    figure->transform().SetLocalPosition({0, 0, 0});
+    figure->transform().SetLocalEulerAngles({0, -90, 0});
+    figure->transform().SetLocalScale(street.runningManRef ? street.runningManRef->transform().localScale()
+                                                           : Vec3::One() * figure->defaultScale);
+    if (auto* animator = figure->object().GetComponentInChildren<Animator>(true); animator && animator->controller()) {
+        const AnimatorController::State* cheer = animator->controller()->Find("Happy");
+        if (cheer && !animator->controller()->Find("Dance")) {
+            auto own = std::make_shared<AnimatorController>(*animator->controller());
+            own->AddState("Dance", cheer->clip, 1.4f);
+            animator->SetController(own);
+        }
+        animator->Play("Standing");
+    }
+    return figure;
 }
 
 bool CashBoxFull() {
@@ -193,7 +221,11 @@ void CityUI::Open(bool /*isComplete: not used by this screen*/, bool isFirstOpen
     }
     if (core && core->bombButton) core->bombButton->SetActive(false);
     StandingMan* standing = street ? street->standingMan.get() : nullptr;
-    if (standing) standing->object().SetActive(true);
+    RunningMan* figure = nullptr;
+    if (standing) {
+        standing->object().SetActive(true);
+        figure = StandingFigure(*street, *standing);
+    }
 
     if (bossComing) {
         Tweens::Cancel(*bossComing);
@@ -224,8 +256,8 @@ void CityUI::Open(bool /*isComplete: not used by this screen*/, bool isFirstOpen
         progressBar->SetBar();
     }
     SetText(savedTxt.get(), std::to_string(sd.savedCount));
-    if (!isFirstOpen && standing) {
-        if (auto* dancer = standing->object().GetComponentInChildren<Animator>()) dancer->Play("Dance");
+    if (!isFirstOpen && figure) {
+        if (auto* dancer = figure->object().GetComponentInChildren<Animator>()) dancer->Play("Dance");
     }
     if (CashBoxFull()) ShowEarnings();
     LevelAnimDone();
