@@ -11,6 +11,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/tween/Tweens.h"
 #include "game/city/City.h"
+#include "game/combat/BulletMeter.h"
 #include "game/combat/Gun.h"
 #include "game/combat/TouchDragger.h"
 #include "game/controller/Core.h"
@@ -166,6 +167,8 @@ void CityUI::Open(bool /*isComplete: not used by this screen*/, bool isFirstOpen
     if (core && core->mainUI && core->mainUI->money) core->mainUI->money->object().SetActive(true);
     // The street's progress belongs to the street; the screen has its own.
     if (core && core->mainUI && core->mainUI->levelBar) core->mainUI->levelBar->object().SetActive(false);
+    // The gun's rounds too: the street arms the gun again when it starts.
+    if (core && core->mainUI && core->mainUI->bullets) core->mainUI->bullets->object().SetActive(false);
 
     // The street behind the screen, at rest: the vehicle rolling, the runner off it.
     LevelRunner* street = core ? core->levelRunner.get() : nullptr;
