@@ -253,9 +253,13 @@ void Build(MainSceneLayers& scene) {
     FromTop(town->object(), 0, 330);
     cityUI->cityNameTxt = town;
     for (const char* key : kTownKeys) cityUI->townNames.emplace_back(key);
-    Text* level = kit::Label("Level", content, "", 60, {900, 80}, kit::palette::kGold);
-    FromTop(level->object(), 0, 440);
+    // The player's level on the left, the street the tap starts on the right.
+    Text* level = kit::Label("Level", content, "", 60, {440, 80}, kit::palette::kGold);
+    FromTop(level->object(), -230, 440);
     cityUI->levelTxt = level;
+    Text* street = kit::Label("Street", content, "", 60, {440, 80});
+    FromTop(street->object(), 230, 440);
+    cityUI->streetTxt = street;
     BuildMiles(*cityUI, *content);
     BuildProgressBar(*cityUI, *content);
     BuildNextStop(*cityUI, *content);

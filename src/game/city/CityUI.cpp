@@ -106,6 +106,7 @@ void CityUI::Reflect(TypeBuilder& t) {
         .Reference("killedAmtTxt", &CityUI::killedAmtTxt)
         .Reference("mileCount", &CityUI::mileCount)
         .Reference("mileCountShadow", &CityUI::mileCountShadow)
+        .Reference("streetTxt", &CityUI::streetTxt)
         .Reference("nextStopTxt", &CityUI::nextStopTxt)
         .Reference("roadGoalTxt", &CityUI::roadGoalTxt)
         .Reference("autoAim", &CityUI::autoAim)
@@ -296,6 +297,7 @@ void CityUI::LevelAnimDone() {
 void CityUI::Refresh() {
     const SaveData& sd = Save();
     if (levelTxt) Localizer::str(levelTxt.get(), "cityLevel", std::to_string(int64_t{sd.totalStreetCount} + 1));
+    if (streetTxt) Localizer::str(streetTxt.get(), "cityStreet", std::to_string(int64_t{sd.hiddenLevelID} + 1));
     if (nextStopTxt) Localizer::str(nextStopTxt.get(), NextStopKey());
     if (roadGoalTxt) Localizer::str(roadGoalTxt.get(), "cityRoadGoal", std::to_string(gv::streetMax));
     if (cityNameTxt && !townNames.empty())

@@ -218,6 +218,7 @@ TEST_F(CityUITest, TheNextStopAndTheBossWarning) {
         EXPECT_EQ(ui.progressBar->progressSquares[1]->state, ProgressSquare::kDone);
         EXPECT_EQ(ui.progressBar->progressSquares[3]->state, ProgressSquare::kFuture);
         EXPECT_EQ(ui.levelTxt->text, "LEVEL 1");
+        EXPECT_EQ(ui.streetTxt->text, "STREET 1");
     }
 }
 
