@@ -154,8 +154,12 @@ Object* LockOverlay(Object& button, Vec2 size, int unlocksAt) {
     kit::Piece(padlock, 120, Image::Shape::RoundedRectangle, kit::palette::kGold, 0, -0.15f, 0.8f, 0.6f, 0, 0.2f);
     kit::Piece(padlock, 120, Image::Shape::Circle, kit::Hex(0x1B2430), 0, -0.15f, 0.16f, 0.16f);
     for (Image* piece : padlock->GetComponentsInChildren<Image>()) piece->raycastTarget = false;
-    Text* when = kit::Label("UnlocksAt", &lock, "", 36, {size.x - 20, 60}, kit::palette::kText);
-    when->transform().SetLocalPosition({0, -size.y / 2 + 40, 0});
+    // Over the button's word, which the strip hides.
+    Image* strip = kit::Panel("Strip", &lock, {size.x, 90}, kit::Hex(0x10161E, 0.96f));
+    strip->raycastTarget = false;
+    strip->cornerRadius = 0;
+    strip->transform().SetLocalPosition({0, -95, 0});
+    Text* when = kit::Label("UnlocksAt", &strip->object(), "", 38, {size.x - 24, 84}, kit::palette::kGold);
     Localizer::str(when, "cityUnlocksAt", std::to_string(unlocksAt));
     return &lock;  // locked until the screen first shows and reads the miles
 }
@@ -249,9 +253,13 @@ void Build(MainSceneLayers& scene) {
     FromTop(town->object(), 0, 330);
     cityUI->cityNameTxt = town;
     for (const char* key : kTownKeys) cityUI->townNames.emplace_back(key);
-    Text* level = kit::Label("Level", content, "", 60, {900, 80}, kit::palette::kGold);
-    FromTop(level->object(), 0, 440);
+    // The player's level on the left, the street the tap starts on the right.
+    Text* level = kit::Label("Level", content, "", 60, {440, 80}, kit::palette::kGold);
+    FromTop(level->object(), -230, 440);
     cityUI->levelTxt = level;
+    Text* street = kit::Label("Street", content, "", 60, {440, 80});
+    FromTop(street->object(), 230, 440);
+    cityUI->streetTxt = street;
     BuildMiles(*cityUI, *content);
     BuildProgressBar(*cityUI, *content);
     BuildNextStop(*cityUI, *content);
@@ -259,7 +267,8 @@ void Build(MainSceneLayers& scene) {
     BuildSwitches(*cityUI, *content);
     BuildMenuButtons(*cityUI, *content);
 
-    Text* prompt = KeyLabel("TapToPlayTxt", &screen, "tapToPlay", 96, {1100, 180});
+    // Narrow enough that its beat (a quarter wider) stays on the screen.
+    Text* prompt = KeyLabel("TapToPlayTxt", &screen, "tapToPlay", 96, {960, 180});
     prompt->rect().Pin({0.5f, 0}, {0, 540});
     cityUI->tapToPlayTxt = prompt;
 

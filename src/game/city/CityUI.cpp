@@ -6,10 +6,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/render/Animator.h"
+#include "engine/render/AnimatorController.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/tween/Tweens.h"
 #include "game/city/City.h"
+#include "game/combat/BulletMeter.h"
 #include "game/combat/Gun.h"
 #include "game/combat/TouchDragger.h"
 #include "game/controller/Core.h"
@@ -53,6 +55,33 @@ size_t Wrap(int64_t index, size_t size) {
     return static_cast<size_t>(((index % n) + n) % n);
 }
 
+// The survivor who stands by the road while the city screen is up: the one in
+// the vehicle, once per street, with a dance of its own (its cheer, quicker)
+// beside the states its kind shares.
+RunningMan* StandingFigure(LevelRunner& street, StandingMan& standing) {
+    if (auto* figure = standing.object().GetComponentInChildren<RunningMan>(true)) return figure;
+    // The survivor in the vehicle; a street with none (the backdrop of a launch) shows the first kind.
+    const RunningMan* seated = street.sittingMan.get();
+    const std::string path = seated && !seated->savedPath.empty() ? seated->savedPath : "RunningMan";
+    RunningMan* figure = RunningMan::Load(path, &standing.object());
+    if (!figure) return nullptr;
+    figure->object().SetActive(true);
+    figure->transform().SetLocalPosition({0, 0, 0});
+    figure->transform().SetLocalEulerAngles({0, -90, 0});
+    figure->transform().SetLocalScale(street.runningManRef ? street.runningManRef->transform().localScale()
+                                                           : Vec3::One() * figure->defaultScale);
+    if (auto* animator = figure->object().GetComponentInChildren<Animator>(true); animator && animator->controller()) {
+        const AnimatorController::State* cheer = animator->controller()->Find("Happy");
+        if (cheer && !animator->controller()->Find("Dance")) {
+            auto own = std::make_shared<AnimatorController>(*animator->controller());
+            own->AddState("Dance", cheer->clip, 1.4f);
+            animator->SetController(own);
+        }
+        animator->Play("Standing");
+    }
+    return figure;
+}
+
 bool CashBoxFull() {
     const SaveData& sd = Save();
     return sd.cashBoxCash >= gv::GetCashValue() && sd.totalStreetCount >= 2;
@@ -77,6 +106,7 @@ void CityUI::Reflect(TypeBuilder& t) {
         .Reference("killedAmtTxt", &CityUI::killedAmtTxt)
         .Reference("mileCount", &CityUI::mileCount)
         .Reference("mileCountShadow", &CityUI::mileCountShadow)
+        .Reference("streetTxt", &CityUI::streetTxt)
         .Reference("nextStopTxt", &CityUI::nextStopTxt)
         .Reference("roadGoalTxt", &CityUI::roadGoalTxt)
         .Reference("autoAim", &CityUI::autoAim)
@@ -138,6 +168,8 @@ void CityUI::Open(bool /*isComplete: not used by this screen*/, bool isFirstOpen
     if (core && core->mainUI && core->mainUI->money) core->mainUI->money->object().SetActive(true);
     // The street's progress belongs to the street; the screen has its own.
     if (core && core->mainUI && core->mainUI->levelBar) core->mainUI->levelBar->object().SetActive(false);
+    // The gun's rounds too: the street arms the gun again when it starts.
+    if (core && core->mainUI && core->mainUI->bullets) core->mainUI->bullets->object().SetActive(false);
 
     // The street behind the screen, at rest: the vehicle rolling, the runner off it.
     LevelRunner* street = core ? core->levelRunner.get() : nullptr;
@@ -193,7 +225,11 @@ void CityUI::Open(bool /*isComplete: not used by this screen*/, bool isFirstOpen
     }
     if (core && core->bombButton) core->bombButton->SetActive(false);
     StandingMan* standing = street ? street->standingMan.get() : nullptr;
-    if (standing) standing->object().SetActive(true);
+    RunningMan* figure = nullptr;
+    if (standing) {
+        standing->object().SetActive(true);
+        figure = StandingFigure(*street, *standing);
+    }
 
     if (bossComing) {
         Tweens::Cancel(*bossComing);
@@ -224,8 +260,8 @@ void CityUI::Open(bool /*isComplete: not used by this screen*/, bool isFirstOpen
         progressBar->SetBar();
     }
     SetText(savedTxt.get(), std::to_string(sd.savedCount));
-    if (!isFirstOpen && standing) {
-        if (auto* dancer = standing->object().GetComponentInChildren<Animator>()) dancer->Play("Dance");
+    if (!isFirstOpen && figure) {
+        if (auto* dancer = figure->object().GetComponentInChildren<Animator>()) dancer->Play("Dance");
     }
     if (CashBoxFull()) ShowEarnings();
     LevelAnimDone();
@@ -261,6 +297,7 @@ void CityUI::LevelAnimDone() {
 void CityUI::Refresh() {
     const SaveData& sd = Save();
     if (levelTxt) Localizer::str(levelTxt.get(), "cityLevel", std::to_string(int64_t{sd.totalStreetCount} + 1));
+    if (streetTxt) Localizer::str(streetTxt.get(), "cityStreet", std::to_string(int64_t{sd.hiddenLevelID} + 1));
     if (nextStopTxt) Localizer::str(nextStopTxt.get(), NextStopKey());
     if (roadGoalTxt) Localizer::str(roadGoalTxt.get(), "cityRoadGoal", std::to_string(gv::streetMax));
     if (cityNameTxt && !townNames.empty())

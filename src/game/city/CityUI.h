@@ -59,6 +59,7 @@ public:
     std::vector<Ref<CityMenuBtn>> cityMenuBtns;
     Ref<ProgressBarCity> progressBar;
     Ref<Text> levelTxt, cityNameTxt, savedTxt, savedAmtTxt, killedAmtTxt, mileCount, mileCountShadow;
+    Ref<Text> streetTxt;    // the number of the street the tap starts
     Ref<Text> nextStopTxt;  // the name of the stop the next road ends at
     Ref<Text> roadGoalTxt;  // how many streets the road takes
     Ref<AutoAimToggle> autoAim;

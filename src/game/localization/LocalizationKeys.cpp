@@ -257,6 +257,7 @@ const std::vector<std::string_view>& LocalizationKeys::All() {
         "cityNew",
         "cityUnlocksAt",
         "cityAutoAim",
+        "cityStreet",
         "cityTown0",
         "cityTown1",
         "cityTown2",

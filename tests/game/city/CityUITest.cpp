@@ -10,16 +10,19 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/render/Animator.h"
 #include "game/city/City.h"
 #include "game/city/CityUI.h"
 #include "game/city/VehicleMenu.h"
+#include "game/combat/BulletMeter.h"
+#include "game/core/MainUI.h"
 #include "game/core/SaveData.h"
 #include "game/core/ShellFixture.h"
 #include "game/core/pd.h"
 #include "game/level/LevelRunner.h"
-#include "game/localization/Localizer.h"
 #include "game/loot/ElitePopup.h"
 #include "game/loot/GenericGift.h"
+#include "game/safehouse/StandingMan.h"
 
 namespace ravel::game::test {
 namespace {
@@ -36,6 +39,12 @@ protected:
     }
     CityUI& Ui() { return *core->cityUI; }
     CityMenuBtn& Menu(int i) { return *Ui().cityMenuBtns[static_cast<size_t>(i)]; }
+    // The state the survivor standing by the road plays; "" when nobody stands there.
+    std::string StandingState() {
+        const StandingMan* standing = core->levelRunner ? core->levelRunner->standingMan.get() : nullptr;
+        const Animator* animator = standing ? standing->object().GetComponentInChildren<Animator>() : nullptr;
+        return animator ? animator->currentState() : "";
+    }
     // A road's end: its stop closes and the city screen opens.
     void EndRoad() {
         core->OpenCity(true, false);
@@ -103,7 +112,7 @@ TEST_F(CityUITest, TheLastRoadOpensTheDestinationGift) {
 
 // At launch the screen shows what the save holds: no road is counted and the
 // count does not run.
-TEST_F(CityUITest, ALaunchLeavesTheMilesAsTheyAre) {
+TEST_F(CityUITest, ALaunchCountsNoRoadAndNobodyDances) {
     SaveData record;
     record.milesLeft = 151;
     CityUI& ui = LaunchWith(record);
@@ -111,6 +120,10 @@ TEST_F(CityUITest, ALaunchLeavesTheMilesAsTheyAre) {
     EXPECT_EQ(pd::saveData().milesLeft, 151);
     EXPECT_EQ(ui.mileCount->text, "151");
     EXPECT_FALSE(core->genericGift->IsOpen());
+    EXPECT_EQ(StandingState(), "Standing");  // somebody stands by the road, and does not dance
+    // After a road, the same survivor dances.
+    EndRoad();
+    EXPECT_EQ(StandingState(), "Dance");
 }
 
 TEST_F(CityUITest, TheMenuButtonsOpenWithTheMilesAndShowNewOnce) {
@@ -198,13 +211,14 @@ TEST_F(CityUITest, TheNextStopAndTheBossWarning) {
         record.mysteryRewardLoc = c.mystery;
         record.currentStreet = 2;
         CityUI& ui = LaunchWith(record);
-        EXPECT_EQ(ui.nextStopTxt->text, Localizer::GetString(CityUI::NextStopKey()));
+        EXPECT_EQ(ui.nextStopTxt->text, c.stop);
         EXPECT_EQ(ui.bossComing->activeSelf(), c.warning);
         EXPECT_EQ(ui.progressBar->progressSquares[2]->isBoss, c.warning);
         EXPECT_EQ(ui.GetIsBossLevelNext(), c.warning);
         EXPECT_EQ(ui.progressBar->progressSquares[1]->state, ProgressSquare::kDone);
         EXPECT_EQ(ui.progressBar->progressSquares[3]->state, ProgressSquare::kFuture);
         EXPECT_EQ(ui.levelTxt->text, "LEVEL 1");
+        EXPECT_EQ(ui.streetTxt->text, "STREET 1");
     }
 }
 
@@ -252,6 +266,7 @@ TEST_F(CityUITest, AnySavedValueOfTheCityFieldsPlays) {
         Frames(2);
         EXPECT_FALSE(ui.object().activeSelf());
         EXPECT_TRUE(core->levelRunner);
+        EXPECT_TRUE(core->mainUI->bullets->object().activeSelf());  // the street's rounds are back
     }
 }
 
