@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/kit/Widgets.h"
+#include "content/safehouse/SafeHouseLiveContent.h"
 #include "content/safehouse/SurvivorModels.h"
 #include "engine/core/Templates.h"
 #include "engine/render/Billboard.h"
@@ -13,7 +14,6 @@
 #include "game/core/SurvivorKinds.h"
 #include "game/outcomes/RunnerHealth.h"
 #include "game/safehouse/FullSafePopup.h"
-#include "game/safehouse/SafeHouseLiveUI.h"
 #include "game/safehouse/SafeHouseUI.h"
 #include "game/safehouse/SalarySpam.h"
 #include "game/safehouse/TimerManager.h"
@@ -84,11 +84,8 @@ Object* BuildSalarySpam(Object& holder) {
 void Build(MainSceneLayers& scene) {
     Core& core = scene.core;
     core.timers = kit::Part<TimerManager>(&scene.services);
-    Object* info = Object::Create("SafeHouseInfo", &scene.screens);
-    info->SetActive(false);
-    core.safeHouseInfo = info;
     core.safeHouse = kit::Part<SafeHouseUI>(&scene.screens);
-    core.safeHouseLive = kit::Part<SafeHouseLiveUI>(&scene.screens);
+    BuildLiveScreen(scene);
     core.fullSafe = kit::Part<FullSafePopup>(&scene.screens);
 }
 
@@ -97,6 +94,7 @@ void RegisterTemplates() {
         Templates::Register(std::string(kind), [kind](Object& holder) { return BuildSurvivor(kind, holder); });
     Templates::Register("RunnerHealthBar", BuildHealthBar);
     Templates::Register("SalarySpam", BuildSalarySpam);
+    RegisterLiveTemplates();
 }
 
 }  // namespace ravel::content::safehouse

@@ -244,6 +244,16 @@ const std::vector<std::string_view>& LocalizationKeys::All() {
         "eliteTitle",
         "eliteText",
         "gotIt",
+        // The safe house's own screen: the cash box, the upgrades, the first visit.
+        "idleNextPay",
+        "idleCashBox",
+        "idleSpeed",
+        "idleRoom",
+        "idleBox",
+        "idleFast",
+        "idleInfoTitle",
+        "idleInfoText",
+        "idleEmpty",
     };
     return keys;
 }
