@@ -102,6 +102,9 @@ private:
     // chosen, sometimes an advert watched towards a gun, then the road started
     // from the menu or the menu closed; false when it has nothing to do.
     bool UseGunsMenu();
+    // The safe house from the city, once its button is unlocked: the cash box
+    // collected, one upgrade it can pay for bought, and back to the city.
+    bool UseSafeHouse();
     // A street is being fought: built, not yet cleared, the survivor not caught.
     static bool OnStreet();
     // The street's fight, when a street is being fought and the crosshair is shown.
@@ -164,6 +167,9 @@ private:
     int menusOpened_ = 0;
     int advertsLeft_ = 0;         // adverts still to watch in the open menu
     bool startFromMenu_ = false;  // the road starts from the menu (else it closes)
+    // The safe house
+    int houseStreet_ = 0;         // the street number of the last city visit it was opened on
+    bool boughtUpgrade_ = false;  // one upgrade a visit
 
     // Streets
     int won_ = 0, bosses_ = 0, stops_ = 0;
