@@ -26,7 +26,7 @@ using kit::MeshParts;
 namespace {
 
 // ---- the screen's colours
-constexpr Color kBand = Hex(0x101822, 0.97f);
+constexpr Color kBand = Hex(0x101822);
 constexpr Color kCard = Hex(0x22344A);
 constexpr Color kCardEdge = Hex(0x3A5270);
 constexpr Color kTrack = Hex(0x0B121B);
@@ -135,7 +135,7 @@ UpgradeIdleBtn* UpgradeCard(SafeHouseLiveUI& ui, Object* parent, int id, const c
     if (advert) {
         Object* play = kit::MakeIcon(kit::Icon::Play, &pill->object(), 0.035f);
         up->rewardVideoIcon = play;
-        up->valueTxt->text = "x3";
+        up->valueTxt->text = "05:00";  // what the advert gives
         up->rewardTimerTxt = Words("TimerTxt", &pill->object(), "", 0.85f, {0.28f, 0.05f}, {});
         up->rewardTimerTxt->object().SetActive(false);
     } else {
@@ -155,7 +155,7 @@ void BuildInfo(Core& core, Object* screen) {
     Object* info = kit::Node("SafeHouseInfo", screen);
     kit::Cover("Dim", info, kit::palette::kDim, true);
     Object* units = kit::SceneRoot("Units", info);
-    Image* panel = kit::Panel("Panel", units, {0.84f, 0.5f}, kit::palette::kPanel, {0, 0.05f});
+    Image* panel = kit::Panel("Panel", units, {0.84f, 0.5f}, Hex(0x1E2A38), {0, 0.05f});
     Object* p = &panel->object();
     Object* heart = kit::MakeIcon(kit::Icon::Heart, p, 0.08f);
     heart->transform().SetLocalPosition({0, 0.18f, 0});
@@ -305,7 +305,7 @@ void BuildLiveScreen(MainSceneLayers& scene) {
     // The player's gold, what the upgrades are bought with.
     Object* purse = kit::Node("Gold", units, {-0.38f, 0.98f, 0});
     kit::MakeIcon(kit::Icon::Coin, purse, 0.045f)->transform().SetLocalPosition({-0.055f, 0, 0});
-    Text* gold = Words("GoldTxt", purse, "", 0.9f, {0.16f, 0.05f}, {0.04f, 0});
+    Text* gold = Words("GoldTxt", purse, "", 0.9f, {0.16f, 0.05f}, {0.055f, 0});
     gold->horizontalAlignment = Text::HorizontalAlignment::Left;
     ui->goldTxt = gold;
     ButtonCore* close = kit::Button("CloseBtn", units, "closeSafeHouse", {0.11f, 0.11f}, kit::palette::kButtonQuiet);
@@ -315,9 +315,10 @@ void BuildLiveScreen(MainSceneLayers& scene) {
     BuildCashBox(*ui, units);
 
     // Nobody lives here yet.
-    Text* empty = Words("EmptyTxt", units, "idleEmpty", 0.85f, {0.8f, 0.14f}, {0, 0.1f});
+    Image* note = Quiet(kit::Panel("EmptyNote", units, {0.86f, 0.17f}, Hex(0x101822, 0.85f), {0, 0.1f}));
+    Text* empty = Words("EmptyTxt", &note->object(), "idleEmpty", 0.85f, {0.8f, 0.14f}, {});
     empty->wordWrap = true;
-    ui->emptyNote = &empty->object();
+    ui->emptyNote = &note->object();
 
     Quiet(kit::Panel("BottomBand", units, {1.2f, 0.62f}, kBand, {0, -0.7f}));
     UpgradeCard(*ui, units, 0, "idleSpeed", kit::Icon::Arrow, {-0.237f, -0.52f});
