@@ -112,24 +112,29 @@ TEST_F(SafeHouseLiveTest, TheCashBoxHoldsFiftyAndCollects) {
 
 // All residents earn, those left out of the room too; the room shows 25. A
 // resident whose model or job the game does not know is neither shown nor paid.
+// The speed upgrade adds its percentage to each period's pay, rounded down.
 TEST_F(SafeHouseLiveTest, EveryKnownResidentEarnsAndTwentyFiveShow) {
     struct Case {
         const char* name;
         int residents;
         const char* strangeName;  // a 31st resident of this model, or none
         int strangeJob;           // ... with this job (set after the launch's checks)
+        int speedLevel;           // upgrade0: 2% a level
         int shown;
         int paid;
     };
     const Case cases[] = {
-        {"thirty", 30, nullptr, 0, 25, 30},
-        {"a model the game does not know", 3, "Zombie_king", 1, 3, 3},
-        {"a job the game does not know", 3, "RunningMan", 42, 3, 3},
+        {"thirty", 30, nullptr, 0, 0, 25, 30},
+        {"a model the game does not know", 3, "Zombie_king", 1, 0, 3, 3},
+        {"a job the game does not know", 3, "RunningMan", 42, 0, 3, 3},
+        {"thirty at +50%", 30, nullptr, 0, 25, 25, 45},
+        {"three at +10%", 3, nullptr, 0, 5, 3, 3},  // 3.3 rounds down
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SaveData record = WithResidents(c.residents, 1);  // 1 a minute each
         record.upgrade2 = 100;                            // room in the box
+        record.upgrade0 = c.speedLevel;
         SafeHouseLiveUI& ui = Launched(record);
         SaveData& sd = pd::saveData();
         if (c.strangeName) {
