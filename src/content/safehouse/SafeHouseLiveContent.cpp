@@ -188,6 +188,9 @@ constexpr Color kCan = Hex(0xD9D9D9);
 constexpr Color kLeaf = Hex(0x4E9A47);
 constexpr Color kPot = Hex(0xB5613A);
 constexpr Color kBulb = Hex(0xFFE08A);
+constexpr Color kSofa = Hex(0x5B7F3A);
+constexpr Color kSofaDark = Hex(0x46652B);
+constexpr Color kRadio = Hex(0x33302C);
 
 // The room's floor lies at y kFloor; the camera looks in from -z.
 constexpr float kFloorY = -7.4f;
@@ -262,6 +265,21 @@ void BuildFurniture(Object* room) {
     f.Cylinder(0.02f, 1.6f, {(kLeft + kRight) / 2, kFloorY + 4.2f, 4.9f}, kWood);
     f.Cone(0.35f, 0.3f, {(kLeft + kRight) / 2, kFloorY + 3.3f, 4.9f}, kRug);
     f.Sphere(0.14f, {(kLeft + kRight) / 2, kFloorY + 3.15f, 4.9f}, kBulb);
+    // Up front, by the door: an old sofa facing the rug with a cushion on
+    // it, and a standing lamp by a crate with a radio.
+    const Vec3 sofa{kLeft + 1.25f, kFloorY, 0.3f};
+    f.Box({0.8f, 0.4f, 1.5f}, {sofa.x, sofa.y + 0.3f, sofa.z}, kSofa);
+    f.Box({0.22f, 0.5f, 1.5f}, {sofa.x - 0.33f, sofa.y + 0.7f, sofa.z}, kSofaDark);
+    for (float dz : {-0.8f, 0.8f}) f.Box({0.8f, 0.55f, 0.18f}, {sofa.x, sofa.y + 0.4f, sofa.z + dz}, kSofaDark);
+    f.Box({0.14f, 0.32f, 0.38f}, {sofa.x - 0.15f, sofa.y + 0.66f, sofa.z + 0.35f}, kRugEdge, {0, 0, -15});
+    const Vec3 lamp{kRight - 1.0f, kFloorY, 1.0f};
+    f.Cylinder(0.2f, 0.05f, {lamp.x, lamp.y + 0.03f, lamp.z}, kWood);
+    f.Cylinder(0.03f, 1.7f, {lamp.x, lamp.y + 0.85f, lamp.z}, kWood);
+    f.Cone(0.3f, 0.35f, {lamp.x, lamp.y + 1.75f, lamp.z}, kSheet);
+    f.Sphere(0.1f, {lamp.x, lamp.y + 1.68f, lamp.z}, kBulb);
+    f.Box({0.6f, 0.6f, 0.6f}, {lamp.x - 0.2f, lamp.y + 0.3f, lamp.z - 0.9f}, kCrate, {0, 20, 0});
+    f.Box({0.36f, 0.22f, 0.14f}, {lamp.x - 0.2f, lamp.y + 0.71f, lamp.z - 0.9f}, kRadio, {0, 20, 0});
+    f.Cylinder(0.01f, 0.3f, {lamp.x - 0.28f, lamp.y + 0.95f, lamp.z - 0.9f}, kCan, {0, 0, 20});
     f.Emit("Furniture", room, true);
 }
 
