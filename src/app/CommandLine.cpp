@@ -75,6 +75,7 @@ const std::string& HelpText() {
         "  --open gift           open the destination's gift popup once started\n"
         "  --open guns           open the guns menu once started, over the city screen\n"
         "  --open vehicles       open the vehicle menu once started, over the city screen\n"
+        "  --open safehouse      open the safe house's room and cash box once started, from the city screen\n"
         "  --open offer          open the laser's offer over the street once started (offerPost:\n"
         "                        the offer of three more streets, as at a street's end)\n"
         "  --startup-times       print the milliseconds from start to the end of each start-up phase\n"
@@ -188,12 +189,11 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             o.openScreen = args[++i];
             if (o.openScreen != "language" && o.openScreen != "rescue" && o.openScreen != "storage" &&
                 o.openScreen != "treasure" && o.openScreen != "treasure-open" && o.openScreen != "gift" &&
-                o.openScreen != "guns" && o.openScreen != "vehicles" && o.openScreen != "offer" &&
-                o.openScreen != "offerPost")
+                o.openScreen != "guns" && o.openScreen != "vehicles" && o.openScreen != "safehouse" &&
+                o.openScreen != "offer" && o.openScreen != "offerPost")
                 return fail(
                     "--open knows the screens language, rescue, storage, treasure, treasure-open, gift, guns, "
-                    "vehicles, "
-                    "offer and offerPost");
+                    "vehicles, safehouse, offer and offerPost");
         } else if (save && !arg.starts_with("-")) {
             if (o.saveAction.empty()) o.saveAction = arg;
             else o.saveFiles.push_back(arg);

@@ -46,6 +46,7 @@
 #include "game/loot/StorageUI.h"
 #include "game/loot/Treasure.h"
 #include "game/outcomes/Rescue.h"
+#include "game/safehouse/SafeHouseLiveUI.h"
 
 namespace ravel::app {
 
@@ -169,6 +170,11 @@ void ApplyStartOptions(const Options& o) {
         // As the city screen's vehicles button opens it, locked or not.
         if (!gv::core->cityUI->object().activeSelf()) gv::core->OpenCity(false, false);
         VehicleMenu::Show(*gv::core);
+    }
+    if (o.openScreen == "safehouse" && gv::core) {
+        // As the city screen's safe-house button opens it, locked or not.
+        if (!gv::core->cityUI->object().activeSelf()) gv::core->OpenCity(false, false);
+        gv::core->safeHouseLive->Open();
     }
     if ((o.openScreen == "offer" || o.openScreen == "offerPost") && gv::core) {
         // Over a street being played: the city screen of a later launch starts one first.

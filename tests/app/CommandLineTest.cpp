@@ -39,7 +39,8 @@ TEST(CommandLine, RunOptionsGoWithEveryMode) {
     EXPECT_TRUE(o->storeFail);
     EXPECT_TRUE(o->startupTimes);
     EXPECT_EQ(o->dumpScenePath, "s.json");
-    for (const char* screen : {"language", "rescue", "storage", "treasure", "gift", "guns", "offer", "offerPost"}) {
+    for (const char* screen :
+         {"language", "rescue", "storage", "treasure", "gift", "guns", "offer", "offerPost", "safehouse"}) {
         o = ParseCommandLine({"--open", screen}, &error);
         ASSERT_TRUE(o) << error;
         EXPECT_EQ(o->openScreen, screen);

@@ -4,6 +4,7 @@
 
 #include "content/kit/Widgets.h"
 #include "content/safehouse/IntakeContent.h"
+#include "content/safehouse/SafeHouseLiveContent.h"
 #include "content/safehouse/SurvivorModels.h"
 #include "engine/core/Templates.h"
 #include "engine/render/Billboard.h"
@@ -14,7 +15,6 @@
 #include "game/core/SurvivorKinds.h"
 #include "game/outcomes/RunnerHealth.h"
 #include "game/safehouse/FullSafePopup.h"
-#include "game/safehouse/SafeHouseLiveUI.h"
 #include "game/safehouse/SafeHouseUI.h"
 #include "game/safehouse/SalarySpam.h"
 #include "game/safehouse/TimerManager.h"
@@ -85,10 +85,7 @@ Object* BuildSalarySpam(Object& holder) {
 void Build(MainSceneLayers& scene) {
     Core& core = scene.core;
     core.timers = kit::Part<TimerManager>(&scene.services);
-    Object* info = Object::Create("SafeHouseInfo", &scene.screens);
-    info->SetActive(false);
-    core.safeHouseInfo = info;
-    core.safeHouseLive = kit::Part<SafeHouseLiveUI>(&scene.screens);
+    BuildLiveScreen(scene);
     BuildIntake(scene);
 }
 
@@ -98,6 +95,7 @@ void RegisterTemplates() {
     Templates::Register("RunnerHealthBar", BuildHealthBar);
     Templates::Register("SalarySpam", BuildSalarySpam);
     Templates::Register("SafeHouse3D", BuildSafeHouse3D);
+    RegisterLiveTemplates();
 }
 
 }  // namespace ravel::content::safehouse

@@ -39,6 +39,8 @@
 #include "game/loot/OfferPopup.h"
 #include "game/outcomes/GrabMeter.h"
 #include "game/outcomes/Home.h"
+#include "game/safehouse/SafeHouseLiveUI.h"
+#include "game/safehouse/UpgradeIdleBtn.h"
 #include "game/services/AdOverlay.h"
 #include "game/services/BannerDisplay.h"
 
@@ -146,6 +148,7 @@ void AutoPlayer::Step() {
     }
     Lift();
     if (UseVehicleMenu()) return;
+    if (UseSafeHouse()) return;
     if (UseGunsMenu()) return;
     // The street-complete screen is watched to the end of its bar, as a player
     // does (a rescued survivor's question comes then), before "collect".
@@ -394,6 +397,44 @@ bool AutoPlayer::UseVehicleMenu() {
     const Reachable* close = Find("closeVehicles");
     if (close) Tap(close->at);
     return close != nullptr;
+}
+
+// ---- the safe house
+
+bool AutoPlayer::UseSafeHouse() {
+    Core* core = TheCore();
+    SafeHouseLiveUI* house = core ? core->safeHouseLive.get() : nullptr;
+    if (!house) return false;
+    if (!house->object().activeSelf()) {
+        const Reachable* open = Find("cityBtn2");
+        if (!open || !Find("tapToPlay") || houseStreet_ == streetNumber_ || !core->cityUI) return false;
+        const auto& menus = core->cityUI->cityMenuBtns;
+        const CityMenuBtn* button = menus.empty() ? nullptr : menus[0].get();
+        if (!button || (button->locked && button->locked->activeSelf())) return false;
+        houseStreet_ = streetNumber_;  // once a visit
+        boughtUpgrade_ = false;
+        Tap(open->at);
+        return true;
+    }
+    for (const char* type : {"closeSafeHouseInfo", "cashBox"})
+        if (const Reachable* r = Find(type)) {
+            Tap(r->at);
+            return true;
+        }
+    if (!boughtUpgrade_)
+        for (const Reachable& r : reachable_) {
+            if (!r.button || r.button->buttonID != "upgradeIdle") continue;
+            const auto* upgrade = r.button->object().GetComponent<UpgradeIdleBtn>();
+            if (!upgrade || upgrade->_id == 3 || (upgrade->unavailable && upgrade->unavailable->activeSelf())) continue;
+            boughtUpgrade_ = true;
+            Tap(r.at);
+            return true;
+        }
+    if (const Reachable* close = Find("closeSafeHouse")) {
+        Tap(close->at);
+        return true;
+    }
+    return false;
 }
 
 // ---- the street

@@ -105,6 +105,9 @@ private:
     // The vehicle menu, from the city screen once its button is unlocked and
     // the gold covers the next vehicle: bought, then the menu closed.
     bool UseVehicleMenu();
+    // The safe house from the city, once its button is unlocked: the cash box
+    // collected, one upgrade it can pay for bought, and back to the city.
+    bool UseSafeHouse();
     // A street is being fought: built, not yet cleared, the survivor not caught.
     static bool OnStreet();
     // The street's fight, when a street is being fought and the crosshair is shown.
@@ -168,6 +171,9 @@ private:
     int advertsLeft_ = 0;         // adverts still to watch in the open menu
     bool startFromMenu_ = false;  // the road starts from the menu (else it closes)
     int vehicleStreet_ = 0;       // the street number of the last visit the vehicle menu was opened on
+    // The safe house
+    int houseStreet_ = 0;         // the street number of the last city visit it was opened on
+    bool boughtUpgrade_ = false;  // one upgrade a visit
 
     // Streets
     int won_ = 0, bosses_ = 0, stops_ = 0;

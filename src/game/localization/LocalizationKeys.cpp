@@ -281,6 +281,16 @@ const std::vector<std::string_view>& LocalizationKeys::All() {
         "fullSafeBody",
         "fullSafePlaces",
         "fullSafePlace",
+        // The safe house's own screen: the cash box, the upgrades, the first visit.
+        "idleNextPay",
+        "idleCashBox",
+        "idleSpeed",
+        "idleRoom",
+        "idleBox",
+        "idleFast",
+        "idleInfoTitle",
+        "idleInfoText",
+        "idleEmpty",
     };
     return keys;
 }

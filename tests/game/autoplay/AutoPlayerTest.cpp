@@ -17,6 +17,7 @@
 #include "game/combat/Gun.h"
 #include "game/combat/GunBase.h"
 #include "game/combat/TouchDragger.h"
+#include "game/core/ButtonCore.h"
 #include "game/level/LevelRunner.h"
 #include "game/level/StreetFixture.h"
 #include "game/level/Vehicle.h"
@@ -27,6 +28,7 @@
 #include "game/loot/StorageUI.h"
 #include "game/loot/Treasure.h"
 #include "game/outcomes/Rescue.h"
+#include "game/safehouse/SafeHouseLiveUI.h"
 #include "game/services/AdOverlay.h"
 #include "game/services/Ads.h"
 
@@ -248,6 +250,38 @@ TEST_F(AutoPlayerTest, BuysTheNextVehicleItCanAfford) {
         ASSERT_NE(model, nullptr);
         EXPECT_EQ(model->object().name, locked ? "Vehicle_0" : "Vehicle_1");
     }
+}
+
+// With the city's safe-house button unlocked, the player opens the safe
+// house, collects the full cash box, buys an upgrade it can pay for and goes
+// back to the city.
+TEST_F(AutoPlayerTest, CollectsTheCashBoxAndBuysAnUpgrade) {
+    SaveData record;
+    record.firstOpen = false;
+    record.firstSafeHouse = 1;
+    record.gold = 60;
+    record.safeHousePeople.Add(std::string("RunningWoman"));
+    record.jobsTracker.Add(4);
+    WriteSave(record);
+    Launch();
+    ASSERT_TRUE(core->cityUI->object().activeSelf());
+    ASSERT_EQ(pd::saveData().cashBoxCash, 50);  // filled at launch
+    // The city's safe-house button, unlocked.
+    ButtonCore* open = kit::Button("SafeHouseBtn", &core->cityUI->object(), "cityBtn2", {200, 200});
+    open->transform().SetLocalPosition({-400, -800, 0});  // clear of the tap's middle
+    auto* menu = open->object().AddComponent<CityMenuBtn>();
+    menu->locked = Object::Create("Locked", &open->object());
+    menu->locked->SetActive(false);
+    core->cityUI->cityMenuBtns = {menu};
+    AutoPlayer player = Player(1);
+    ASSERT_TRUE(PlayUntil(player, 60 * 10, [&] { return Log::Count("Button Clicked: closeSafeHouse") > 0; }))
+        << player.OpenScreen();
+    EXPECT_EQ(pd::saveData().cashBoxCash, 0);
+    EXPECT_EQ(pd::saveData().gold, 60 + 50 - 100);  // the first upgrade's price
+    EXPECT_EQ(pd::saveData().upgrade0, 1);
+    Frames(2);
+    EXPECT_FALSE(core->safeHouseLive->object().activeSelf());
+    EXPECT_TRUE(core->cityUI->object().activeSelf());
 }
 
 // A save whose street counter is already at its limit: the counter cannot

@@ -139,10 +139,7 @@ TEST_F(ButtonDispatchTest, AFailedConditionDoesNothingAtAll) {
         void (*allow)(Core&, ButtonCore*);
         Lines calls;
     } cases[] = {
-        {"cashBox",
-         nullptr,
-         [](Core&, ButtonCore*) { pd::saveData().cashBoxCash = 5; },
-         {"SafeHouseLiveUI.CollectCash()"}},
+        {"cashBox", nullptr, [](Core&, ButtonCore*) { pd::saveData().cashBoxCash = 5; }, {"save firstOpen=False"}},
         {"pickJob0",
          nullptr,
          [](Core& c, ButtonCore*) { c.safeHouse->allowSelect = true; },
@@ -153,12 +150,15 @@ TEST_F(ButtonDispatchTest, AFailedConditionDoesNothingAtAll) {
          {}},  // nobody choosing: no job given
         {"upgradeIdle",
          upgrade,
-         [](Core&, ButtonCore* b) { b->object().GetComponent<UpgradeIdleBtn>()->unavailable->SetActive(false); },
-         {"SafeHouseLiveUI.PurchaseUpgrade(2)"}},
+         [](Core&, ButtonCore* b) {
+             b->object().GetComponent<UpgradeIdleBtn>()->unavailable->SetActive(false);
+             pd::saveData().gold = 110;  // the cash box's price at level 0
+         },
+         {"save firstOpen=False"}},
         {"cityBtn2",
          nullptr,
          [](Core& c, ButtonCore*) { c.cityUI->cityMenuBtns[0]->locked->SetActive(false); },
-         {"SafeHouseLiveUI.Open()"}},
+         {"save firstOpen=False"}},  // the first visit is saved
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);

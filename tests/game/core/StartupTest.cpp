@@ -28,7 +28,6 @@ TEST_F(StartupTest, FirstLaunchPlaysTheFirstStreetAndSavesTwice) {
     // save, with firstOpen false, comes before the banner loop's first banner.
     EXPECT_EQ(Trace(), (Lines{
                            "SHOULD BE INIT STORE CORE",
-                           "TimerManager.Begin()",
                            "save firstOpen=True",
                            "PATH: qzo_eng",
                            "CHECK STATE 6  True",
@@ -68,7 +67,6 @@ TEST_F(StartupTest, SecondLaunchBuildsABackdropUnderTheCityScreen) {
     // the cash box is refilled (upgrade2 0: 0 * 10 + 50).
     EXPECT_EQ(Trace(), (Lines{
                            "SHOULD BE INIT STORE CORE",
-                           "TimerManager.Begin()",
                            "save firstOpen=False",
                            "PATH: qzo_eng",
                            "CHECK STATE 6  False",

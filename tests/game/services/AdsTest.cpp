@@ -182,7 +182,7 @@ TEST_F(AdsTest, EachRewardedAdvertPaysItsScreenOnce) {
         {"gunShopGun", nullptr},  // the gun shop's advert gun, paid while the shop is open: GunShopTest
         {"gunMenuGun", "GUN REWARD 4 1"},
         {"savePersonReward", nullptr},  // the home hub's advert survivor: HomeTest
-        {"doubleSpeed", "SafeHouseLiveUI.GiveReward()"},
+        {"doubleSpeed", "FASTER INCOME 300"},
         {"vehicle", "VEHICLE REWARD 1/3"},
         {"storageReward", nullptr},  // the storage's crate, with the storage closed: StorageTest
         {"continue", nullptr},
