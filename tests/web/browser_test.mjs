@@ -184,7 +184,7 @@ try {
   //    a tap starts the street, then a drag moves the crosshair.
   const sound = () => page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none');
   const soundBefore = await sound();
-  await page.touchscreen.tap(195, 600);
+  await page.touchscreen.tap(195, 700);  // low on the screen, under its buttons: the prompt to play
   await page.waitForTimeout(2500);
   const soundAfter = await sound();
   // (Headless chromium may let sound start without a touch; a phone waits for it.)
