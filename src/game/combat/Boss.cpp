@@ -61,10 +61,6 @@ BossMeter* Meter() {
     return ui ? ui->bossMeter.get() : nullptr;
 }
 
-void Show(const Ref<Object>& o, bool on) {
-    if (o) o->SetActive(on);
-}
-
 void MoveCamera(const Vec3& at, const Vec3& turn, float seconds, float delay, Ease ease) {
     Object* rig = gv::core ? gv::core->cameraMover.get() : nullptr;
     if (!rig) return;
@@ -128,21 +124,21 @@ void Boss::InitMe(bool /*isFake*/) {
     isAmong = pd::saveData().hiddenLevelID < kFullModelFrom;
     if (isAmong) SetupAmong();
     if (bossVariations.empty()) MakeBosses();
-    Show(regularEyes, true);
-    Show(googlyEyes, false);
-    Show(bossSpeech, false);
+    Util::Show(regularEyes, true);
+    Util::Show(googlyEyes, false);
+    Util::Show(bossSpeech, false);
     if (!isAmong) SetVariation(pd::saveData().bossModelLoc);
     object().SetActive(true);
     health = healthMax;
 }
 
 void Boss::SetupAmong() {
-    Show(amongGeom, true);
+    Util::Show(amongGeom, true);
     if (geom && geom != amongGeom) geom->SetActive(false);
     geom = amongGeom;
-    Show(bossRoot, false);
-    Show(variationContainer, false);
-    Show(amongRoot, true);
+    Util::Show(bossRoot, false);
+    Util::Show(variationContainer, false);
+    Util::Show(amongRoot, true);
     if (amongGeom) MoveFaces(*amongGeom);
 }
 
@@ -378,9 +374,9 @@ void Boss::TriggerArrowCam() {
 }
 
 void Boss::ExplodeMe() {
-    Show(regularEyes, true);
-    Show(googlyEyes, false);
-    Show(bossSpeech, false);
+    Util::Show(regularEyes, true);
+    Util::Show(googlyEyes, false);
+    Util::Show(bossSpeech, false);
     CancelInvoke(&Boss::AddSpeechLetter);
     SaveData& sd = pd::saveData();
     const int count = static_cast<int>(bossVariations.size());
@@ -426,8 +422,8 @@ void Boss::Debris(Object& model, Object& into, const std::shared_ptr<Material>& 
 // ---- the face
 
 void Boss::ShowGoogly() {
-    Show(regularEyes, false);
-    Show(googlyEyes, true);
+    Util::Show(regularEyes, false);
+    Util::Show(googlyEyes, true);
     if (bossSpeech) {
         Object& bubble = *bossSpeech;
         bubble.SetActive(true);

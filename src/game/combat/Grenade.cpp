@@ -12,6 +12,7 @@
 #include "game/core/ButtonCore.h"
 #include "game/core/SaveData.h"
 #include "game/core/ScalePulse.h"
+#include "game/core/Util.h"
 #include "game/core/gv.h"
 #include "game/core/pd.h"
 #include "game/effects/TutorialManager.h"
@@ -31,10 +32,6 @@ constexpr ScalePulse kBombPulse{.from = Grenade::kBombScale,
                                 .rest = Grenade::kBombRestScale};
 // The tutorial's pointer at the button beats until the tutorial ends.
 constexpr ScalePulse kArrowPulse{.from = 1, .to = 1.25f, .seconds = 0.07f, .loops = 0, .every = 0};
-
-void Show(const Ref<Object>& o, bool on) {
-    if (o) o->SetActive(on);
-}
 
 Object* BombButton() { return gv::core ? gv::core->bombButton.get() : nullptr; }
 
@@ -111,7 +108,7 @@ void Grenade::MaxBomb() {
 
 void Grenade::ShowBomb() {
     Pulse();
-    Show(bomb, true);
+    Util::Show(bomb, true);
     ShowButton(true, true);
     if (sparkles) sparkles->Play();
 }
@@ -163,8 +160,8 @@ void Grenade::Throw() {
     }
     EndTutorial();
     bombUsed = true;
-    Show(bombBkgd, false);
-    Show(bombTxt, false);
+    Util::Show(bombBkgd, false);
+    Util::Show(bombTxt, false);
     if (Rigidbody* body = bomb ? bomb->GetComponent<Rigidbody>() : nullptr) {
         body->isKinematic = false;
         body->AddForce({0, 0, kThrowForward});
@@ -176,7 +173,7 @@ void Grenade::Throw() {
 
 void Grenade::Explode() {
     GrenadeBlast::Flash();
-    Show(bomb, false);
+    Util::Show(bomb, false);
     LevelRunner* street = LevelRunner::Current();
     const int kills = street ? street->GrenadeExploded() : 0;
     GrenadeBlast::Burst(particles.get(), groundMarker.get());

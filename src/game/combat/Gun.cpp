@@ -33,10 +33,6 @@ TouchDragger* Crosshair() { return gv::core ? gv::core->touchDragger.get() : nul
 BulletMeter* Meter() { return gv::core ? gv::core->mainUI->bullets.get() : nullptr; }
 Reloader* Panel() { return gv::core ? gv::core->mainUI->reloader.get() : nullptr; }
 
-void Show(const Ref<Object>& o, bool on) {
-    if (o) o->SetActive(on);
-}
-
 void SetFiring(bool on) {
     if (Rescue* rescue = OpenRescue()) rescue->isFiring = on;
     else if (LevelRunner* street = LevelRunner::Current()) street->isFiring = on;
@@ -276,9 +272,9 @@ void Gun::FlashMe() {
 
 void Gun::DisableTarget() {
     if (!InRescue())
-        if (LevelRunner* street = LevelRunner::Current()) Show(street->target, false);
-    Show(gunLine, false);
-    Show(gunTarget, false);
+        if (LevelRunner* street = LevelRunner::Current()) Util::Show(street->target, false);
+    Util::Show(gunLine, false);
+    Util::Show(gunTarget, false);
     Invoke(&Gun::ReenableTarget, kReenableSeconds);
 }
 
@@ -291,12 +287,12 @@ void Gun::DisableTargetFull() {
 void Gun::ReenableTarget() {
     if (Reloader* panel = Panel(); panel && panel->object().activeSelf()) return;
     if (!InRescue())
-        if (LevelRunner* street = LevelRunner::Current()) Show(street->target, true);
+        if (LevelRunner* street = LevelRunner::Current()) Util::Show(street->target, true);
     Invoke(&Gun::DelayedReenableLine, kReenableLineSeconds);
-    Show(gunTarget, true);
+    Util::Show(gunTarget, true);
 }
 
-void Gun::DelayedReenableLine() { Show(gunLine, true); }
+void Gun::DelayedReenableLine() { Util::Show(gunLine, true); }
 
 void Gun::CancelReenable() {
     CancelInvoke(&Gun::ReenableTarget);
@@ -304,18 +300,18 @@ void Gun::CancelReenable() {
 }
 
 void Gun::ToggleBlocker(bool on) {
-    Show(blockSymbol, on);
-    Show(gunTarget, !on);
+    Util::Show(blockSymbol, on);
+    Util::Show(gunTarget, !on);
 }
 
 void Gun::ToggleHands(bool on) {
-    Show(handLeft, on);
-    Show(handRight, on);
+    Util::Show(handLeft, on);
+    Util::Show(handRight, on);
 }
 
 void Gun::ToggleSleeves(bool on) {
-    Show(leftSleeve, on);
-    Show(rightSleeve, on);
+    Util::Show(leftSleeve, on);
+    Util::Show(rightSleeve, on);
 }
 
 void Gun::ToggleNearGun(bool on) {

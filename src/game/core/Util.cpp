@@ -46,6 +46,10 @@ int Util::Rand(int amt) { return Random::Range(0, amt); }
 
 void Util::ScreenShake() { ControllerLink::ShakeCamera(); }
 
+void Util::Show(Object* o, bool on) {
+    if (o) o->SetActive(on);
+}
+
 namespace {
 
 // Reads an unsigned number of minDigits..maxDigits digits at pos.

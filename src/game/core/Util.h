@@ -2,7 +2,9 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <type_traits>
 
+#include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vec3.h"
 #include "engine/platform/Haptics.h"
@@ -35,6 +37,15 @@ struct Util {
     // 0 up to but excluding amt, from the game's random source.
     static int Rand(int amt);
     static void ScreenShake();
+    // Shows or hides a part of a screen or model the content may leave out:
+    // nothing when the reference is empty. For a component, its object.
+    static void Show(Object* o, bool on);
+    template <class T>
+    static void Show(const Ref<T>& part, bool on) {
+        if (!part) return;
+        if constexpr (std::is_same_v<T, Object>) Show(part.get(), on);
+        else Show(&part->object(), on);
+    }
     // Reads a local date and time written as the game writes one,
     //   "M/D/YYYY h:mm:ss AM" or "... PM" (month and day without leading zeros,
     //   12-hour clock), or "YYYY-MM-DD HH:MM:SS" (24-hour clock, 'T' also allowed

@@ -35,14 +35,6 @@ constexpr ScalePulse kOfferPulse{.from = GunShopUI::kOfferScale,
                                  .every = 1.5f,
                                  .rest = GunShopUI::kOfferScale};
 
-template <class T>
-void Show(const Ref<T>& part, bool on) {
-    if (part) part->object().SetActive(on);
-}
-void Show(const Ref<Object>& part, bool on) {
-    if (part) part->SetActive(on);
-}
-
 MoneyUI* Money() { return gv::core && gv::core->mainUI ? gv::core->mainUI->money.get() : nullptr; }
 
 }  // namespace
@@ -81,13 +73,13 @@ void GunShopUI::Open() {
     taken_ = false;
     SaveData& sd = pd::saveData();
     Log::Info("GUN SHOP OPEN: visit " + std::to_string(sd.gunShopVisit));
-    Show(noThanksBtn, false);
-    Show(bkgd, true);
+    Util::Show(noThanksBtn, false);
+    Util::Show(bkgd, true);
     PrepareScene();
-    Show(gunBtn0, true);
-    Show(gunBtn1, true);
-    Show(gunStats0, true);
-    Show(gunStats1, true);
+    Util::Show(gunBtn0, true);
+    Util::Show(gunBtn1, true);
+    Util::Show(gunStats0, true);
+    Util::Show(gunStats1, true);
     Ads::LogRewarded("gunShopGun", "Suggested");
 
     if (bkgd) {
@@ -95,7 +87,7 @@ void GunShopUI::Open() {
         bkgd->raycastTarget = false;
         bkgd->color = Util::GetColor("242626", 1);
         Tweens::Cancel(bkgd->object());
-        Tweens::Alpha(*bkgd, 0, kFadeSeconds).SetOnComplete(*this, [this] { Show(bkgd, false); });
+        Tweens::Alpha(*bkgd, 0, kFadeSeconds).SetOnComplete(*this, [this] { Util::Show(bkgd, false); });
     }
     Invoke(&GunShopUI::ShowCoins, kFadeSeconds);
     if (speech) {
@@ -162,7 +154,7 @@ void GunShopUI::ShowCoins() {
 
 void GunShopUI::DelayedNoThanks() {
     if (!open_ || taken_) return;
-    Show(noThanksBtn, true);
+    Util::Show(noThanksBtn, true);
 }
 
 void GunShopUI::FirstDecision(const char* event) {
@@ -202,11 +194,11 @@ void GunShopUI::Taken(int gun, bool left) {
     SaveData& sd = pd::saveData();
     sd.currentGun = gun;
     sd.gunStatus.Set(gun, 1);
-    Show(gunBtn0, false);
-    Show(gunBtn1, false);
-    Show(gunStats0, false);
-    Show(gunStats1, false);
-    Show(noThanksBtn, false);
+    Util::Show(gunBtn0, false);
+    Util::Show(gunBtn1, false);
+    Util::Show(gunStats0, false);
+    Util::Show(gunStats1, false);
+    Util::Show(noThanksBtn, false);
     CancelInvoke(&GunShopUI::DelayedNoThanks);  // the decline button does not come back
     if (main3D) {
         ParticleSystem* sparkles = left ? main3D->particleLeft.get() : main3D->particleRight.get();
